@@ -58,11 +58,16 @@ void forgetInterruptedRun() {
 
 void createTables(int step) {
     if (step != 1) return;
-    forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
-                   TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+    saveCycle::keptOrLogged(
+        [] {
+            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
+                           TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+            // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
+            schema_mark::clear();
+            return true;
+        },
+        "the tables dropped to be made anew");
     logInfo("Init DB tables");
-    // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
-    schema_mark::clear();
     saveCycle::createTables();
 }
 
@@ -82,14 +87,18 @@ void startUp(int step, TOLM_MODE mode) {
         createTables(step);
     if (step == 4) {
         if (scene_steps::savedVersionIsOlder()) {
-            MapManager::getInstance()->updateTolmFishingDBMapData(GameController::getVersion(DataController::DB_NAME),
-                                                                  CommonUtils::getMyVersion());
+            saveCycle::keptOrLogged(
+                [] {
+                    MapManager::getInstance()->updateTolmFishingDBMapData(
+                        GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+                    return true;
+                },
+                "the floors brought up to date");
         }
         GameLogic::updateAllTable();
     } else if (step == 5) {
         upgrades::runOnLoadedSave();
         GameLogic::getInstance()->updateAllTableTwo();
-        notActedOn(GameController::setVersion(CommonUtils::getMyVersion()), "loading");
         TolmEventManager::getInstance()->readAllData(mode, false);
         if (DataController::getIsCrash() && isRunCopySpent()) forgetInterruptedRun();
     }
@@ -202,7 +211,12 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     TolmEventManager::getInstance()->readOldData(mode, false);
     IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
     TownsNPCManager::getInstance()->settlementNPCTaskData(type);
-    GameController::createPlayerMarkID();
+    saveCycle::keptOrLogged(
+        [] {
+            GameController::createPlayerMarkID();
+            return true;
+        },
+        "the player's mark");
     game().httpRequestPlayerLogin();
     FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
     FashionManager::getInstance()->updateFashionIds();

@@ -10,6 +10,15 @@
 #include <tuple>
 #include <vector>
 
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+#include <execinfo.h>
+#include <sanitizer/common_interface_defs.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#endif
+
 #include "engine/core/Log.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/PreparedInserts.h"
@@ -43,6 +52,13 @@ struct Connection {
     bool transactionLost = false;
     int lastResult = SQLITE_OK;
     DBUtil::WriteCounts tableWrites;
+    /// Whether this is the game's save, whose every write belongs to an operation.
+    bool gameSave = false;
+    /// How many of the accesses to it are inside an operation's transaction (`beginTransaction`); a batch's or a
+    /// statement's own savepoint is none.
+    int operations = 0;
+    /// The table that the running statement wrote while no operation was open on the save; empty when none.
+    std::string loneWrite;
 };
 
 using Connections = std::map<std::string, Connection>;
@@ -57,6 +73,8 @@ std::vector<OpenAccess> accesses;
 std::uint64_t epoch = 0;
 std::uint64_t failedStatements = 0;
 int failuresAllowed = 0;
+/// Writes that the file's own set-up makes, before the game has any table.
+int settingUp = 0;
 
 /// A connection keyed and checked by a worker of its own. The engine thread reads what the worker wrote only once it
 /// has joined it.
@@ -76,6 +94,16 @@ std::unique_ptr<OpenedAhead> openedAhead;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
+/// A write to the main database of the game's save while no operation is open on it, which the check build reports.
+/// Making a table or an index where it is missing writes only the schema's entry of it, which holds nothing of the
+/// player's: that is no write to the save in this sense, though dropping or altering one is.
+void noteLoneWrite(Connection& connection, const char* database, std::string_view table) {
+    if (!connection.gameSave || connection.operations > 0 || settingUp > 0 || !connection.loneWrite.empty()) return;
+    if (database && std::string_view(database) != "main") return;
+    if (table == "sqlite_master" || table == "sqlite_schema") return;
+    connection.loneWrite = table;
+}
+
 void countWrite(void* connection, std::string_view table) {
     auto& writes = static_cast<Connection*>(connection)->tableWrites;
     const auto known = writes.find(table);
@@ -87,20 +115,28 @@ void countWrite(void* connection, std::string_view table) {
 
 /// Every statement that may change a table is seen here when it is compiled, even a delete of all rows or a drop,
 /// which reach no row hook.
-int noteStatement(void* connection, int action, const char* first, const char* second, const char*, const char*) {
+int noteStatement(void* connection, int action, const char* first, const char* second, const char* database,
+                  const char*) {
     switch (action) {
+        case SQLITE_CREATE_TABLE:
+            if (first) countWrite(connection, first);
+            break;
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
         case SQLITE_DELETE:
         case SQLITE_DROP_TABLE:
-        case SQLITE_CREATE_TABLE:
             if (first) countWrite(connection, first);
+            if (first) noteLoneWrite(*static_cast<Connection*>(connection), database, first);
             break;
         case SQLITE_ALTER_TABLE:
         // A trigger changes what the next write to its table does, so what a writer remembers of it counts no more.
         case SQLITE_CREATE_TRIGGER:
         case SQLITE_DROP_TRIGGER:
             if (second) countWrite(connection, second);
+            if (second) noteLoneWrite(*static_cast<Connection*>(connection), database, second);
+            break;
+        case SQLITE_DROP_INDEX:
+            if (second) noteLoneWrite(*static_cast<Connection*>(connection), database, second);
             break;
         default: break;
     }
@@ -108,8 +144,89 @@ int noteStatement(void* connection, int action, const char* first, const char* s
 }
 
 /// And each row that a compiled statement changes when it runs again.
-void noteRow(void* connection, int, const char*, const char* table, sqlite3_int64) {
-    if (table) countWrite(connection, table);
+void noteRow(void* connection, int, const char* database, const char* table, sqlite3_int64) {
+    if (!table) return;
+    countWrite(connection, table);
+    noteLoneWrite(*static_cast<Connection*>(connection), database, table);
+}
+
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+/// Whether the check build stops at a write outside an operation, or only reports each way of reaching one, while the
+/// game's writers are made parts of their operations.
+constexpr bool kStopAtLoneWrite = false;
+
+/// Whether a frame of the stack belongs to the doors to the database, or to the libraries below them, rather than to
+/// the game that called them.
+bool isDoor(std::string_view file) {
+    constexpr std::string_view kDoors[] = {
+        "foundation/DBUtil",    "foundation/Sql",      "foundation/DataControllerDatabase",
+        "foundation/Prepared",  "foundation/KeptRows", "foundation/SingleRowTable",
+        "foundation/TwinTable", "state/Column",        "/usr/",
+    };
+    return file.empty() ||
+           std::ranges::any_of(kDoors, [&](std::string_view door) { return file.find(door) != file.npos; });
+}
+
+/// A function's name without its parameters, nor the anonymous namespace.
+std::string shortName(std::string name) {
+    for (const std::string_view anonymous : {"(anonymous namespace)::", "{lambda"})
+        for (auto at = name.find(anonymous); at != name.npos; at = name.find(anonymous))
+            name.replace(at, anonymous.size(), anonymous[0] == '{' ? "{" : "");
+    if (const auto parameters = name.find('('); parameters != name.npos && parameters > 0) name.resize(parameters);
+    return name;
+}
+
+/// The game's frames that led to the statement, innermost first ("function (file:line) < caller (file:line) ..."),
+/// then the test that called them, if one did.
+std::string callersOf(void* const* frames, int count) {
+    std::string callers;
+    int named = 0;
+    std::string last;
+    for (int frame = 1; frame < count && named < 7; ++frame) {
+        char function[1024] = "", file[512] = "", line[32] = "";
+        void* pc = static_cast<char*>(frames[frame]) - 1;
+        __sanitizer_symbolize_pc(pc, "%f", function, sizeof function);
+        __sanitizer_symbolize_pc(pc, "%s", file, sizeof file);
+        __sanitizer_symbolize_pc(pc, "%l", line, sizeof line);
+        std::string_view source = file;
+        const std::string name = shortName(function);
+        if (name.rfind("testing::", 0) == 0 || name == "main") break;
+        if (isDoor(source) || source.find("sanitizer") != source.npos || std::string_view(line) == "0") continue;
+        // A template's or a wrapper's frames that repeat the function's name say nothing more.
+        if (name == std::exchange(last, name)) continue;
+        const auto classes = source.find("Classes/"), tests = source.find("tests/");
+        if (classes != source.npos) source.remove_prefix(classes + 8);
+        if (tests != source.npos) source.remove_prefix(tests);
+        callers += fmt::format("{}{} ({}:{})", named++ ? " < " : "", name, source, line);
+        // The test's own frame says enough of what it called.
+        if (tests != source.npos && classes == source.npos) break;
+    }
+    return callers.empty() ? "an unknown caller" : callers;
+}
+#endif
+
+/// After each statement on the open access: a write that it made to the save while no operation was open there is a
+/// fault of the caller's, since every write to the save belongs to one operation. The check build names the caller and
+/// the statement, once for each way of reaching it.
+void checkLoneWrite(Connection& connection, [[maybe_unused]] std::string_view statement) {
+    if (connection.loneWrite.empty()) return;
+    [[maybe_unused]] const std::string table = std::exchange(connection.loneWrite, {});
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    if (DBUtil::PreparingSave::any()) return;
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    static std::set<std::vector<void*>> seenStacks;
+    if (!seenStacks.emplace(frames, frames + count).second) return;
+    const std::string callers = callersOf(frames, count);
+    static std::set<std::string, std::less<>> seenCallers;
+    if (!seenCallers.insert(callers).second) return;
+    std::string shown(statement.substr(0, 240));
+    std::ranges::replace(shown, '\n', ' ');
+    std::fprintf(stderr, "A write to the save outside any operation: table %s, by %s; statement: %s\n", table.c_str(),
+                 callers.c_str(), shown.c_str());
+    std::fflush(stderr);
+    if (kStopAtLoneWrite) std::abort();
+#endif
 }
 
 /// A statement that fails costs the running transaction its commit, unless failures are allowed where it runs: SQLite
@@ -147,6 +264,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
 
     if (result != SQLITE_OK) noteFailure(result);
     connection.lastResult = result;
+    checkLoneWrite(connection, statement);
     return result;
 }
 
@@ -179,6 +297,7 @@ bool closeSavepoint(bool keep) {
 
 bool finishTransaction(bool keep) {
     if (accesses.empty() || !std::exchange(accesses.back().inTransaction, false)) return false;
+    --currentConnection().operations;
     return closeSavepoint(keep);
 }
 
@@ -214,6 +333,7 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
     error = outcome->message;
     if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
     connection.lastResult = outcome->result;
+    checkLoneWrite(connection, query);
     return outcome->result;
 }
 
@@ -252,6 +372,7 @@ std::optional<std::string> DBUtil::keepOpenedAhead(const std::string& path) {
         sqlite3_update_hook(handle, noteRow, &connection);
     }
     connection.stampWhenLeft = stampOf(path);
+    connection.gameSave = gameSavePath && path == gameSavePath();
     return std::move(opened->fault);
 }
 
@@ -259,6 +380,16 @@ void DBUtil::releaseFiles() {
     openedAhead.reset();
     ++epoch;
     std::erase_if(connections, [](const auto& file) { return file.second.accesses == 0; });
+}
+
+int DBUtil::writeFirstPage(const std::string& path) {
+    int result = initDB(path);
+    ++settingUp;
+    if (result == SQLITE_OK)
+        result = execute("begin; create table if not exists test(tid integer); drop table test; commit;");
+    --settingUp;
+    closeDB();
+    return result;
 }
 
 int DBUtil::initDB(const std::string& path) {
@@ -275,6 +406,7 @@ int DBUtil::initDB(const std::string& path) {
             sqlite3_set_authorizer(opened, noteStatement, &connection);
             sqlite3_update_hook(opened, noteRow, &connection);
         }
+        connection.gameSave = gameSavePath && path == gameSavePath();
     }
     ++connection.accesses;
     accesses.push_back({file});
@@ -299,7 +431,9 @@ void DBUtil::closeDB() {
 }
 
 void DBUtil::beginTransaction() {
-    if (!accesses.empty() && !accesses.back().inTransaction) accesses.back().inTransaction = openSavepoint();
+    if (accesses.empty() || accesses.back().inTransaction) return;
+    accesses.back().inTransaction = openSavepoint();
+    if (accesses.back().inTransaction) ++currentConnection().operations;
 }
 
 bool DBUtil::endTransaction() { return finishTransaction(true); }
@@ -330,6 +464,7 @@ bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> va
         engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
     }
     connection.lastResult = outcome.result;
+    checkLoneWrite(connection, statement);
     return outcome.result == SQLITE_OK;
 }
 
@@ -355,9 +490,39 @@ bool DBUtil::excSqlTogether(const sql::Statements& statements) {
     return openSavepoint() && closeSavepoint(std::ranges::all_of(statements, excSql));
 }
 
-int DBUtil::insertData(const std::string& statement) { return execute(statement); }
-int DBUtil::updateData(const std::string& statement) { return execute(statement); }
-int DBUtil::deleteData(const std::string& statement) { return execute(statement); }
+namespace {
+
+constexpr int kFailureMarkerLines = 10;
+
+/// Whether the two statements are the pair that `DataController::makeTransferSql` forms.
+bool isTransfer(std::string_view first, std::string_view second) {
+    constexpr std::string_view kDelete = "delete from ", kEnd = " ;";
+    if (!first.starts_with(kDelete) || !first.ends_with(kEnd)) return false;
+    const std::string_view target = first.substr(kDelete.size(), first.size() - kDelete.size() - kEnd.size());
+    return second.starts_with(fmt::format("insert into {} (", target));
+}
+
+}  // namespace
+
+bool DBUtil::excSqlEach(const sql::Statements& statements, std::string_view batchName) {
+    bool allSucceeded = true;
+    for (std::size_t next = 0; next < statements.size();) {
+        const std::string& statement = statements[next++];
+        const bool transfer = next < statements.size() && isTransfer(statement, statements[next]);
+        if (transfer ? excSqlTogether({statement, statements[next++]}) : excSql(statement)) continue;
+
+        allSucceeded = false;
+        for (int line = 0; line < kFailureMarkerLines; ++line)
+            engine::logInfo("---------------  {} have err ---------------", batchName);
+    }
+    return allSucceeded;
+}
+
+bool DBUtil::inSavepoint(const std::function<bool()>& run) {
+    if (!openSavepoint()) return false;
+    const bool succeeded = run();
+    return closeSavepoint(true) && succeeded;
+}
 
 void DBUtil::createTable(const std::string& statement, const std::string& table) {
     if (!tableIsExist(table)) execute(statement);

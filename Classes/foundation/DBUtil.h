@@ -77,6 +77,36 @@ public:
         FailuresAllowed(const FailuresAllowed&) = delete;
         FailuresAllowed& operator=(const FailuresAllowed&) = delete;
     };
+    /// The path of the game's save, which `DataController` answers, as its file name changes with the account.
+    static inline std::string (*gameSavePath)() = nullptr;
+    /// Every write to the game's save belongs to an operation, inside its transaction (`sql::Transaction`); the check
+    /// build reports one made while none is open, naming the caller and the statement. While one of these lives, such
+    /// writes are taken for a test that prepares the save, or acts as the caller of what it tries: only the tests'
+    /// support makes one (tests/support/driver/PreparingSave.cpp), which the game does not link. The driver's veteran
+    /// and the soak's cheats are such preparations.
+    class PreparingSave {
+    public:
+        PreparingSave();
+        ~PreparingSave();
+        PreparingSave(const PreparingSave&) = delete;
+        PreparingSave& operator=(const PreparingSave&) = delete;
+        /// Whether writes outside an operation are a test's now.
+        static bool any() { return living_ > 0 && gamePlaying_ == 0; }
+
+        /// While the game itself plays, as the frames, touches and scenes that a test's driver plays for it, what it
+        /// writes is the game's, whoever prepared the save.
+        class GamePlays {
+        public:
+            GamePlays() { ++gamePlaying_; }
+            ~GamePlays() { --gamePlaying_; }
+            GamePlays(const GamePlays&) = delete;
+            GamePlays& operator=(const GamePlays&) = delete;
+        };
+
+    private:
+        static inline int living_ = 0;
+        static inline int gamePlaying_ = 0;
+    };
     /// Changes whenever a file may hold other rows than this process last wrote to it: each time a connection is
     /// opened or closed, and each time a transaction is rolled back.
     static std::uint64_t writeEpoch();
@@ -89,14 +119,17 @@ public:
     using WriteCounts = std::map<std::string, std::uint64_t, std::less<>>;
     /// `writesTo` of every table that has been written to on the connection of the open access.
     static const WriteCounts& writeCounts();
-    [[nodiscard]] static int insertData(const std::string& statement);
-    [[nodiscard]] static int updateData(const std::string& statement);
-    static int deleteData(const std::string& statement);  ///< The game never calls it.
     /// When it is missing. The game never calls it: its tables are made from their declarations (`sql::Table`).
     static void createTable(const std::string& statement, const std::string& table);
     static void deleteTable(const std::string& statement, const std::string& table);  ///< when it exists
     /// Runs the statements so that all of them take effect or none.
     [[nodiscard]] static bool excSqlTogether(const sql::Statements& statements);
+    /// Runs each statement, whatever becomes of the others, but the two of a transfer (`makeTransferSql`) together;
+    /// each that fails is logged, with ten lines of the batch's name after it. False when one failed.
+    [[nodiscard]] static bool excSqlEach(const sql::Statements& statements, std::string_view batchName);
+    /// Runs `run` in a savepoint of its own, which keeps what it wrote unless the file could not: then it answers
+    /// false, as when `run` did. The savepoint is no operation's transaction, as a batch's is not.
+    [[nodiscard]] static bool inSavepoint(const std::function<bool()>& run);
 
     static bool tableIsExist(const std::string& table);
     static bool checkColumnExist(const std::string& table, const std::string& column);
@@ -110,6 +143,8 @@ public:
     static std::string errMsg;  ///< of the last statement; empty when it succeeded
 
 private:
+    /// Gives a new or plain file its first encrypted page, which a table made and dropped at once writes.
+    static int writeFirstPage(const std::string& path);
     /// Keeps the connection that `openAhead` opened on the file, once it is ready, and answers what its check found;
     /// nothing when no opening of that file was under way.
     static std::optional<std::string> keepOpenedAhead(const std::string& path);

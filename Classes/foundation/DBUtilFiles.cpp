@@ -86,12 +86,7 @@ int DBUtil::setUpDB(const std::string& path) {
     releaseFiles();
     int result = state == FileState::Plain ? database_file::changeKey(path, {}, pageKey()) : SQLITE_OK;
     // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
-    if (result == SQLITE_OK) {
-        result = initDB(path);
-        if (result == SQLITE_OK)
-            result = updateData("begin; create table if not exists test(tid integer); drop table test; commit;");
-        closeDB();
-    }
+    if (result == SQLITE_OK) result = writeFirstPage(path);
     if (result == SQLITE_OK && database_file::stateOf(path) != FileState::Encrypted) result = SQLITE_ERROR;
     if (result != SQLITE_OK) engine::logError("{} could not be encrypted: {}", path, sqlite3_errstr(result));
     return result;

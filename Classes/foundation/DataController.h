@@ -25,9 +25,6 @@ public:
     static std::string databasePath(std::string_view fileName = DB_NAME);
 
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
-    /// One transaction. A failing statement is logged and makes the answer false, but the others are kept.
-    [[nodiscard]] static bool excSqlVec(const sql::Statements& statements);
-    [[nodiscard]] static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
     /// Adds the columns that the table lacks; false when there is no such table or the save did not keep them. The game
     /// never calls it: a table of the save gains its missing columns from its declaration (`sql::Table`).
     static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
@@ -35,8 +32,8 @@ public:
     static bool tableIsExist(const std::string& table);
 
     static std::string makeTableName(const std::string& table, bool runCopy);
-    /// A delete and an insert of the named columns, which the batch runners apply together or not at all. Named, since
-    /// a table and its run copy that different versions made may hold their columns in different orders.
+    /// A delete and an insert of the named columns, which a batch (`sql::run`) applies together or not at all. Named,
+    /// since a table and its run copy that different versions made may hold their columns in different orders.
     static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy,
                                            const sql::Columns& columns);
 

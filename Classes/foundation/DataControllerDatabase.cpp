@@ -1,9 +1,6 @@
-#include <fmt/core.h>
-
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 
@@ -13,10 +10,7 @@ std::string DataController::DB_ARCHIVE_POINT_NAME = "Archive_Point_TolmMaster_te
 
 namespace {
 
-constexpr int kFailureMarkerLines = 10;
-
-/// Keeps one of the player's files in `DBUtil`'s handle for a scope. The whole accesses of `sql` stand on these
-/// batch runners, so they open the file themselves.
+/// Keeps one of the player's files in `DBUtil`'s handle for a scope.
 class FileAccess {
 public:
     explicit FileAccess(std::string_view fileName = DataController::DB_NAME) {
@@ -28,55 +22,23 @@ public:
     FileAccess& operator=(const FileAccess&) = delete;
 };
 
-/// Whether the two statements are the pair that `makeTransferSql` forms.
-bool isTransfer(std::string_view first, std::string_view second) {
-    constexpr std::string_view kDelete = "delete from ", kEnd = " ;";
-    if (!first.starts_with(kDelete) || !first.ends_with(kEnd)) return false;
-    const std::string_view target = first.substr(kDelete.size(), first.size() - kDelete.size() - kEnd.size());
-    return second.starts_with(fmt::format("insert into {} (", target));
-}
-
-/// Runs every statement on the open access, whatever becomes of the others.
-bool runBatch(const sql::Statements& statements, std::string_view batchName) {
-    bool allSucceeded = true;
-    for (std::size_t next = 0; next < statements.size();) {
-        const std::string& statement = statements[next++];
-        const bool transfer = next < statements.size() && isTransfer(statement, statements[next]);
-        if (transfer ? DBUtil::excSqlTogether({statement, statements[next++]}) : DBUtil::excSql(statement)) continue;
-
-        allSucceeded = false;
-        for (int line = 0; line < kFailureMarkerLines; ++line) {
-            engine::logInfo("---------------  {} have err ---------------", batchName);
-        }
-    }
-    return allSucceeded;
-}
-
 }  // namespace
 
 std::string DataController::databasePath(std::string_view fileName) {
     return std::string(engine::files::getWritablePath()).append(fileName);
 }
 
+namespace {
+
+/// The door learns which of the files is the game's save, whose writes it holds to their operations.
+[[maybe_unused]] const bool saveKnown = (
+    DBUtil::gameSavePath = [] { return DataController::databasePath(); }, true);
+
+}  // namespace
+
 sql::Rows DataController::selectExc(const std::string& query, const std::string& fileName) {
     const FileAccess access(fileName);
     return DBUtil::searchData(query);
-}
-
-bool DataController::excSqlVec(const sql::Statements& statements) {
-    const FileAccess access;
-    // A batch that is a transaction of its own keeps the statements that succeeded; inside another, a failure costs
-    // that one its commit.
-    std::optional<DBUtil::FailuresAllowed> alone;
-    if (!DBUtil::inTransaction()) alone.emplace();
-    DBUtil::beginTransaction();
-    const bool allSucceeded = runBatch(statements, "excSqlVec");
-    return DBUtil::endTransaction() && allSucceeded;
-}
-
-bool DataController::excSqlVecNoUseTransaction(const sql::Statements& statements) {
-    const FileAccess access;
-    return runBatch(statements, "excSqlVecNoUseTransaction");
 }
 
 bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const std::string& table) {
@@ -93,7 +55,7 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     }
     // A column named twice is tried twice, and is already there the second time.
     const DBUtil::FailuresAllowed columnAlreadyThere;
-    runBatch(statements, "alterColumnVec");
+    notActedOn(DBUtil::excSqlEach(statements, "alterColumnVec"), "counted");
     return DBUtil::endTransaction();
 }
 

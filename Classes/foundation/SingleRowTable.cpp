@@ -1,6 +1,7 @@
 #include "foundation/SingleRowTable.h"
 
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 
 namespace {
 
@@ -36,4 +37,4 @@ std::optional<sql::Row> SingleRowTable::read() const { return sql::firstRow(read
 
 bool SingleRowTable::write(const sql::Fields& fields) const { return sql::run(writeSql(fields)); }
 
-bool SingleRowTable::drop() const { return DataController::excSqlVecNoUseTransaction({dropSql()}); }
+bool SingleRowTable::drop() const { return sql::run(sql::Statements{dropSql()}); }

@@ -1,7 +1,6 @@
 #include "state/Column.h"
 
 #include <fmt/format.h>
-#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -61,7 +60,7 @@ bool updateRow(const std::string& table, const sql::Fields& changed, const std::
     std::vector<sql::Value> values;
     for (const auto& [column, literal] : changed) {
         std::optional<sql::Value> value = sql::parseLiteral(literal.text());
-        if (!value) return DBUtil::updateData(sql::update(table, changed, condition)) == SQLITE_OK;
+        if (!value) return sql::run(sql::update(table, changed, condition));
         statement += (values.empty() ? "" : ", ") + column + " = ?";
         values.push_back(std::move(*value));
     }
@@ -140,16 +139,14 @@ bool write(const char* column, Place place, const sql::Literal& value) {
         row.waiting[column] = value.text();
         return flush(place, row) && earlierHeld;
     }
-    const sql::Access access;
-    return DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place))) == SQLITE_OK &&
-           earlierHeld;
+    return sql::run(sql::update(tableOf(place), {{column, value}}, conditionOf(place))) && earlierHeld;
 }
 
 bool write(const char* column, Place place, const sql::Literal& value, const std::string& file) {
     if (file == DataController::DB_NAME) return write(column, place, value);
     if (!column) return true;
     const sql::Access access(file);
-    return DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place))) == SQLITE_OK;
+    return DBUtil::excSql(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
 }
 
 GatheredWrites::GatheredWrites() { ++gatheringScopes; }

@@ -8,6 +8,7 @@
 #include "foundation/NativeEntryPoints.h"
 #include "state/Column.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace state;
 
@@ -149,8 +150,8 @@ void GameController::openAccountSave(const std::string& fileKey, const std::stri
     if (DataController::DB_NAME != previous) clearManagerCache();
 
     DBUtil::setUpDB(DataController::databasePath());
-    notActedOn(initRootTable(), "loading");
-    notActedOn(setAccountID(accountId), "loading");
+    // The root row and the account's id are made together: a start cut off between them makes both again.
+    saveCycle::keptOrLogged([&accountId] { return initRootTable() && setAccountID(accountId); }, "the account's id");
 }
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 // Every start stores the running version, which is mostly the one stored already: a write of the same text would

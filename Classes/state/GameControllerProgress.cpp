@@ -7,6 +7,7 @@
 #include "foundation/Sql.h"
 #include "state/Column.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 using namespace state;
@@ -327,8 +328,8 @@ void GameController::loadMaxHaveID() {
     maxHaveID = highestSerialInSave();
     // Once a start, the save catches up with the serials that its goods carry.
     // The goods hold their serials already, so a refused catch-up costs nothing but the same work at the next start.
-    if (isWriteToDb && maxHaveID > DB_getMaxHaveID() && !kMaxHaveId.set(maxHaveID))
-        engine::logError("The highest serial of the goods could not be stored");
+    if (isWriteToDb && maxHaveID > DB_getMaxHaveID())
+        saveCycle::keptOrLogged([this] { return kMaxHaveId.set(maxHaveID); }, "the highest serial of the goods");
 }
 
 int GameController::highestSerialInSave() {

@@ -1,5 +1,3 @@
-#include <sqlcipher/sqlite3.h>
-
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -119,7 +117,7 @@ bool insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;
     for (const sql::Column& column : columnsOf(target, start))
         seeds.push_back({column.columnName, sql::Literal::raw(column.defaultValue)});
-    return DBUtil::insertData(sql::insert(tableOf(target), seeds)) == SQLITE_OK;
+    return sql::run(sql::insert(tableOf(target), seeds));
 }
 
 bool isEmpty(Target target) { return DBUtil::getDataCount("select count(*) from " + tableOf(target)) == 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "foundation/GameModes.h"
 
@@ -99,5 +100,8 @@ void readBackAndTell();
 /// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
 /// (`readBackAndTell`).
 [[nodiscard]] bool keptOrTold(const std::function<bool()>& write);
+/// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
+/// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.
+bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
 
 }  // namespace saveCycle

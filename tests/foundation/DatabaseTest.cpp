@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/io/Bridge.h"
@@ -65,6 +66,8 @@ protected:
     }
 
     static inline const sql::TwinTable kNotes{"notes", {{"note", "text"}}};
+    /// These try the doors themselves, outside any operation.
+    std::optional<DBUtil::PreparingSave> preparing{std::in_place};
     TempFolder folder;
     LogCapture log;
 };
@@ -112,7 +115,8 @@ TEST_F(Database, ClosingEmptiesTheHandleAndRollsBackWhatIsUnfinished) {
 
     EXPECT_EQ(DBUtil::pDB, nullptr);
     EXPECT_FALSE(DBUtil::tableIsExist("notes"));
-    EXPECT_EQ(DBUtil::insertData("insert into notes values('closed')"), kMisuse);
+    EXPECT_FALSE(DBUtil::excSql("insert into notes values('closed')"));
+    EXPECT_EQ(log.count("错误码:" + std::to_string(kMisuse) + " "), 1);
     EXPECT_THAT(notes(), ElementsAre("first"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a side file is left";
 }
@@ -201,11 +205,9 @@ TEST_F(Database, AKeptQueryFollowsItsTableThroughChanges) {
 TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
     startWithNotes();
     const sql::Statements batch{"insert into notes values('a')", "nonsense", "insert into notes values('b')"};
-    EXPECT_FALSE(DataController::excSqlVec(batch));
-    EXPECT_FALSE(DataController::excSqlVecNoUseTransaction(batch));
-    EXPECT_THAT(notes(), ElementsAre("first", "a", "b", "a", "b"));
+    EXPECT_FALSE(sql::run(batch));
+    EXPECT_THAT(notes(), ElementsAre("first", "a", "b"));
     EXPECT_EQ(log.count("excSqlVec have err"), 10);
-    EXPECT_EQ(log.count("excSqlVecNoUseTransaction have err"), 10);
 }
 
 TEST_F(Database, AKeptBatchIsSentAgainOnlyWhenItChangedOrItsTableWasWrittenSince) {
@@ -421,10 +423,8 @@ TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
     EXPECT_THAT(notes(true), ElementsAre("first"));
 
     EXPECT_TRUE(sql::run(sql::dropTable("notes_temp")));
-    for (const auto runner : {DataController::excSqlVec, DataController::excSqlVecNoUseTransaction}) {
-        EXPECT_FALSE(runner(kNotes.transferSql(true, false)));
-        EXPECT_THAT(notes(), ElementsAre("first"));
-    }
+    EXPECT_FALSE(sql::run(kNotes.transferSql(true, false)));
+    EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
 TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
@@ -621,8 +621,6 @@ TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
          [&] {
              return sql::run(sql::Statements{"delete from notes", missingColumn});
          }},
-        {"a batch without a transaction of its own",
-         [&] { return DataController::excSqlVecNoUseTransaction({missingColumn}); }},
         {"a bound statement",
          [] {
              const sql::Value stars[] = {std::int64_t{3}};

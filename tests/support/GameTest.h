@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/DBUtil.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/driver/Driver.h"
 
@@ -26,6 +27,9 @@ protected:
     /// the Back key closes it.
     void closeAnnouncementBoard();
 
+    /// What the test writes to its save itself, as it prepares it or calls the game as a screen would, is its own;
+    /// what the game writes while the driver plays it is not (see `DBUtil::PreparingSave`).
+    DBUtil::PreparingSave preparingSave;
     TempFolder dataFolder;
     /// The stand-in cloud's accounts, which outlive a data folder.
     TempFolder cloudFolder;

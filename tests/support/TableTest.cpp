@@ -80,6 +80,7 @@ void FrameDriver::show(Node* stage) {
 }
 
 void FrameDriver::step(int frames) {
+    const DBUtil::PreparingSave::GamePlays playing;
     for (int frame = 0; frame < frames; ++frame) {
         http::waitUntilIdle();
         clock::advance(Director::kFrameSeconds);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/DBUtil.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ protected:
     TableTest();
     ~TableTest() override;
 
+    /// What the test writes to its save itself, as it prepares it or calls a rule as the game would, is its own; what
+    /// the game writes while its frames play is not (see `DBUtil::PreparingSave`).
+    DBUtil::PreparingSave preparingSave;
     TempFolder dataFolder;
 };
 

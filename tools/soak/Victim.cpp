@@ -7,6 +7,7 @@
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
@@ -189,6 +190,7 @@ void Victim::enterTown() {
         require(startAsVeteran(driver_), "the first town does not come");
     }
     driver_.wait(1);
+    const DBUtil::PreparingSave cheats;
     DataController::setHeroATKMax(true);
     DataController::setHeroInvincible(true);
     DataController::setPetExploreSwitch(true);

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "foundation/Answers.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
@@ -145,7 +146,7 @@ bool AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool
         }
     }
     std::erase(updates, std::string());
-    return DataController::excSqlVec(updates);
+    return sql::run(updates);
 }
 
 // Fights

@@ -9,6 +9,7 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
@@ -239,7 +240,7 @@ bool AchievementManager::setIsGotRewards(int achievementId, bool got) {
         marks.push_back(sql::update(achievementTable().name(runCopy), {{COL_NAME_ACHIEVEMENT_GOT, got ? 1 : 0}},
                                     sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)));
     }
-    return DataController::excSqlVec(marks);
+    return sql::run(marks);
 }
 
 AchievementManager::Collection AchievementManager::collectReward(int achievementId) {

@@ -2,6 +2,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/achievements/RequiredTable.h"
@@ -222,7 +223,7 @@ void AdventureLicenseManager::resetAdventureData() {
 
 void AdventureLicenseManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -127,7 +128,7 @@ bool MonsterCardManager::commitDataToDB() { return sql::run(getInstance()->makeU
 
 void MonsterCardManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/Notices.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -123,7 +124,7 @@ sql::Statements OneArmBanditManager::makeDropTableSql(TOLM_MODE mode, bool runCo
 }
 
 bool OneArmBanditManager::dropTable() {
-    const bool dropped = DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    const bool dropped = sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false));
     revertData();
     return dropped;
 }

@@ -6,6 +6,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/LooksView.h"
@@ -81,7 +82,7 @@ FashionManager::FashionManager() : fashionConfig(Table::load("equipfashion.plist
 // The row
 
 bool FashionManager::initTable() {
-    const bool made = DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)});
+    const bool made = sql::run(sql::Statements{makeInitSql(TOLM_MODE_NORMAL)});
     readSqlData(TOLM_MODE_NORMAL);
     return made;
 }
@@ -119,14 +120,14 @@ void FashionManager::revertTempEventData() { *this = FashionManager(); }
 
 void FashionManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertTempEventData();
 }
 
 // Owning and wearing
 
 bool FashionManager::updateFashionData() {
-    const bool written = DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+    const bool written = sql::run(makeUpdateSql(TOLM_MODE_NORMAL));
     readSqlData(TOLM_MODE_NORMAL);
     const std::vector<std::string> owned = idsOf(fashionIds);
     const std::vector<std::string> worn = idsOf(fashionWears);
@@ -203,7 +204,7 @@ std::vector<FashionData*> FashionManager::getWearsFashionData() const {
 }
 
 bool FashionManager::updateFashionWearAndHeroExterior() {
-    const bool written = DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+    const bool written = sql::run(makeUpdateSql(TOLM_MODE_NORMAL));
     if (Hero* hero = currentHero())
         hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));
     return written;

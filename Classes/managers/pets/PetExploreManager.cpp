@@ -90,7 +90,7 @@ PetExploreManager* PetExploreManager::getInstance() {
 // Tables
 
 bool PetExploreManager::initTable() {
-    return DataController::excSqlVec({PetExploreData::makeInitSql(TOLM_MODE_NORMAL), makeInitSql(TOLM_MODE_NORMAL)});
+    return sql::run(sql::Statements{PetExploreData::makeInitSql(TOLM_MODE_NORMAL), makeInitSql(TOLM_MODE_NORMAL)});
 }
 
 bool PetExploreManager::updateTable() {
@@ -133,14 +133,14 @@ sql::Statements PetExploreManager::makeDropTableSql(TOLM_MODE mode, bool runCopy
 
 void PetExploreManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     // Whoever asks next finds a manager as new.
     *this = PetExploreManager{};
 }
 
 bool PetExploreManager::updateExploreData() {
     PetExploreManager& manager = *getInstance();
-    const bool written = DataController::excSqlVec(manager.makeUpdateSql(TOLM_MODE_NORMAL));
+    const bool written = sql::run(manager.makeUpdateSql(TOLM_MODE_NORMAL));
     return manager.readSqlData(TOLM_MODE_NORMAL) && written;
 }
 
@@ -174,7 +174,7 @@ bool PetExploreManager::recallPetExploreData() {
         record->start_time.clear();
         record->team_ids.clear();
         record->end_time.clear();
-        written = DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
+        written = sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
     }
     for (Pet* pet : pets().getPetList()) {
         if (pet->getPetData()->now_act_status == PetState::kExploring) rest(pet);
@@ -211,7 +211,7 @@ bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
     const int bonus = getExploreBuffValue(record.team_ids, PET_EXPLORE_BUFF::Duration, 0, 0, 0);
     const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
     record.end_time = std::to_string(now + seconds);
-    const bool sent = DataController::excSqlVec(record.makeUpdateSql(TOLM_MODE_NORMAL));
+    const bool sent = sql::run(record.makeUpdateSql(TOLM_MODE_NORMAL));
     return together.commit() && sent;
 }
 

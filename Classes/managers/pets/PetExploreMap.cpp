@@ -119,14 +119,14 @@ bool PetExploreManager::createMapBox() {
         if (const PetExploreData* loaded = recordOf(pointId); loaded && !loaded->team_ids.empty()) continue;
         const RefPtr<PetExploreData> fresh = rollPoint(pointId);
         if (!fresh->box_id.empty()) countBox(fresh->box_id);
-        written = DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
+        written = sql::run(fresh->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
     }
     return written;
 }
 
 bool PetExploreManager::refreshMapDataById(int pointId) {
     const RefPtr<PetExploreData> fresh = rollPoint(pointId);
-    return DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL));
+    return sql::run(fresh->makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
 // Refresh times and counters

@@ -3,6 +3,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/WholeRange.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -144,7 +145,7 @@ bool PetExploreManager::rewardBoxResetData(int pointId) {
         return true;
     }
     record->box_id.clear();
-    return DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    return sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
 bool PetExploreManager::rewardMapResetData(int pointId) {
@@ -156,5 +157,5 @@ bool PetExploreManager::rewardMapResetData(int pointId) {
     }
     sendHome(record->team_ids);
     record->team_ids.clear();
-    return DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    return sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL));
 }

@@ -9,6 +9,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/Screens.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/PetsView.h"
 #include "managers/town/TownsNPCManager.h"
@@ -63,7 +64,7 @@ void PetManager::dropTable() {
     sql::Statements batch = makeDropTableSql(TOLM_MODE_NORMAL, false);
     sql::append(batch, makeDropTableSql(TOLM_MODE_NORMAL, true));
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(batch)) return;
+    if (!sql::run(batch)) return;
     // Whoever asks next finds a manager as new, with its tables read again.
     *this = PetManager{};
 }
@@ -137,7 +138,7 @@ bool PetManager::updateAttrData(int petId, bool runCopy, bool force) {
     if (!writeToDb_ && !force) return true;
     const Pet* pet = getPetByPetID(petId);
     if (!pet) return false;
-    return DataController::excSqlVec(pet->getPetData()->makeUpdateSql(TOLM_MODE_NORMAL, runCopy));
+    return sql::run(pet->getPetData()->makeUpdateSql(TOLM_MODE_NORMAL, runCopy));
 }
 
 bool PetManager::updateAttrData(int petId, bool force) { return updateAttrData(petId, writeToTemp_, force); }

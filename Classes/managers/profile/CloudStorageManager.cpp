@@ -10,6 +10,7 @@
 #include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 constexpr char kMadeUpIdPrefix[] = "ORVANE_ANDROID_";
@@ -28,8 +29,7 @@ std::string CloudStorageManager::getGameUserId() {
     std::string id = GameController::getAccountID(DataController::DB_NAME);
     if (id.empty()) {
         id = kMadeUpIdPrefix + CommonUtils::getIdentifier();
-        // An id that the save did not keep is made up again at the next ask.
-        notActedOn(GameController::setAccountID(id), "retried");
+        saveCycle::keptOrLogged([&id] { return GameController::setAccountID(id); }, "the made-up account id");
     }
     return id;
 }

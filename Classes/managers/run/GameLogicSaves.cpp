@@ -23,15 +23,23 @@ bool GameLogic::updateAllTable() {
     if (!schemaIsCurrent()) {
         const std::uint64_t failuresBefore = DBUtil::failures();
         saveCycle::upgradeSchema();
-        MapManager::getInstance()->updateDBMapData();
-        // A statement of the upgrade that failed is tried again at the next start.
-        if (DBUtil::failures() == failuresBefore) schema_mark::store();
+        saveCycle::keptOrLogged(
+            [failuresBefore] {
+                MapManager::getInstance()->updateDBMapData();
+                // A statement of the upgrade that failed is tried again at the next start.
+                return DBUtil::failures() != failuresBefore || schema_mark::store();
+            },
+            "the floors' upgrade and the schema's mark");
     }
     saveCycle::upgradeTables();
     return true;
 }
 
-bool GameLogic::updateAllTableTwo() { return GameController::setVersion(CommonUtils::getMyVersion()); }
+bool GameLogic::updateAllTableTwo() {
+    // The version that last started the save, once what it upgrades at the start is done.
+    return saveCycle::keptOrLogged([] { return GameController::setVersion(CommonUtils::getMyVersion()); },
+                                   "the version that started the save");
+}
 
 void GameLogic::initSaveData() { saveCycle::loadForTown(chosenMode()); }
 

@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "foundation/Notices.h"
 #include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
@@ -74,6 +75,19 @@ void walk(void (StoredManager::*step)(Args...), Args... args) {
     for (const Stored& manager : kStoredManagers) (manager.instance()->*step)(args...);
 }
 
+/// For the steps of the start-up that make and upgrade the tables: each manager's in a transaction of its own, so that
+/// a start cut off half way leaves each manager's tables as they were or as they became, and a manager whose statements
+/// failed does not cost the others theirs.
+void walkEachWhole(void (StoredManager::*step)(), bool onlyUpgrading = false) {
+    for (const Stored& manager : kStoredManagers) {
+        if (onlyUpgrading && !manager.upgradesTables) continue;
+        sql::Transaction alone;
+        (manager.instance()->*step)();
+        if (!alone.commit())
+            engine::logError("The tables of a part of the game could not be made or brought up to date");
+    }
+}
+
 /// For the steps that write inside their caller's one transaction. A write that did not hold costs that transaction
 /// everything, so the managers after it would write in vain.
 template <class... Args>
@@ -87,16 +101,19 @@ bool walkWhileHeld(bool (StoredManager::*step)(Args...), Args... args) {
 
 namespace saveCycle {
 
-void createTables() { walk(&StoredManager::createTables); }
+void createTables() { walkEachWhole(&StoredManager::createTables); }
 void upgradeSchema() {
-    sql::upgradeDeclaredTables();
-    walk(&StoredManager::upgradeSchema);
+    // A column that failed to be added is counted by the upgrade, which is then tried again at the next start.
+    keptOrLogged(
+        [] {
+            sql::upgradeDeclaredTables();
+            return true;
+        },
+        "the declared tables brought up to date");
+    walkEachWhole(&StoredManager::upgradeSchema);
 }
 
-void upgradeTables() {
-    for (const Stored& manager : kStoredManagers)
-        if (manager.upgradesTables) manager.instance()->upgradeTables();
-}
+void upgradeTables() { walkEachWhole(&StoredManager::upgradeTables, true); }
 void dropTables() { walk(&StoredManager::dropTables); }
 void loadForTown(TOLM_MODE mode) { walk(&StoredManager::loadForTown, mode); }
 void settleInTown() { walk(&StoredManager::settleInTown); }
@@ -127,6 +144,14 @@ void readBackAndTell() {
 bool committed(sql::Transaction& operation) {
     if (operation.commit()) return true;
     if (!operation.nested()) readBack();
+    return false;
+}
+
+bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
+    sql::Transaction alone;
+    if (!write()) alone.abandon();
+    if (alone.commit()) return true;
+    engine::logError("The save did not keep it: {}", what);
     return false;
 }
 

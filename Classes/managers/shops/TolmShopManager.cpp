@@ -6,6 +6,7 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
 #include "state/CurrentGame.h"
@@ -63,7 +64,7 @@ bool TolmShopManager::dropTable() {
     sql::Statements drops;
     for (const ShopStock& stock : {merchant(TOLM_MODE_DREAM), merchant(TOLM_MODE_NORMAL), camp(), dream(), endless()})
         sql::append(drops, stock.table().dropSql());
-    return DataController::excSqlVecNoUseTransaction(drops);
+    return sql::run(drops);
 }
 
 bool TolmShopManager::updateTable() { return camp().table().addMissingColumns(); }

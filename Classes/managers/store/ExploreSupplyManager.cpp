@@ -7,6 +7,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"

@@ -63,7 +63,7 @@ void NewTaskManager::clearState() {
 
 std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const { return {kTaskBook.createSql()}; }
 
-bool NewTaskManager::initTable() { return DataController::excSqlVec(makeInitSql(TOLM_MODE_NORMAL)); }
+bool NewTaskManager::initTable() { return sql::run(makeInitSql(TOLM_MODE_NORMAL)); }
 
 void NewTaskManager::updateTable() { initTable(); }
 
@@ -104,7 +104,7 @@ std::vector<std::string> NewTaskManager::makeDropTableSql(TOLM_MODE mode, bool r
 
 void NewTaskManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

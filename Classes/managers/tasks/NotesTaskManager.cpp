@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include <fmt/format.h>
-#include <sqlcipher/sqlite3.h>
 
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
@@ -111,12 +110,9 @@ bool isStored(int id) { return !kTaskTable.rows(false, ofMission(id)).empty(); }
 
 unsigned randomWord() { return engine::random::next(); }
 
-[[nodiscard]] bool written(const std::string& statement) { return DBUtil::updateData(statement) == SQLITE_OK; }
-[[nodiscard]] bool inserted(const std::string& statement) { return DBUtil::insertData(statement) == SQLITE_OK; }
-
 /// Points the bookkeeping at a block, of which nothing is drawn yet; answers whether the save took both marks.
 [[nodiscard]] bool moveToBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int to) {
-    const bool moved = written(setBookkeepingSql(kBlockRowId, to)) && written(setBookkeepingSql(kDrawRowId, 0));
+    const bool moved = sql::run(setBookkeepingSql(kBlockRowId, to)) && sql::run(setBookkeepingSql(kDrawRowId, 0));
     block.des = to;
     drawn.des = 0;
     return moved;
@@ -172,13 +168,13 @@ bool NotesTaskManager::addAllTableToDB() {
                 if (!DBUtil::excSql(statement)) break;
             for (const auto& mission : getAllTaskEntityFromPlist()) {
                 if (isStored(mission->id)) continue;
-                made = inserted(insertSql(true, *mission)) && inserted(insertSql(false, *mission)) && made;
+                made = sql::run(insertSql(true, *mission)) && sql::run(insertSql(false, *mission)) && made;
             }
             const sql::Literal highest = sql::Literal::raw("(" + highestBlockSql() + ")");
             for (const bool runCopy : {true, false}) {
-                made = inserted(
+                made = sql::run(
                            kTaskTable.insertSql({{COL_NAME_TASK_ID, kBlockRowId}, {COL_NAME_TASK_DES, 1}}, runCopy)) &&
-                       inserted(kTaskTable.insertSql(
+                       sql::run(kTaskTable.insertSql(
                            {{COL_NAME_TASK_ID, kDrawRowId}, {COL_NAME_TASK_DES, 0}, {COL_NAME_TASK_TARGET, highest}},
                            runCopy)) &&
                        made;
@@ -235,7 +231,7 @@ bool NotesTaskManager::initLocalData() {
             if (wanted > 0) {
                 for (const int pick : GetRandom(wanted, static_cast<int>(block.size()) - 1)) {
                     rows.push_back(block[pick]);
-                    if (!written(setStatusSql(0, toInt(block[pick][COL_NAME_TASK_ID])))) whole.abandon();
+                    if (!sql::run(setStatusSql(0, toInt(block[pick][COL_NAME_TASK_ID])))) whole.abandon();
                 }
             }
         } else if (found != kWorkingSetSize && !rebuildTried_) {
@@ -264,7 +260,7 @@ bool NotesTaskManager::updataTable() {
         bool added = true;
         for (const auto& mission : getAllTaskEntityFromPlist()) {
             if (isStored(mission->id)) continue;
-            added = inserted(insertSql(true, *mission)) && inserted(insertSql(false, *mission)) && added;
+            added = sql::run(insertSql(true, *mission)) && sql::run(insertSql(false, *mission)) && added;
         }
         if (!added) whole.abandon();
         if (!whole.commit()) return false;
@@ -293,7 +289,7 @@ bool NotesTaskManager::commitData() {
     bool committed = true;
     for (const auto& mission : workingSet_) {
         if (mission->id == getNowBlockId() || mission->id == getExtractNum()) continue;
-        committed = written(setStatusSql(mission->status, mission->id, runCopy_)) && committed;
+        committed = sql::run(setStatusSql(mission->status, mission->id, runCopy_)) && committed;
     }
     return committed;
 }
@@ -328,7 +324,7 @@ bool NotesTaskManager::completeSingleTask(int id) {
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishTask);
     {
         sql::Transaction whole;
-        const bool ended = written(setStatusSql(-1, id));
+        const bool ended = sql::run(setStatusSql(-1, id));
         deleteTaskArr(id);
         if (!insertTaskArr(0) || !ended) whole.abandon();
         if (!whole.commit()) return false;
@@ -401,7 +397,7 @@ bool NotesTaskManager::drawMission(const std::string& query, bool& drew) {
     workingSet_.push_back(std::make_unique<NotesTaskEntity>());
     fill(*workingSet_.back(), Row(picked.begin(), picked.end()));
     drew = true;
-    return written(setStatusSql(0, workingSet_.back()->id));
+    return sql::run(setStatusSql(0, workingSet_.back()->id));
 }
 
 bool NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached) {
@@ -414,11 +410,11 @@ bool NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& dra
     if (reached > block.des) return moveToBlock(block, drawn, reached);
     if (drawn.des < (*first)->target - 2) {
         ++drawn.des;
-        return written(setBookkeepingSql(kDrawRowId, oneMore()));
+        return sql::run(setBookkeepingSql(kDrawRowId, oneMore()));
     }
     ++block.des;
     drawn.des = 0;
-    return written(setBookkeepingSql(kBlockRowId, oneMore())) && written(setBookkeepingSql(kDrawRowId, 0));
+    return sql::run(setBookkeepingSql(kBlockRowId, oneMore())) && sql::run(setBookkeepingSql(kDrawRowId, 0));
 }
 
 void NotesTaskManager::deleteTaskArr(int id) {
@@ -437,7 +433,7 @@ void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
         for (const auto& mission : workingSet_) {
             if (mission->type != Anywhere) continue;
             // Memory counts the step once the save holds it.
-            if (saveCycle::keptOrTold([&] { return written(setStatusSql(mission->status + 1, mission->id)); }))
+            if (saveCycle::keptOrTold([&] { return sql::run(setStatusSql(mission->status + 1, mission->id)); }))
                 ++mission->status;
         }
         return;

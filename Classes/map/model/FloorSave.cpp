@@ -2,6 +2,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
@@ -167,11 +168,11 @@ bool runAllOrNothing(const sql::Statements& batch) {
 
 }  // namespace
 
-bool MapManager::initTable() { return DataController::excSqlVec(createStatements()); }
+bool MapManager::initTable() { return sql::run(createStatements()); }
 
 bool MapManager::dropTable() {
     writtenFloor().forget();
-    return DataController::excSqlVecNoUseTransaction(dropStatements());
+    return sql::run(dropStatements());
 }
 
 bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {

@@ -8,6 +8,7 @@
 #include "data/HeroData.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/Sql.h"
 #include "roles/buffs/BuffRules.h"
 
 using namespace buffs;
@@ -144,7 +145,7 @@ bool TolmBuffManager::revertTempEventData() {
 
     sql::Statements batch = BuffData::makeInitSql();
     sql::append(batch, makeDeleteDataSql());
-    const bool emptied = DataController::excSqlVec(batch);
+    const bool emptied = sql::run(batch);
 
     refreshFashionBuff();
     refreshHomeBuff();
@@ -169,7 +170,7 @@ void TolmBuffManager::putBack(const Held& before) {
     if (BuffRow* row = getBuffLayer()) row->initEventBuff();
 }
 
-bool TolmBuffManager::dropTable() { return DataController::excSqlVecNoUseTransaction(makeDropTableSql()); }
+bool TolmBuffManager::dropTable() { return sql::run(makeDropTableSql()); }
 
 std::vector<std::string> TolmBuffManager::makeDropTableSql() { return {sql::dropTable(BuffData::kTable)}; }
 

@@ -2,6 +2,7 @@
 
 #include "data/PetData.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -40,7 +41,7 @@ protected:
         record->box_id = std::move(box);
         if (start) record->start_time = std::to_string(start);
         if (end) record->end_time = std::to_string(end);
-        EXPECT_TRUE(DataController::excSqlVec(record->makeUpdateSql(kNormal)));
+        EXPECT_TRUE(sql::run(record->makeUpdateSql(kNormal)));
         explore().loadAllPetFromSql();
         return explore().recordOf(pointId);
     }

@@ -1,5 +1,7 @@
 #include "tests/support/driver/Driver.h"
 
+#include "foundation/DBUtil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -16,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "foundation/DBUtil.h"
 #include "net/NetworkManager.h"
 #include "state/CurrentGame.h"
 #include "tests/support/driver/Monkey.h"
@@ -67,23 +70,30 @@ Driver::~Driver() {
     clock::useRealTime();
 }
 
+/// What the game writes as it plays is its own, even in a test that prepares its save.
+using GamePlays = DBUtil::PreparingSave::GamePlays;
+
 void Driver::launch() {
+    const GamePlays playing;
     application_ = std::make_unique<AppDelegate>();
     if (!application_->applicationDidFinishLaunching()) exitStatus_ = EXIT_FAILURE;
     step();
 }
 
 void Driver::show(Node* screen) {
+    const GamePlays playing;
     auto* scene = dynamic_cast<Scene*>(screen);
     Director::getInstance()->replaceScene(scene ? scene : Scene::with(screen));
     step();
 }
 
 void Driver::enterBackground() {
+    const GamePlays playing;
     if (application_) application_->applicationDidEnterBackground();
 }
 
 void Driver::enterForeground() {
+    const GamePlays playing;
     if (application_) application_->applicationWillEnterForeground();
 }
 
@@ -117,6 +127,7 @@ void Driver::awaitGameServer() {
 }
 
 void Driver::step(int frames) {
+    const GamePlays playing;
     Director* director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
         if (desktop::closingSignal()) throw Closing();
@@ -184,12 +195,14 @@ void Driver::tap(Node* node) {
 void Driver::tap(Vec2 point) { hold(point, kTapSeconds); }
 
 void Driver::press(Vec2 point) {
+    const GamePlays playing;
     touchDown(point);
     pressed_ = point;
     step();
 }
 
 void Driver::lift() {
+    const GamePlays playing;
     if (!pressed_) return;
     input::touchEnded(*pressed_);
     pressed_.reset();
@@ -197,6 +210,7 @@ void Driver::lift() {
 }
 
 void Driver::hold(Vec2 point, float seconds) {
+    const GamePlays playing;
     touchDown(point);
     wait(seconds);
     input::touchEnded(point);
@@ -204,6 +218,7 @@ void Driver::hold(Vec2 point, float seconds) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    const GamePlays playing;
     touchDown(from);
     const int frames = std::max(framesIn(seconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {
@@ -216,11 +231,13 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Driver::back() {
+    const GamePlays playing;
     EditBox::getFocused() ? EditBox::getFocused()->endEditing() : input::keyTapped(Key::Back);
     step();
 }
 
 bool Driver::type(std::string_view text) {
+    const GamePlays playing;
     if (EditBox* front = find<EditBox>(); front && !EditBox::getFocused()) tap(front);
     const RefPtr<EditBox> box = EditBox::getFocused();
     if (!box) return false;
@@ -232,6 +249,7 @@ bool Driver::type(std::string_view text) {
 }
 
 bool Driver::monkey(float seconds) {
+    const GamePlays playing;
     const std::optional<int> statusBefore = exitStatus_;
     const bool gotOn = monkey_->play(seconds);
     if (exitStatus_.value_or(EXIT_SUCCESS) == EXIT_SUCCESS) exitStatus_ = statusBefore;

@@ -10,7 +10,9 @@
 #include "data/PetData.h"
 #include "engine/core/Random.h"
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -166,7 +168,7 @@ void giveCompanions() {
         expedition.start_time = std::to_string(now);
         expedition.end_time = std::to_string(now + game().generalConfig["adventureTime"].asInt() * 60LL);
         // Within the veteran's one transaction, whose commit answers for it.
-        (void)DataController::excSqlVec(expedition.makeUpdateSql(kNormal));
+        (void)sql::run(expedition.makeUpdateSql(kNormal));
         explore.loadAllPetFromSql();
     }
 
@@ -244,6 +246,7 @@ void fishOutToday() { FishManager::storeCatches(FishManager::kDailyCatches, Data
 }  // namespace
 
 bool startAsVeteran(Driver& driver) {
+    const DBUtil::PreparingSave preparing;
     if (!driver.until("MainScene")) return false;
     for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
     DataController::setIsDoneTheSlideGuide(true);
@@ -271,6 +274,7 @@ bool startAsVeteran(Driver& driver) {
 }
 
 bool descend(Driver& driver, TOLM_MODE mode, int floor) {
+    const DBUtil::PreparingSave preparing;
     // A run under way ends as a return by the portal ends it, with its gains, so that the next starts afresh: entered
     // from the dungeon, the loading would take up the run of its tables again, whatever the mode.
     if (GameLayer::getInstance()) {
