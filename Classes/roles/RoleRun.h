@@ -110,8 +110,6 @@ public:
     virtual void heroLeftFloor() {}
     /// The hero is back in the town alive, by `item` if that is not null.
     virtual void heroReturned(ItemData* /*item*/) {}
-    /// Stores the run as it stands, the floor included, and answers whether the save kept it.
-    [[nodiscard]] virtual bool commitWithFloor() { return true; }
 };
 
 inline RoleRun& roleRun() { return Served<RoleRun>::get(); }

@@ -23,7 +23,8 @@ void GameController::saveTolmArchivePoint() {
     if (floor < kFirstArchiveFloor || floor > kLastArchiveFloor) return;
     if (gameServices().floorMode() != TOLM_MODE_NORMAL) return;
 
-    if (gameServices().commitRun() && MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME))
+    if (gameServices().commitAllDataToDb() &&
+        MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME))
         return;
     // An archive point of an earlier floor would be offered as this one's, and its restore would undo what the run
     // saved since: none stands rather than that.

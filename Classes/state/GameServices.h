@@ -23,7 +23,7 @@ public:
     virtual bool isHeroBusy() { return false; }
     /// Writes the whole run, its floor included, to the save, and answers whether the save kept it; without a run there
     /// is nothing to lose.
-    [[nodiscard]] virtual bool commitRun() { return true; }
+    [[nodiscard]] virtual bool commitAllDataToDb() { return true; }
     /// Drops the hero of the run, so that the next loading builds him anew.
     virtual void dropHero() {}
     /// The mode of the floor on screen; none without one.

@@ -49,7 +49,7 @@ struct RecordedRequests final : WebServices {
 struct RecordedRun final : GameServices {
     void goldChanged(int amount) override { changes.push_back(amount); }
     std::string nameOfItemOrBuff(int id) override { return "goods " + std::to_string(id); }
-    bool commitRun() override {
+    bool commitAllDataToDb() override {
         ++commits;
         return kept;
     }

@@ -25,7 +25,7 @@ public:
     RefusedRunCommits(const RefusedRunCommits&) = delete;
     ~RefusedRunCommits() override { serveGameServices(&before_); }
 
-    bool commitRun() override {
+    bool commitAllDataToDb() override {
         ++asked;
         return false;
     }

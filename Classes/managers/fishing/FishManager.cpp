@@ -115,7 +115,7 @@ FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     pond.fishingNumber = 0;
     ++pond.fishPondRefreshNumber;
     // Diamonds are stored as they are spent; the pond is kept by the run's save.
-    if (!gameServices().commitRun()) together.abandon();
+    if (!gameServices().commitAllDataToDb()) together.abandon();
     if (together.commit()) return Restock::Restocked;
     pond.fishingNumber = before.fishingNumber;
     pond.fishPondRefreshNumber = before.fishPondRefreshNumber;

@@ -316,7 +316,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
-    if (inDungeon() && !gameServices().commitRun()) together.abandon();
+    if (inDungeon() && !gameServices().commitAllDataToDb()) together.abandon();
     if (together.commit()) return true;
     // The debt stays in the save, so the goods must not stay in a run's bag, which waits in memory; the town's is read
     // back from the save.

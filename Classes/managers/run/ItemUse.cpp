@@ -236,7 +236,7 @@ bool takeBoost(ItemData* boost) {
     sql::Transaction drink;
     if (!consumeOne(boost)) drink.abandon();
     buffs->addBuff(buffId);
-    if (!(inDungeon() ? gameServices().commitRun() : buffs->commitDataToDB())) drink.abandon();
+    if (!(inDungeon() ? gameServices().commitAllDataToDb() : buffs->commitDataToDB())) drink.abandon();
     if (!drink.commit()) {
         buffs->removeBuff(buffId);
         if (inDungeon()) bag.putBack(bagBefore);

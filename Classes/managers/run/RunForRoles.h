@@ -47,5 +47,4 @@ public:
     void heroTakesStairs() override;
     void heroLeftFloor() override;
     void heroReturned(ItemData* item) override;
-    [[nodiscard]] bool commitWithFloor() override;
 };

@@ -104,4 +104,3 @@ void RunForRoles::heroReturned(ItemData* item) {
 }
 
 // The roles commit the run as every operation of it does, so that a refusal answers them alike.
-bool RunForRoles::commitWithFloor() { return gameServices().commitRun(); }

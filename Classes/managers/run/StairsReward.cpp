@@ -167,7 +167,7 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     if (!reward.goods.empty() && !bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true)) whole.abandon();
     grantRewardCurrencies(reward.amounts);
     markTaken(true);
-    if (!gameServices().commitRun()) whole.abandon();
+    if (!gameServices().commitAllDataToDb()) whole.abandon();
     if (whole.commit()) {
         DataController::setNextTolmRewardIDs("");
         return reward;

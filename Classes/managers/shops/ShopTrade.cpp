@@ -143,7 +143,8 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     }
     if (!pay(counter, total)) paymentAndGoods.abandon();
     const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
-    if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitRun()) paymentAndGoods.abandon();
+    if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitAllDataToDb())
+        paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
     // The town was read back from the save; a run's bag and merchant wait in memory, as its save holds them.

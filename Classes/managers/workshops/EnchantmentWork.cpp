@@ -30,7 +30,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     if (!resultText.empty())
         NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
             NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
-    if (inDungeon() && !gameServices().commitRun()) work.abandon();
+    if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
     if (work.commit()) return {Outcome::Done, std::move(resultText)};
 
     piece.plusData = enchantmentBefore;

@@ -42,7 +42,7 @@ Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher) {
     NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
         NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
     if (npcTile) map.triggerTile(*toucher, false);
-    if (!touch.gilded || (inDungeon() && !gameServices().commitRun())) work.abandon();
+    if (!touch.gilded || (inDungeon() && !gameServices().commitAllDataToDb())) work.abandon();
     if (work.commit()) return touch;
 
     bag.putBack(bagBefore);

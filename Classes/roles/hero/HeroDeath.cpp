@@ -17,6 +17,7 @@
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
+#include "state/GameServices.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -162,7 +163,7 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     clearMapStatus();
     showPetMenu(true);
     // The run goes on from memory when the save refused it, and its next commit writes him again.
-    if (!roleRun().commitWithFloor()) revival.abandon();
+    if (!gameServices().commitAllDataToDb()) revival.abandon();
     if (!revival.commit()) tellNotSaved();
     if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
         for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
