@@ -10,6 +10,8 @@
 
 #include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/cards/MonsterCardRootLayer.h"
+#include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/EventLayer.h"
@@ -19,12 +21,14 @@
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
+#include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/cards/MonsterCardManager.h"
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/casino/SpinnerRecord.h"
@@ -36,6 +40,7 @@
 #include "managers/pets/PetManager.h"
 #include "managers/profile/ShareUtil.h"
 #include "managers/run/GameLogic.h"
+#include "managers/store/DiamondExchange.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "map/objects/TreasureItem.h"
@@ -66,6 +71,12 @@ void gain(int goodsId, int count) {
 
 void holdDiamonds(int diamonds) {
     ASSERT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
+}
+
+/// Coupons on the stand-in service's account, once the game has heard of them.
+void holdCoupons(Driver& driver, int coupons) {
+    ASSERT_TRUE(files::write(files::getWritablePath() + "coupons.txt", std::to_string(coupons)));
+    ASSERT_TRUE(driver.until([coupons] { return game().getCoupon() == coupons; })) << "coupons";
 }
 
 /// What the rules hold in memory of the player's belongings, in one text to compare.
@@ -105,6 +116,12 @@ std::string heldInMemory() {
     held += fmt::format("\nunlocks {}:{}:{} costumes {}", GameController::getUnlockTolmMode(),
                         game().getUnlockDifficulty(TOLM_MODE_NORMAL), game().getUnlockDifficulty(TOLM_MODE_DREAM),
                         FashionManager::getInstance()->fashionIds);
+    const MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    held +=
+        fmt::format("\ncards book {} {} refines {} {} casting [{}] owned [{}]", cards.cardBookLevel, cards.cardBookExp,
+                    cards.ordinaryNumber, cards.specialNumber, cards.castingText, cards.cardDataText);
+    const OneArmBanditData& slot = *OneArmBanditManager::getInstance()->getCurrentOData();
+    held += fmt::format("\nslot machine week {} lucky {} chests [{}]", slot.weekOrder, slot.lucky, slot.rewardBoxId);
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
@@ -123,6 +140,45 @@ constexpr std::int64_t kPurchaseTime = 1'714'996'800;
 constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
 /// The crack's first event, whose one option shows a result of gold that leaving the dialogue gives.
 constexpr int kFirstTownEvent = 2990001;
+
+constexpr int kMouseCard = 11;
+
+/// The mouse's card in the casting slot that the book's second level opens, as `slot` says the text keeps it, with
+/// gold and diamonds enough; then the cards' screen at its casting tab.
+void castingScreenWith(Driver& driver, const std::string& slot) {
+    MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    ASSERT_TRUE(cards.addCardDataByCardId(kMouseCard));
+    cards.cardBookLevel = 2;
+    cards.castingText = slot;
+    ASSERT_TRUE(cards.commitDataToDB());
+    cards.updateCardDatas();
+    ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 10'000));
+    holdDiamonds(1000);
+    runningScene()->addChild(MonsterCardRootLayer::create(), zorder::kScreen);
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_card_btn_casting.png")) << driver.tree();
+    driver.wait(1);
+}
+
+/// The book's refines, one of gold and one of diamonds, opened from the casting tab.
+Refusal bookRefined(const char* name, const char* button) {
+    return {name,
+            [](Driver& driver) {
+                castingScreenWith(driver, "");
+                ASSERT_TRUE(driver.tap("ui_card_btn_refine.png")) << driver.tree();
+                driver.wait(0.5f);
+            },
+            [button](Driver& driver) {
+                ASSERT_TRUE(driver.tap(button)) << driver.tree();
+                driver.wait(0.5f);
+            }};
+}
+
+/// The slot machine's screen over the town.
+void slotMachine(Driver& driver) {
+    runningScene()->addChild(OneArmBanditLayer::create(), zorder::kScreen);
+    driver.wait(1);
+}
 
 /// Items used from the bag in town, each of which gives what lasts, as the bag's screen uses them once the player has
 /// tapped one twice: a piece of each is in the bag.
@@ -264,6 +320,62 @@ const Refusal kRefusals[] = {
      [](Driver&) { purchases::purchaseDelivered(kExplorerSupply, kPurchaseTime, "desk-1-2"); }},
     {"a purchase of the adventure pass delivered", [](Driver&) {},
      [](Driver&) { purchases::purchaseDelivered(kAdventurePass, kPurchaseTime, "desk-1-3"); }},
+    {"a card's casting paid in gold",
+     [](Driver& driver) { castingScreenWith(driver, fmt::format("1;{};0", kMouseCard)); },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_card_btn_1_casting.png")) << driver.tree();
+         driver.wait(1);
+     }},
+    {"a card's casting hurried for diamonds",
+     [](Driver& driver) {
+         castingScreenWith(driver, fmt::format("1;{};{}", kMouseCard, DataController::getNetworkTime() + 3600));
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_card_btn_1_complete.png")) << driver.tree();
+         driver.wait(1);
+         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a card's casting finished", [](Driver& driver) { castingScreenWith(driver, fmt::format("1;{};1", kMouseCard)); },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_card_btn_1_upgrade.png")) << driver.tree();
+         driver.wait(1);
+     }},
+    bookRefined("the card book refined for gold", "ui_card_btn_1_refine_02.png"),
+    bookRefined("the card book refined for diamonds", "ui_card_btn_1_refine_01.png"),
+    {"a play of the slot machine for its coins",
+     [](Driver& driver) {
+         ASSERT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 5));
+         slotMachine(driver);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png")) << driver.tree();
+         driver.wait(1);
+     }},
+    {"a play of the slot machine for coupons",
+     [](Driver& driver) {
+         holdCoupons(driver, 500);
+         slotMachine(driver);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png")) << driver.tree();
+         driver.wait(1);
+     }},
+    {"coupons exchanged for diamonds", [](Driver& driver) { holdCoupons(driver, 500); },
+     [](Driver&) { (void)store::DiamondExchange::ofType(1).exchange({}); }},
+    {"a chest of the slot machine's week",
+     [](Driver&) {
+         OneArmBanditManager& bandit = *OneArmBanditManager::getInstance();
+         bandit.getCurrentOData()->weekOrder = 1000;
+         ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+     },
+     [](Driver&) {
+         OneArmBanditManager& bandit = *OneArmBanditManager::getInstance();
+         const std::vector<std::string> chests = bandit.treasureWeeklyReward.keys();
+         ASSERT_FALSE(chests.empty());
+         ASSERT_TRUE(bandit.canRewardWeekBoxOfId(chests.front()));
+         bandit.rewardWeekBox(chests.front(), {});
+     }},
     usedFromBag("an egg used from the bag", {90504}),
     usedFromBag("a key used from the bag", {90215}),
     usedFromBag("the daily key's unlock", {90212}),
@@ -358,6 +470,7 @@ public:
     using DungeonWorkshopTest::kWornSword;
     using DungeonWorkshopTest::press;
     using DungeonWorkshopTest::putChest;
+    using DungeonWorkshopTest::step;
 
     /// The chest that opens for diamonds beside the hero, with its price in the purse, as the run's save holds it.
     void putPaidChest() {
@@ -366,6 +479,39 @@ public:
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     }
     TreasureItem* paidChest() { return GameLogic::getInstance()->getTreasureForVec(besideHero()); }
+
+    /// The stairs beside the hero, reached with these cards offered: their panel shows.
+    void reachStairs(const std::string& cards) {
+        DataController::setNextTolmRewardIDs(cards);
+        putStairs(besideHero());
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        step(Direction::Right);
+        ASSERT_TRUE(driver.sees("DownstairsChoiceLayer")) << driver.tree();
+    }
+
+    /// A relic beside the hero, bumped into: its offer shows, with its first goods picked.
+    void bumpRelic() {
+        npcCell = besideHero();
+        map().makeRelicTreasureObject(npcCell, "1;1001;1");
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        step(Direction::Right);
+        ASSERT_TRUE(driver.until("RelicLayer")) << driver.tree();
+        driver.wait(1);
+        const Node* panel = driver.find("ui_relic_bg_01.png");
+        driver.tap(panel->convertToWorldSpace({132, 671}));
+        ASSERT_TRUE(driver.tap("ui_btn_relic_select.png")) << driver.tree();
+    }
+
+    /// The hero fallen with no free revival left and the coupons for a paid one, on the screen that offers it.
+    void fallWithCoupons() {
+        holdCoupons(driver, 500);
+        DataController::setFirstRebirth(false);
+        game().isFirstRebirthRevive = false;
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        hero().beAttack(1'000'000, kNoDamage, ATTACK_TYPE::Pure, ATTACK_TYPE_LITTLE::None, false);
+        ASSERT_TRUE(driver.until("GameReviveLayer"));
+        driver.wait(0.5f);
+    }
 
     /// The run's memory besides what the town's holds: the hero's health and mana, and whether the floor's NPC beside
     /// him is used up.
@@ -414,6 +560,32 @@ const RunRefusal kRunRefusals[] = {
          ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
      },
      [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }},
+    {"a stairs' first card taken", [](RefusingSaveInARun& run) { run.reachStairs("93001,250;90030,2"); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_godownstairs.png"));
+         run.driver.wait(1);
+     }},
+    {"both of a stairs' cards taken for a video",
+     [](RefusingSaveInARun& run) {
+         run.reachStairs("5000001,1;90030,2");
+         ASSERT_TRUE(run.driver.tap("ui_downstairs_card_01.png#1")) << run.driver.tree();
+     },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_godownstairs1.png"));
+         run.driver.wait(1);
+     }},
+    {"a relic's goods bought with coupons", [](RefusingSaveInARun& run) { run.bumpRelic(); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_relic_buy.png"));
+         // Fewer picks than it offers are asked about first.
+         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
+         run.driver.wait(1);
+     }},
+    {"a revival bought with coupons", [](RefusingSaveInARun& run) { run.fallWithCoupons(); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_gaming_dead_revival.png")) << run.driver.tree();
+         run.driver.wait(1);
+     }},
 };
 
 TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
