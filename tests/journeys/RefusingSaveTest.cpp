@@ -10,6 +10,7 @@
 
 #include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/cards/MonsterCardRootLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
@@ -19,6 +20,7 @@
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
+#include "Layer/town/LevelRewardNode.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
 #include "engine/io/Files.h"
@@ -31,6 +33,7 @@
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/OneArmBanditManager.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/home/HomeManager.h"
@@ -43,6 +46,7 @@
 #include "managers/store/DiamondExchange.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/tasks/LevelRewardManager.h"
 #include "map/objects/TreasureItem.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -106,7 +110,13 @@ std::string heldInMemory() {
     const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
     held += fmt::format("\nsupply {} {}", supply.getAdventurerIsPay(), supply.getAdventurerRewardRecord());
     for (const RefPtr<SupplyDataRef>& row : supply.rows()) held += fmt::format(" {}:{}", row->id, row->received);
-    held += fmt::format("\npass {}", AdventureLicenseManager::getInstance()->getAdventureLicenseIsPay());
+    const AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+    // Its tasks are left out: a read-back of the save fills the text of a pass that had not yet been read.
+    held += fmt::format("\npass {} exp {} taken [{}] [{}]", pass.getAdventureLicenseIsPay(), pass.exp,
+                        pass.normalReward, pass.payReward);
+    held += "\nlevel rewards";
+    for (const auto& reward : LevelRewardManager::getInstance()->rewards())
+        held += fmt::format(" {}:{}", reward->rewardId, reward->received);
     const TolmEventManager& events = *TolmEventManager::getInstance();
     held += fmt::format("\ntown event {} conditions {} triggers {}", DataController::getTownsEventObjectID(),
                         XqUtils::intVecToString(events.eventConditions),
@@ -375,6 +385,45 @@ const Refusal kRefusals[] = {
          ASSERT_FALSE(chests.empty());
          ASSERT_TRUE(bandit.canRewardWeekBoxOfId(chests.front()));
          bandit.rewardWeekBox(chests.front(), {});
+     }},
+    {"the adventure pass's levels taken at once",
+     [](Driver& driver) {
+         AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+         pass.setAdventureLicenseIsPay(1);
+         pass.exp = 100'000;
+         pass.updateAdventureData();
+         runningScene()->addChild(AdventureLicenseLayer::create(), zorder::kScreen);
+         ASSERT_TRUE(driver.until("AdventureLicenseEquipCell", 5)) << driver.tree();
+         driver.wait(1);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_btn_license_receive.png")) << driver.tree();
+         driver.wait(1);
+     }},
+    {"the seven lamps' reward",
+     [](Driver& driver) {
+         for (int lamp = 0; lamp < SignDataManage::kLamps; ++lamp)
+             ASSERT_TRUE(SignDataManage::getInstance()->lightForSpin());
+         runningScene()->addChild(SpinnerLayer::create(), zorder::kScreen);
+         driver.wait(1);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("item")) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"the reward of a floor reached",
+     [](Driver& driver) {
+         const LevelRewardData* first = LevelRewardManager::getInstance()->getData(1);
+         ASSERT_TRUE(first);
+         EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, first->targetLevel, 1));
+         runningScene()->addChild(LevelRewardNode::create(), zorder::kScreen);
+         driver.wait(1);
+     },
+     [](Driver& driver) {
+         auto* node = dynamic_cast<LevelRewardNode*>(driver.find("LevelRewardNode"));
+         ASSERT_TRUE(node) << driver.tree();
+         node->getReward();
+         driver.wait(0.5f);
      }},
     usedFromBag("an egg used from the bag", {90504}),
     usedFromBag("a key used from the bag", {90215}),
