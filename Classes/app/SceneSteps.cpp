@@ -95,10 +95,10 @@ void startUp(int step, TOLM_MODE mode) {
                 },
                 "the floors brought up to date");
         }
-        GameLogic::updateAllTable();
+        notActedOn(GameLogic::updateAllTable(), "retried");
     } else if (step == 5) {
         upgrades::runOnLoadedSave();
-        GameLogic::getInstance()->updateAllTableTwo();
+        notActedOn(GameLogic::getInstance()->updateAllTableTwo(), "retried");
         TolmEventManager::getInstance()->readAllData(mode, false);
         if (DataController::getIsCrash() && isRunCopySpent()) forgetInterruptedRun();
     }

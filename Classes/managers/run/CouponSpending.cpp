@@ -45,7 +45,8 @@ Given givePack(const std::string& detail) {
     if (!pack.server && !text.starts_with(kLocalPackDetail)) return std::nullopt;
     pack.id = toInt(text.substr(pack.server ? sizeof(kServerPackDetail) - 1 : sizeof(kLocalPackDetail) - 1));
     // Its count and its goods owed need no more of the pack than its id, whether or not the store's lists are loaded.
-    store::recordPurchase(pack, 0);
+    // A pack that the save did not count and owe gives the coupons back.
+    if (store::recordPurchase(pack, 0) != store::PackPurchase::Bought) return std::nullopt;
     return "";
 }
 
@@ -116,7 +117,7 @@ const sql::Table kSpendTable{CouponSpending::kTable,
                               {"given", "text"}}};
 
 /// The table goes into the save in a commit of its own, or with the caller's.
-bool ensureTable() {
+[[nodiscard]] bool ensureTable() {
     sql::Transaction made;
     if (!sql::run(kSpendTable.createSql())) made.abandon();
     return made.commit();
@@ -133,7 +134,7 @@ std::optional<sql::Row> spendRow(const std::string& spendId) {
 }
 
 /// Runs `writes` as one transaction; true only when they all held and the file kept them.
-bool commitTogether(const std::function<bool()>& writes) {
+[[nodiscard]] bool commitTogether(const std::function<bool()>& writes) {
     sql::Transaction together;
     if (writes()) return together.commit();
     together.abandon();
@@ -183,7 +184,8 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
 void CouponSpending::settleOwed() {
     // Without the role login's id the service cannot be asked, and a spend that it may have taken must stay owed.
     if (DataController::getWebUserID().empty()) return;
-    ensureTable();
+    // A table that could not be made holds no spend, and the next start makes it again.
+    notActedOn(ensureTable(), "retried");
     for (const sql::Row& row : sql::query(sql::select(kTable, unsettledCondition()))) {
         const std::string spendId = row.getString("spendId");
         if (row.getInt("state") == kOwed)
@@ -194,7 +196,8 @@ void CouponSpending::settleOwed() {
 }
 
 bool CouponSpending::keepUnsettledIn(const std::string& fileName) {
-    ensureTable();
+    // A table that could not be made holds no spend to keep.
+    notActedOn(ensureTable(), "unchanged");
     const sql::Rows unsettled = sql::query(sql::select(kTable, unsettledCondition()));
     if (unsettled.empty()) return true;
     sql::Transaction kept(fileName);

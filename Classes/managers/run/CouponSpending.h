@@ -67,7 +67,7 @@ public:
     /// Before a save of the same player replaces this one (a download from the cloud), writes into that file the
     /// spends that the service may have taken and that are not settled yet, so that the next game still settles them
     /// once. False when the file could not take them: the save must not be replaced then.
-    static bool keepUnsettledIn(const std::string& fileName);
+    [[nodiscard]] static bool keepUnsettledIn(const std::string& fileName);
 
     /// The spends, settled or not, by state: owed until the service answers, then given, or undone and given back.
     static constexpr char kTable[] = "coupon_spends";

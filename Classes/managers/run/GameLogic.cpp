@@ -295,15 +295,14 @@ bool GameLogic::commitExplorerDiamond() {
     if (hero.explorerGoodsId != kNoGoods) {
         GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), hero.explorerGoodsId);
         if (find) find->gild();
-        addGoodsToBagIfNotFullWithExplorer(find);
+        return addGoodsToBagIfNotFullWithExplorer(find);
     }
     return true;
 }
 
 bool GameLogic::addGoodsToBagIfNotFullWithExplorer(GoodsData* goods) {
     if (!goods || !EquipmentManager::getInstance()->judgeJoinBag(GoodsList{goods})) return true;
-    Hero::addEquipmenOrItem(goods);
-    return false;
+    return Hero::addEquipmenOrItem(goods);
 }
 
 Pet* GameLogic::getWarPet() const { return PetManager::getInstance()->getGotoWarPet(); }

@@ -43,8 +43,11 @@ public:
     // Start-up (GameLogicSaves.cpp).
     void initSaveData();
     void initSaveDataTwo();
-    static bool updateAllTable();
-    bool updateAllTableTwo();
+    /// Brings the save's tables up to date; false when a part of the upgrade failed or the save did not keep it, which
+    /// the next start tries again.
+    [[nodiscard]] static bool updateAllTable();
+    /// Keeps the version that started the save; false when the save did not keep it.
+    [[nodiscard]] bool updateAllTableTwo();
 
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
@@ -66,7 +69,8 @@ public:
     bool continueNextLevel();
     /// Does every step left of the floor change.
     void finishNextLevel();
-    bool doCheckPoint();
+    /// True when the merchant floor became the mode's checkpoint and the save kept it.
+    [[nodiscard]] bool doCheckPoint();
     /// Writes every manager's state, and with `WithFloor` the floor's, in one transaction; answers whether the save
     /// kept it.
     [[nodiscard]] static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
@@ -95,8 +99,8 @@ public:
     [[nodiscard]] static bool quitToTitle(const std::string& reason);
     /// Within the return's transaction: false when the save did not take the explorer's diamonds.
     [[nodiscard]] bool commitExplorerDiamond();
-    /// True when nothing was added.
-    bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
+    /// Puts the explorer's goods in the bag when it has room for them; false when the save did not take them.
+    [[nodiscard]] bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
 
     // The player's hero, in the dungeon or in town, and the other players' heroes in town (GameLogic.cpp).
     Hero* getHero() const { return hero_; }

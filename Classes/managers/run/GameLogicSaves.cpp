@@ -20,10 +20,11 @@ bool schemaIsCurrent() {
 }  // namespace
 
 bool GameLogic::updateAllTable() {
+    const std::uint64_t failuresBefore = DBUtil::failures();
+    bool kept = true;
     if (!schemaIsCurrent()) {
-        const std::uint64_t failuresBefore = DBUtil::failures();
         saveCycle::upgradeSchema();
-        saveCycle::keptOrLogged(
+        kept = saveCycle::keptOrLogged(
             [failuresBefore] {
                 MapManager::getInstance()->updateDBMapData();
                 // A statement of the upgrade that failed is tried again at the next start.
@@ -32,7 +33,7 @@ bool GameLogic::updateAllTable() {
             "the floors' upgrade and the schema's mark");
     }
     saveCycle::upgradeTables();
-    return true;
+    return kept && DBUtil::failures() == failuresBefore;
 }
 
 bool GameLogic::updateAllTableTwo() {

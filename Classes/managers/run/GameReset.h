@@ -12,7 +12,7 @@ bool allowed(std::int64_t lastReset, std::int64_t now);
 /// Drops the tables of the game's state in one commit and puts the settings outside the save back to a new game's
 /// (the guides, the hints, the town's event and the web services' user) in one write. False when the save could not
 /// keep it: then nothing has changed. A kill leaves the next start the old game or the new one, with its settings.
-bool wipeSave(std::int64_t now);
+[[nodiscard]] bool wipeSave(std::int64_t now);
 /// At a start, before the settings are read: ends the reset that a kill cut short as the save's commit ended it.
 void finishAtStart();
 /// What the game keeps outside the save and the settings for a player: his place on the game's server and the mail

@@ -4,6 +4,7 @@
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
@@ -60,15 +61,15 @@ bool isSpentEgg(ItemType type) {
 
 bool isPackage(ItemType type) { return type == ItemType::Package || type == ItemType::ChoicePackage; }
 
-bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
+[[nodiscard]] bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
 
 /// A use's course: one piece goes, and the effect follows. The piece leaves the bag in the commit that keeps the
 /// whole effect, so that a game ended at any write of it finds the piece in the bag or all that it gave, and never the
 /// piece gone with only a part of it. `keep` makes the effect's writes and answers whether they held; `show` follows
 /// only once the save has kept both. One that the save refused is told, and leaves the town as the save holds it. In a
 /// run, the writes wait in memory for the run's commit.
-bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::function<void()>& show = {},
-                int sound = kUseSound) {
+[[nodiscard]] bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::function<void()>& show = {},
+                              int sound = kUseSound) {
     if (item->have_num < 1) return false;
     if (!saveCycle::keptOrTold([&] { return consumeOne(item) && keep(); })) return false;
     SoundController::PlaySoundWithType(sound);
@@ -79,13 +80,13 @@ bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::fu
 void tellUsed() { notices().tell(localText(kUsedText)); }
 
 /// A key never locks again what is open already.
-bool unlockDifficulty(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
+[[nodiscard]] bool unlockDifficulty(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
     auto* state = GameController::getInstance();
     const bool finished = mode != TOLM_MODE_NORMAL || state->setFinishDiffculty(mode, difficulty - 1);
     return state->setUnlockDifficulty(mode, std::max<int>(difficulty, state->getUnlockDifficulty(mode))) && finished;
 }
 
-bool unlockDream(int) {
+[[nodiscard]] bool unlockDream(int) {
     const bool mode =
         GameController::setUnlockTolmMode(std::max<int>(TOLM_MODE_DREAM, GameController::getUnlockTolmMode()));
     const bool difficulty = unlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
@@ -93,13 +94,13 @@ bool unlockDream(int) {
     return mode && difficulty;
 }
 
-bool unlockHell(int) {
+[[nodiscard]] bool unlockHell(int) {
     const bool unlocked = unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_HELL);
     AchievementManager::getInstance()->doAchieveUnlockDiffculty3();
     return unlocked;
 }
 
-bool unlockPurgatory(int) {
+[[nodiscard]] bool unlockPurgatory(int) {
     const bool unlocked = unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_PURGATORY);
     AchievementManager::getInstance()->doAchieveUnlockDiffculty4();
     return unlocked;
@@ -157,7 +158,7 @@ std::optional<UNLOCK_FEATURES> featureOf(ItemType type) {
 
 bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || isPackage(type) || isEgg(type); }
 
-bool useUnlock(ItemData* item, const Unlock& unlock) {
+[[nodiscard]] bool useUnlock(ItemData* item, const Unlock& unlock) {
     const int goodsId = item->goods_id;
     const auto show = [&] {
         if (unlock.show) unlock.show();
@@ -167,7 +168,7 @@ bool useUnlock(ItemData* item, const Unlock& unlock) {
         item, [&] { return unlock.keep(goodsId); }, show);
 }
 
-bool switchOnFeature(ItemData* key, UNLOCK_FEATURES feature) {
+[[nodiscard]] bool switchOnFeature(ItemData* key, UNLOCK_FEATURES feature) {
     TownsNPCManager& town = *TownsNPCManager::getInstance();
     FeatureUnlock unlock;
     const auto show = [&] {
@@ -178,7 +179,7 @@ bool switchOnFeature(ItemData* key, UNLOCK_FEATURES feature) {
         key, [&] { return (unlock = town.keepUnlock(feature)).kept; }, show);
 }
 
-bool hatch(ItemData* egg) {
+[[nodiscard]] bool hatch(ItemData* egg) {
     const int petId = static_cast<int>(egg->itemType);
     PetManager& pets = *PetManager::getInstance();
     const bool first = !DataController::getPetSwitch();
@@ -186,12 +187,12 @@ bool hatch(ItemData* egg) {
         egg, [&] { return pets.keepNewPet(petId); }, [&] { pets.showNewPet(petId, first); });
 }
 
-bool resetSkills(ItemData* book) {
+[[nodiscard]] bool resetSkills(ItemData* book) {
     const TOLM_MODE mode = EquipmentManager::effectiveMode();
     return consumeFor(book, [mode] { return SkillManager::getInstance()->resetLearnSkill(mode); });
 }
 
-bool resetRunes(ItemData* book) {
+[[nodiscard]] bool resetRunes(ItemData* book) {
     const TOLM_MODE mode = EquipmentManager::effectiveMode();
     int refund = 0;
     const auto keep = [&] {
@@ -203,7 +204,7 @@ bool resetRunes(ItemData* book) {
     });
 }
 
-bool drinkPotion(ItemData* potion, bool showEffect) {
+[[nodiscard]] bool drinkPotion(ItemData* potion, bool showEffect) {
     if (potion->have_num < 1) return false;
     Hero* hero = currentHero();
     const bool drunk = !hero        ? saveCycle::keptOrTold([potion] { return consumeOne(potion); })
@@ -213,7 +214,7 @@ bool drinkPotion(ItemData* potion, bool showEffect) {
     return drunk;
 }
 
-bool revealFloor(ItemData* map) {
+[[nodiscard]] bool revealFloor(ItemData* map) {
     Hero* hero = currentHero();
     const auto reveal = [hero] {
         MapManager::getInstance()->ISeeDeadPeople();
@@ -225,7 +226,7 @@ bool revealFloor(ItemData* map) {
 
 /// The boost leaves the bag in the commit that keeps its buff, so that the save never holds both or neither. In a run
 /// that is the run's commit, as the run's bag waits in memory for it; one that the save refused puts the boost back.
-bool takeBoost(ItemData* boost) {
+[[nodiscard]] bool takeBoost(ItemData* boost) {
     const int buffId = boostBuffOf(boost->itemType);
     auto* buffs = TolmBuffManager::getInstance();
     const bool inEffect = std::ranges::any_of(buffs->heroBuffs, [=](const auto& buff) { return buff->id == buffId; });
@@ -268,7 +269,8 @@ void aimPick(RefPtr<ItemData> pick, const Done& done) {
     floorView().startItemSkillUsage(ItemSkillUsageType::BreakWall, [=](bool broken) {
         if (broken) {
             UMengUtil::userOperation(USER_OPERATION_KEY::UsePick);
-            consumeOne(pick);
+            // A pick breaks walls only in a run, whose bag waits in memory for the run's commit.
+            notActedOn(consumeOne(pick), "memory");
             AchievementManager::getInstance()->doAchieveDigWall();
         }
         done(broken);

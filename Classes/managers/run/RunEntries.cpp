@@ -31,7 +31,7 @@ std::optional<Entry>& asked() {
     return entry;
 }
 
-bool payForDream() {
+[[nodiscard]] bool payForDream() {
     if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;
     GameController& game = *GameController::getInstance();
     return GameController::addDiamond(-kDreamPrice) && game.setChooseEquipID(game.getChooseTolmMode(), 1) &&
@@ -39,7 +39,7 @@ bool payForDream() {
            GameController::setCompleteDreamLand(false);
 }
 
-bool payForDaily(int difficulty) {
+[[nodiscard]] bool payForDaily(int difficulty) {
     return canPayForDaily() && DataController::setEndlessDifficulty(difficulty) &&
            GameController::addEndlessScore(-kDailyEntryCost) &&
            GameController::getInstance()->setChooseTolmMode(TOLM_MODE_ENDLESS) &&

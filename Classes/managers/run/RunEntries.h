@@ -7,7 +7,7 @@ namespace run_entry {
 enum class DreamGate { Open, Locked, NotSaved };
 /// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
 /// commit, and a commit that does not hold leaves the dream as it was.
-DreamGate openDreamGate();
+[[nodiscard]] DreamGate openDreamGate();
 
 /// A dream run costs this many diamonds.
 inline constexpr int kDreamPrice = 100;

@@ -1,5 +1,6 @@
 #include "managers/run/RunGiveUp.h"
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Sql.h"
@@ -62,7 +63,7 @@ GiveUp giveUp(From from) {
     // The next stairs' cards belong to the run, which waits with them while the save has not let it go.
     DataController::setNextTolmRewardIDs("");
     DataController::setIsCrash(false);
-    if (from == From::Town && mode == TOLM_MODE_ENDLESS) recordDailyDifficulty();
+    if (from == From::Town && mode == TOLM_MODE_ENDLESS) notActedOn(recordDailyDifficulty(), "told");
     return GiveUp::Given;
 }
 

@@ -33,7 +33,8 @@ bool canContinueCutOffRun();
 [[nodiscard]] GiveUp giveUp(From from);
 
 /// Once a daily run has ended, home or given up, its difficulty becomes the best recorded when it lies above it and
-/// its boss fell, and the townsfolk's tasks follow the new best. True when the best changed.
-bool recordDailyDifficulty();
+/// its boss fell, and the townsfolk's tasks follow the new best. True when the best changed and the save kept it;
+/// a change that it did not keep has been told.
+[[nodiscard]] bool recordDailyDifficulty();
 
 }  // namespace run_give_up

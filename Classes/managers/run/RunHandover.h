@@ -5,7 +5,7 @@
 /// Moves the player's belongings between the permanent tables and their run copies, wholly or not at all; the transfer
 /// answers whether its own commits held. When the save does not take it, the managers no longer agree with the file:
 /// the game is then ended, and this answers false.
-bool handOver(const std::function<bool()>& transfer);
+[[nodiscard]] bool handOver(const std::function<bool()>& transfer);
 
 /// Ends the game when a hand-over could not be saved. The screen that shows while the hand-overs run sets one that
 /// first tells the player; without one the game ends at once. Only the screen that set it can take it back.

@@ -16,9 +16,9 @@ struct DreamSettlement {
 
 /// The best floor, the score with the survivor's bonus, the goods drawn (in the bag when they fit) and the mark that
 /// the run is settled, in one commit; the leaderboards and achievements hear of it.
-DreamSettlement settleDream(int floor, bool cleared);
+[[nodiscard]] DreamSettlement settleDream(int floor, bool cleared);
 /// The dream's goods into the bag, when they fit.
-bool grantDreamRewards(const GoodsList& rewards);
+[[nodiscard]] bool grantDreamRewards(const GoodsList& rewards);
 
 /// A finished endless run, settled as its box opens.
 struct EndlessSettlement {
@@ -29,6 +29,6 @@ struct EndlessSettlement {
 
 /// The reward drawn (in the bag with its rune score and pet books when it fits), the normal mode chosen again and the
 /// mark that the run is settled, in one commit.
-EndlessSettlement settleEndless();
+[[nodiscard]] EndlessSettlement settleEndless();
 /// The endless reward with its currencies, when its goods fit the bag.
-bool grantEndlessReward(const EndlessReward& reward);
+[[nodiscard]] bool grantEndlessReward(const EndlessReward& reward);

@@ -40,7 +40,7 @@ struct Reward {
 /// Grants the chosen cards, and forgets the stored ones. Goods that do not all fit into the bag grant nothing and
 /// answer `BagFull`; with `forfeitGoods` their goods and currencies are given up, and only the buffs are granted. A
 /// save that keeps none of it leaves the run in memory as it was and answers `NotSaved`.
-Reward take(const std::vector<Card>& chosen, bool forfeitGoods = false);
+[[nodiscard]] Reward take(const std::vector<Card>& chosen, bool forfeitGoods = false);
 
 /// The currency kinds of the reward dialog, from gold to pet books.
 std::vector<TIPS_CURRENCY_TYPE> currencyKinds();

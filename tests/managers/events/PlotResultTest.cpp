@@ -180,7 +180,7 @@ TEST_F(FloorResults, GoldAndGoodsGoStraightIntoTheRun) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     GoodsData* potions = bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kPotion);
     potions->setHaveNum(2);
-    run().addGoodsToBagIfNotFullWithExplorer(potions);
+    ASSERT_TRUE(run().addGoodsToBagIfNotFullWithExplorer(potions));
     const int held = bag.getItem(TOLM_MODE_NORMAL, kPotion, false)->have_num;
     const int before = gold();
     DataController::setTownsEventObjectID(2990002);

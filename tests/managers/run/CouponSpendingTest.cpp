@@ -85,7 +85,7 @@ protected:
         NewTaskManager::getInstance()->initTable();
         NewTaskManager::getInstance()->updateNewTaskDatas();
         OneArmBanditManager::getInstance()->initTable();
-        PackGrants::ensureTable();
+        EXPECT_TRUE(PackGrants::ensureTable());
     }
     ~CouponSpends() override {
         serveWebServices(nullptr);

@@ -217,6 +217,9 @@ TEST_F(DungeonRun, TheExplorerPaysDiamondsOrElseGildedGoods) {
     EXPECT_EQ(diamonds(), diamondsBefore + 12);
     ASSERT_EQ(equipment().size(), piecesBefore + 1);
     EXPECT_TRUE(equipment().back()->gold_point && equipment().back()->rare >= kRarityGolden);
+
+    RefusedWrites refused;
+    EXPECT_FALSE(run().commitExplorerDiamond()) << "the goods that the save did not take are not answered as kept";
 }
 
 TEST_F(DungeonRun, ObjectsStandOnTheirCellsAndAreNotPlacedTwice) {

@@ -3,6 +3,7 @@
 #include "foundation/SchemaMark.h"
 #include "foundation/Sql.h"
 #include "managers/run/GameLogic.h"
+#include "managers/tasks/LevelRewardManager.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -17,6 +18,8 @@ protected:
     StartUpUpgrade() {
         EXPECT_TRUE(GameController::initRootTable());
         EXPECT_TRUE(GameController::initTable());
+        // The level rewards' upgrade adds its rungs to a table that it expects.
+        EXPECT_TRUE(LevelRewardManager::getInstance()->initTable());
         EXPECT_TRUE(sql::run(std::string("create table ") + kPets + "(id integer)"));
     }
 
@@ -47,7 +50,7 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
         ASSERT_TRUE(schema_mark::store(each.mark));
         EXPECT_TRUE(GameController::setVersion(each.version));
 
-        GameLogic::updateAllTable();
+        EXPECT_TRUE(GameLogic::updateAllTable()) << each.what;
 
         EXPECT_EQ(has(kPets, kLaterPetColumn), each.upgraded) << each.what;
         EXPECT_EQ(has(kRecords), each.upgraded) << each.what;
@@ -60,13 +63,13 @@ TEST_F(StartUpUpgrade, AnUpgradeThatFailsIsTriedAgainAtTheNextStart) {
     // The name that the record player's table needs is taken, so that table cannot be made.
     ASSERT_TRUE(sql::run(std::string("create index ") + kRecords + " on " + kPets + "(id)"));
 
-    GameLogic::updateAllTable();
+    EXPECT_FALSE(GameLogic::updateAllTable());
     EXPECT_TRUE(has(kPets, kLaterPetColumn)) << "what could be upgraded was";
     EXPECT_FALSE(has(kRecords));
     EXPECT_EQ(schema_mark::stored(), 0);
 
     ASSERT_TRUE(sql::run(std::string("drop index ") + kRecords));
-    GameLogic::updateAllTable();
+    EXPECT_TRUE(GameLogic::updateAllTable());
     EXPECT_TRUE(has(kRecords));
     EXPECT_EQ(schema_mark::stored(), schema_mark::kCurrentSchema);
 }
