@@ -211,7 +211,7 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
     files::createDirectory(folder);
     files::write(folder + "desk-1-1", "50101 1714996800");
     files::write(folder + "desk-1-2", "50102 1714996800");
-    PackGrants::ensureTable();
+    EXPECT_TRUE(PackGrants::ensureTable());
     EXPECT_TRUE(sql::run(
         sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}})));
 

@@ -61,7 +61,7 @@ TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
     MapManager::getInstance()->initTable();
     // Made once they are first needed.
     SpinnerRecord::initTable();
-    PackGrants::ensureTable();
+    EXPECT_TRUE(PackGrants::ensureTable());
     EXPECT_TRUE(owed::ensureTable());
 
     const std::set<std::string, std::less<>> declared = sql::declaredTables();

@@ -22,6 +22,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "data/PetExploreData.h"
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
@@ -172,7 +173,8 @@ std::string lasting() {
     text += fmt::format(" map {}:{}:{}:{}:{}:{}", map.pet_explore_refesh_time, map.pet_explore_refresh_daily_time,
                         map.explore_free_refresh_number, map.explore_pay_refresh_number, map.automatic_refresh,
                         map.box_number);
-    PackGrants::ensureTable();
+    // A table that could not be made holds no order, and is counted as none.
+    notActedOn(PackGrants::ensureTable(), "unchanged");
     const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
     text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
                         orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),

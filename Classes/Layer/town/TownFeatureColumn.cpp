@@ -4,6 +4,7 @@
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Layer.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -77,7 +78,8 @@ bool isSupplyOffered() {
     const long long now = DataController::getNetworkTime();
     if (supply.getAdventurerCountdown().empty() && now > kNoServerTime) {
         const long long minutes = GameController::getInstance()->generalConfig["explorerSupply"].asInt();
-        supply.setAdventurerCountdown(std::to_string(now + 60 * minutes));
+        // A countdown that the save did not keep starts again at the next start.
+        notActedOn(supply.setAdventurerCountdown(std::to_string(now + 60 * minutes)), "retried");
     }
     return (toLong(supply.getAdventurerCountdown()) > now || supply.getAdventurerIsPay()) && !supply.rewardIsOver();
 }

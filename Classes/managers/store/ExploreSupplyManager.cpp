@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
@@ -153,7 +154,8 @@ void ExploreSupplyManager::caseKeyToAttr(const std::string& column, const std::s
 }
 
 void ExploreSupplyManager::updateExploreSupplyData() {
-    writeRow();
+    // Memory is read back from the save at once, and follows what it kept.
+    notActedOn(writeRow(), "memory");
     readSqlData(TOLM_MODE_NORMAL);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "state/StoredManager.h"
@@ -46,8 +47,8 @@ class ExploreSupplyManager : public StoredManager {
 public:
     static ExploreSupplyManager* getInstance();
 
-    bool initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     void dropTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
@@ -60,13 +61,13 @@ public:
     void updateExploreSupplyData();  ///< The game never calls it.
 
     int getAdventurerIsPay() const { return adventurerIsPay; }
-    bool setAdventurerIsPay(int paid);
+    [[nodiscard]] bool setAdventurerIsPay(int paid);
     /// When the offer ends, in decimal seconds of the server's clock; empty until it has begun.
     std::string getAdventurerCountdown() const { return adventurerCountdown; }
-    bool setAdventurerCountdown(const std::string& endTime);
+    [[nodiscard]] bool setAdventurerCountdown(const std::string& endTime);
     /// The ids of the rows taken, joined by "_" in the order they were taken.
     std::string getAdventurerRewardRecord() const { return adventurerRewardRecord; }
-    bool setAdventurerRewardRecord(const std::string& record);
+    [[nodiscard]] bool setAdventurerRewardRecord(const std::string& record);
 
     void refreshESVector();
     void eSVectorSort();
@@ -86,8 +87,9 @@ public:
     const engine::Table& config() const { return supplyConfig; }
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
+    // The start-up's transaction around each manager's step answers for these.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { readSqlData(mode); }
@@ -96,7 +98,7 @@ public:
 
 private:
     ExploreSupplyManager();
-    bool writeRow() const;
+    [[nodiscard]] bool writeRow() const;
 
     int adventurerIsPay = 0;
     std::string adventurerCountdown;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -105,7 +106,9 @@ int tierAmount(const Tier& tier, int base) {
     return whole::of(factor * static_cast<float>(base));
 }
 
-void ensureOrdersTable() { PackGrants::ensureTable(); }
+/// A table that could not be made holds no order: the crediting's insert into it then fails its commit, and the next
+/// purchase makes it again.
+void ensureOrdersTable() { notActedOn(PackGrants::ensureTable(), "retried"); }
 
 /// What the crediting has to tell once the save holds it.
 struct Announcements {
@@ -132,7 +135,7 @@ struct Sale {
 };
 
 /// A pack, a supply or the adventure pass, all bought with money.
-Sale creditPack(const IapShopDataManage& store, int productType) {
+[[nodiscard]] Sale creditPack(const IapShopDataManage& store, int productType) {
     Sale sale{.price = packPrice(productType)};
     Announcements& notices = sale.notices;
     if (sale.price != 0) notices.packId = productType;
@@ -141,7 +144,7 @@ Sale creditPack(const IapShopDataManage& store, int productType) {
         const std::string id = std::to_string(kOneTimeGiftPack);
         DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
     } else if (productType == kExplorerSupply) {
-        ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
+        sale.written = ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
         ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
         notices.explorerSupply = true;
         sale.price = kOneTimePrice;
@@ -162,7 +165,7 @@ Sale creditPack(const IapShopDataManage& store, int productType) {
 }
 
 /// Gives what the product brings.
-Sale creditProduct(const IapShopDataManage& store, int productType) {
+[[nodiscard]] Sale creditProduct(const IapShopDataManage& store, int productType) {
     const std::vector<int> tierAmounts = store.getIapNum();
     if (const Tier* tier = diamondTier(productType)) {
         const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
@@ -218,10 +221,10 @@ private:
 };
 
 /// Notes the order as credited, with whether its pack is still owed; false when the save refused it.
-bool recordOrder(int productType, const std::string& orderId, const Announcements& notices) {
+[[nodiscard]] bool recordOrder(int productType, const std::string& orderId, const Announcements& notices) {
     const bool owesPack = notices.packId != 0 || notices.serverPackage != 0;
     // An order without an id cannot be recognised again; its pack is owed all the same.
-    if (orderId.empty() && owesPack) PackGrants::owe(productType);
+    if (orderId.empty() && owesPack && !PackGrants::owe(productType)) return false;
     return orderId.empty() ||
            sql::run(sql::insert(kOrdersTable,
                                 {{"orderId", orderId}, {"productType", productType}, {"packGranted", !owesPack}}));

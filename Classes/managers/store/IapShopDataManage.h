@@ -127,9 +127,9 @@ private:
 
     std::vector<engine::Value> candidates(IapShopType kind, bool anyFloor) const;
     /// Draws the list anew or carries it on; false when the save refused a part of it.
-    bool drawPackages(bool force);
+    [[nodiscard]] bool drawPackages(bool force);
     /// Writes the purchase and its order id to the save together; false when the save refused it.
-    bool credit(int productType, std::int64_t purchaseTime, const std::string& orderId);
+    [[nodiscard]] bool credit(int productType, std::int64_t purchaseTime, const std::string& orderId);
 
     std::vector<std::unique_ptr<iapEntity>> reviveEntities;
     std::function<void(bool)> lampIconCallback;

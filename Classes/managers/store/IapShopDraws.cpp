@@ -63,7 +63,7 @@ struct NewList {
         counts.push_back(count);
         store.addTagPackageVector(id);
     }
-    bool save() const {
+    [[nodiscard]] bool save() const {
         return DataController::setAllPackagesId(store::joined(ids)) &&
                DataController::setPurchasedNumber(store::joined(counts));
     }

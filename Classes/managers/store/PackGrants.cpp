@@ -66,7 +66,7 @@ bool PackGrants::ensureTable() {
 }
 
 bool PackGrants::owe(int packId) {
-    ensureTable();
+    if (!ensureTable()) return false;
     sql::Transaction together;
     const std::optional<sql::Row> last =
         sql::firstRow(std::string("select ifnull(max(rowid), 0) + 1 as next from ") + kTable);
@@ -77,7 +77,8 @@ bool PackGrants::owe(int packId) {
 }
 
 int PackGrants::owedCount() {
-    ensureTable();
+    // A table that could not be made holds no order; the next count makes it again.
+    notActedOn(ensureTable(), "retried");
     return static_cast<int>(sql::query(sql::select(kTable, kOwedCondition)).size()) + owed::count(owed::Source::Pack);
 }
 
@@ -87,7 +88,8 @@ int PackGrants::offering() const {
 }
 
 void PackGrants::grantOwed() {
-    ensureTable();
+    // A table that could not be made holds no order; the next grant makes it again.
+    notActedOn(ensureTable(), "retried");
     for (const sql::Row& row : sql::query(sql::select(kTable, std::string(kOwedCondition) + " order by rowid"))) {
         const std::string orderId = row.getString("orderId");
         const int packId = row.getInt("productType");

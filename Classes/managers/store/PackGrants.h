@@ -15,7 +15,7 @@ public:
     static PackGrants* getInstance();
 
     /// Owes the goods of a pack that was paid for in the game; part of the caller's transaction, if it has one.
-    static bool owe(int packId);
+    [[nodiscard]] static bool owe(int packId);
     /// Owes the goods of the packs that are listed, and offers the goods owed, one after another. Offers nothing while
     /// one waits for room in the bag.
     void grantOwed();
@@ -25,6 +25,6 @@ public:
     static int owedCount();
 
     /// Creates the table of credited orders when it is missing.
-    static bool ensureTable();
+    [[nodiscard]] static bool ensureTable();
     static constexpr char kTable[] = "iap_credited_orders";
 };

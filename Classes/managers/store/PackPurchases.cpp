@@ -26,8 +26,7 @@ PackPurchase claimChargeGift(const StorePack& pack) {
     const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
     if (!firstDue && !againDue) return PackPurchase::NotDue;
     sql::Transaction together;
-    if (!IapShopDataManage::getInstance()->setDrawTime()) together.abandon();
-    PackGrants::owe(pack.id);
+    if (!IapShopDataManage::getInstance()->setDrawTime() || !PackGrants::owe(pack.id)) together.abandon();
     return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
 }
 

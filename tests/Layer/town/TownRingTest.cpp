@@ -209,7 +209,7 @@ TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
 
 TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
     EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
-    ExploreSupplyManager::getInstance()->setAdventurerCountdown("1");  // the supply's offer is over
+    EXPECT_TRUE(ExploreSupplyManager::getInstance()->setAdventurerCountdown("1"));  // the supply's offer is over
     reachFloor(30);
     town().createRightTopNode();
     EXPECT_EQ(columnHeight(), 140);

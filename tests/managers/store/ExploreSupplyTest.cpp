@@ -17,7 +17,7 @@ Value row(int difficulty, int floor, int diamonds, Value goods = mapOf({})) {
 /// A new game whose supply has the rows that a test gives.
 class ExploreSupply : public StateTest {
 protected:
-    ExploreSupply() { supply().initTable(); }
+    ExploreSupply() { EXPECT_TRUE(supply().initTable()); }
 
     static ExploreSupplyManager& supply() { return *ExploreSupplyManager::getInstance(); }
 
@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
-    supply().setAdventurerIsPay(1);
-    supply().setAdventurerCountdown("1715000000");
-    supply().setAdventurerRewardRecord("3_1");
+    EXPECT_TRUE(supply().setAdventurerIsPay(1));
+    EXPECT_TRUE(supply().setAdventurerCountdown("1715000000"));
+    EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
     supply().revertData();
     EXPECT_EQ(supply().getAdventurerIsPay(), 0);  // until the row is read
     supply().readSqlData(kNormal);
@@ -67,7 +67,7 @@ TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
     supply().refreshESVectorAndSort();
     EXPECT_FALSE(supply().isThereAReward());
 
-    supply().setAdventurerIsPay(1);
+    EXPECT_TRUE(supply().setAdventurerIsPay(1));
     supply().refreshESVectorAndSort();
     EXPECT_TRUE(rowOf(1).reachable) << "an easier difficulty than the hardest open counts as passed";
     EXPECT_TRUE(rowOf(3).reachable) << "a best floor equal to the milestone reaches it";
@@ -78,7 +78,7 @@ TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
 
 TEST_F(ExploreSupply, TakenRowsGoLastAndTheRecordOnlyGrows) {
     provide(mapOf({{"3", row(1, 1, 1)}, {"1", row(1, 1, 1)}, {"2", row(1, 1, 1)}}));
-    supply().setAdventurerRewardRecord("3_1");
+    EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
     supply().refreshESVectorAndSort();
     EXPECT_THAT(order(), ElementsAre(2, 1, 3));
     supply().setIsReceive(99);
@@ -95,7 +95,7 @@ TEST_F(ExploreSupply, TakenRowsGoLastAndTheRecordOnlyGrows) {
 
 TEST_F(ExploreSupply, NoRowsMeansNothingToTake) {
     provide(mapOf({}));
-    supply().setAdventurerIsPay(1);
+    EXPECT_TRUE(supply().setAdventurerIsPay(1));
     EXPECT_TRUE(supply().rewardIsOver());
     EXPECT_FALSE(supply().isThereAReward());
 }
@@ -120,7 +120,7 @@ TEST_F(ExploreSupply, AnOlderTableGainsTheColumnsItLacksAndKeepsItsRow) {
 
     EXPECT_TRUE(supply().updateTable());
     supply().readSqlData(kNormal);
-    supply().setAdventurerRewardRecord("2");
+    EXPECT_TRUE(supply().setAdventurerRewardRecord("2"));
     supply().revertData();
     supply().readSqlData(kNormal);
 

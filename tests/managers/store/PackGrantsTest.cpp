@@ -23,7 +23,7 @@ protected:
         // What a pack brings is kept in the bag and the explorer's supplies.
         EquipmentManager::getInstance()->initTable();
         EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-        ExploreSupplyManager::getInstance()->initTable();
+        EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
         sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kChest));
         DataController::setPurchasedNumber("0");
@@ -102,7 +102,7 @@ TEST_F(PackGranting, AServerPackIsCountedAndGivenButAddsNothingToTheRecharge) {
 
     // One bought before the server has listed its packs in this run waits for the list.
     GiftPackageManager::getInstance()->packages.clear();
-    PackGrants::owe(7002);
+    EXPECT_TRUE(PackGrants::owe(7002));
     PackGrants::getInstance()->grantOwed();
     EXPECT_EQ(PackGrants::owedCount(), 1);
     listServerPack(7002);

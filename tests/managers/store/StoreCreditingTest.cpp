@@ -31,7 +31,7 @@ protected:
         // What a pack brings is kept in the bag and the explorer's supplies.
         EquipmentManager::getInstance()->initTable();
         EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-        ExploreSupplyManager::getInstance()->initTable();
+        EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
         AdventureLicenseManager::getInstance()->initTable();
         sole::makeAnew<IapShopDataManage>();
         for (const char* name : {"IAP_SENT_REWARD", "IAP_WEB_PACKAGE_SENT_REWARD", "EXPLORER_SUPPLY_LAYER_REFRESH",
