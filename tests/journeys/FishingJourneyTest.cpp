@@ -46,7 +46,9 @@ protected:
     }
 
     /// The day's count as if that many fish had been caught since the last server day began.
-    static void haveCaught(int count) { FishManager::storeCatches(count, DataController::getNetworkTime()); }
+    static void haveCaught(int count) {
+        EXPECT_TRUE(FishManager::storeCatches(count, DataController::getNetworkTime()));
+    }
 
     /// From the bite on the catch lands by itself: the sample fish start in the middle of their green zone.
     bool catchOne(FishPondLayer& pond) {

@@ -148,6 +148,9 @@ private:
     void useFromBag(int goodsId);
     /// The town's video watched for its diamonds, which count against the day's videos with them.
     void watchTownVideo();
+    /// The video at the town's spent pond, which gives catches of the day back in a commit of their own and counts
+    /// against the pond's videos of the day once they are kept.
+    void watchPondVideo();
     void replaceTask();
     /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.

@@ -1,7 +1,8 @@
 // The errands of what is paid for with coupons, diamonds or gold in town and what a feat or a catch gives: the
 // diamond exchange, the slot machine, a costume and a task's replacement paid at the coupon service, the card book's
-// refine, an achievement's claim, a catch at the town's pond, a face changed at the barber's and the diamonds of the
-// town's video, which count against the day's videos with them. Each is one commit of
+// refine, an achievement's claim, a catch at the town's pond, a face changed at the barber's, the diamonds of the
+// town's video, which count against the day's videos with them, and the catches that a video at the spent pond gives
+// back. Each is one commit of
 // its cost, its gain and its marks, or a spend owed at the service and settled by one; the next process must find the
 // save before or after it, and the coupon service's orders each credited once or given back.
 
@@ -14,12 +15,14 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/fishing/FishManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
+#include "tests/support/driver/Setups.h"
 #include "tools/soak/Errand.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Victim.h"
@@ -329,4 +332,41 @@ void Victim::watchTownVideo() {
     answerTips();
     require(given == (DataController::getADTownNum() == watched + 1), "the video is counted without its diamonds");
     tally(given ? "town videos watched" : "town videos not saved");
+}
+
+void Victim::watchPondVideo() {
+    readOn();
+    reach(UPManager::getInstance()->isReady(AdEventType::TownPond), "the pond's videos of the day are spent");
+    reach(driver_.tap("ui_fish_btn_arrow") && driver_.until("FishPondLayer", 3), "the pond does not open");
+    driver_.wait(1.2f);
+    FishManager& fishing = *FishManager::getInstance();
+    if (FishManager::catchesToday() < FishManager::kDailyCatches) {
+        // Only a pond whose catches of the day are spent offers the video: the day's fish are taken out beforehand,
+        // which the trial does not count among the errand's moments.
+        if (fuse_) fuse_->setAside(true);
+        {
+            const DBUtil::PreparingSave cheat;
+            require(!setups::setTownCatches(FishManager::kDailyCatches), "the pond cannot be fished out");
+        }
+        if (fuse_) fuse_->setAside(false);
+        fishing.updateFishingNumber();
+        noteStep();
+    }
+    require(driver_.tap("ui_fish_btn_bait.png") && driver_.until("FishTipsLayer", 2), "the spent pond makes no offer");
+    driver_.wait(0.5f);
+    const int caught = FishManager::catchesToday(), watched = DataController::getADFishNum();
+    require(driver_.tap("ui_fish_btn_video.png"), "the spent pond offers no video");
+    driver_.wait(1);
+    const bool given = FishManager::catchesToday() == caught - FishManager::kVideoCatches;
+    answerTips();
+    require(given == (DataController::getADFishNum() == watched + 1),
+            "the pond's video is counted without its catches");
+    tally(given ? "pond videos watched" : "pond videos not saved");
+    if (driver_.sees("FishTipsLayer")) (void)driver_.tap("ui_fish_btn_abandon.png");
+    for (int backs = 0; backs < 3 && driver_.sees("FishPondLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(1.5f);
+        answerTips();
+    }
+    require(!driver_.sees("FishPondLayer"), "the pond does not close");
 }

@@ -42,15 +42,17 @@ std::int64_t deviceSeconds() {
 
 TileData* pondAt(Vec2 coord) { return MapManager::getInstance()->getTileDataAtCoord(coord); }
 
-/// A video's refresh, which must be granted even when the dialog has gone meanwhile.
+/// A video's refresh, which must be granted even when the dialog has gone meanwhile. One that the save did not keep
+/// gives nothing back and is told; the view is not counted, so that the player may watch again.
 void applyVideoRefresh(bool dungeon, Vec2 coord) {
-    if (dungeon) {
-        if (TileData* cell = pondAt(coord)) FishManager::refreshByVideo(cell);
-        events::post(kFishPondLookEvent);
-    } else {
-        FishManager::refreshByVideo(nullptr);
-        events::post(kFishPondRefreshedEvent);
+    TileData* pond = dungeon ? pondAt(coord) : nullptr;
+    if (dungeon && !pond) return;
+    if (!FishManager::refreshByVideo(pond)) {
+        UPManager::getInstance()->forgoView();
+        tellNotSaved();
+        return;
     }
+    events::post(dungeon ? kFishPondLookEvent : kFishPondRefreshedEvent);
     SoundController::PlaySoundWithType(kRefreshSound);
 }
 

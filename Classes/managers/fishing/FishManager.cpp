@@ -13,6 +13,7 @@
 #include "net/web/ActivityManager.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -25,9 +26,19 @@ const SingleRowTable kCatchTable{"fish_catches", {{"catches", "integer", "0"}, {
 
 const SingleRowTable& catchTable() { return kCatchTable; }
 
-long long countedAt() {
+/// The day's count and the server time that began its day.
+struct DayCount {
+    int catches = 0;
+    long long countedAt = 0;
+};
+
+/// The count as the save holds it, or none caught on a later UTC day of the server time: a new day is kept only with
+/// the first change of its count, so that looking at the pond writes nothing.
+DayCount countNow() {
     const std::optional<sql::Row> row = catchTable().read();
-    return row ? row->getLong("countedAt") : 0;
+    const DayCount stored{row ? row->getInt("catches") : 0, row ? row->getLong("countedAt") : 0};
+    const long long now = DataController::getNetworkTime();
+    return DataController::isAfterOneDayCross12PM(stored.countedAt, now) ? DayCount{0, now} : stored;
 }
 
 }  // namespace
@@ -54,7 +65,7 @@ void FishManager::createTables() {
         // The count of the day moves here from the settings, where older games kept it.
         sql::Transaction together;
         catchTable().create();
-        storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate());
+        if (!storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate())) together.abandon();
         carried = together.commit();
     }
     if (!carried) return;
@@ -65,23 +76,18 @@ void FishManager::createTables() {
 // Within the reset's transaction, whose commit answers for it.
 void FishManager::dropTables() { notActedOn(sql::run(catchTable().dropSql()), "transaction"); }
 
-int FishManager::catchesToday() {
-    const std::optional<sql::Row> row = catchTable().read();
-    return row ? row->getInt("catches") : 0;
-}
+int FishManager::catchesToday() { return countNow().catches; }
 
 bool FishManager::storeCatches(int count, long long countedAt) {
     return catchTable().write({{"catches", count}, {"countedAt", countedAt}});
 }
 
-void FishManager::updateFishingNumber() {
-    const long long now = DataController::getNetworkTime();
-    if (DataController::isAfterOneDayCross12PM(countedAt(), now)) storeCatches(0, now);
-    fishingRemain = fishingRemainFor(catchesToday());
-}
+void FishManager::updateFishingNumber() { fishingRemain = fishingRemainFor(catchesToday()); }
 
 bool FishManager::chargingFishing() {
-    return fishingRemain <= 0 || storeCatches(countAfterCatch(catchesToday()), countedAt());
+    if (fishingRemain <= 0) return true;
+    const DayCount today = countNow();
+    return storeCatches(countAfterCatch(today.catches), today.countedAt);
 }
 
 int FishManager::restockPrice(bool dungeon) {
@@ -99,9 +105,8 @@ FishManager::Restock FishManager::restockTownPond() {
     const int price = restockPrice(false);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
-    if (!GameController::addDiamond(-price)) together.abandon();
-    storeCatches(0, countedAt());
-    if (!together.commit()) return Restock::NotSaved;
+    if (!GameController::addDiamond(-price) || !storeCatches(0, countNow().countedAt)) together.abandon();
+    if (!saveCycle::committed(together)) return Restock::NotSaved;
     DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
     return Restock::Restocked;
 }
@@ -122,16 +127,27 @@ FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     return Restock::NotSaved;
 }
 
-void FishManager::refreshByVideo(TileData* dungeonPond) {
+bool FishManager::refreshByVideo(TileData* dungeonPond) {
+    sql::Transaction refreshed;
     if (!dungeonPond) {
-        giveBackCatches(kVideoCatches);
-        return;
+        if (!giveBackCatches(kVideoCatches)) refreshed.abandon();
+        return saveCycle::committed(refreshed);
     }
+    const TileData before = *dungeonPond;
     dungeonPond->fishingNumber = std::max(dungeonPond->fishingNumber - kVideoCatches, 0);
     ++dungeonPond->fishPondRefreshNumber;
+    // The pond is kept by the run's save, at once, as the video is counted as soon as it is given.
+    if (!gameServices().commitAllDataToDb()) refreshed.abandon();
+    if (refreshed.commit()) return true;
+    dungeonPond->fishingNumber = before.fishingNumber;
+    dungeonPond->fishPondRefreshNumber = before.fishPondRefreshNumber;
+    return false;
 }
 
-bool FishManager::giveBackCatches(int catches) { return storeCatches(catchesToday() - catches, countedAt()); }
+bool FishManager::giveBackCatches(int catches) {
+    const DayCount today = countNow();
+    return storeCatches(today.catches - catches, today.countedAt);
+}
 
 bool FishManager::pondSpent(const TileData& pond) { return pond.fishingNumber >= kCatchesPerPond; }
 

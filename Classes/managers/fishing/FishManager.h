@@ -51,7 +51,7 @@ public:
 
     static FishManager* getInstance();
 
-    /// The day's reset: a later UTC day of the server time gives 24 attempts again.
+    /// The day's attempts left: a later UTC day of the server time gives 24 again.
     void initData() { updateFishingNumber(); }
     void updateFishingNumber();
 
@@ -63,16 +63,17 @@ public:
     void updateFishTypeAndChangeView(FishType type);
     void createAwardData();
     /// Counts one of the day's catches in town; false when the count could not be written.
-    bool chargingFishing();
-    /// The day's count as the save holds it, and a new count for the day that begins at `countedAt`.
+    [[nodiscard]] bool chargingFishing();
+    /// The day's count as the save holds it, or 0 once a later UTC day has begun; and a new count for the day that
+    /// begins at `countedAt`.
     static int catchesToday();
-    static bool storeCatches(int count, long long countedAt);
+    [[nodiscard]] static bool storeCatches(int count, long long countedAt);
 
     /// The award of the last catch as a bundle: its goods, gilded in town, or its gold. Null for a floor event.
     Struct_OrvaneReward* catchBundle() const;
     /// Hands over the award of the last catch, and in the town counts it, in one commit. False when that could not
     /// be saved: the player has been told, and neither the fish nor the count is taken.
-    bool landCatch();
+    [[nodiscard]] bool landCatch();
 
     enum class Restock { Restocked, TooFewDiamonds, NotSaved };
     /// A restock of the town's pond costs 200 diamonds, and 100 more for each one paid before it that day; one of a
@@ -92,10 +93,11 @@ public:
     /// pond. On NotSaved the pond is as it was.
     static Restock restockDungeonPond(TileData& pond);
     /// A watched video gives the town's pond, or the dungeon pond `dungeonPond`, `kVideoCatches` back; a dungeon pond
-    /// keeps at least none caught, and has had its refresh.
-    static void refreshByVideo(TileData* dungeonPond);
+    /// keeps at least none caught, and has had its refresh. The town's count is kept in a commit of its own, a dungeon
+    /// pond with the run's save; false when the save did not keep it, and nothing is given back.
+    [[nodiscard]] static bool refreshByVideo(TileData* dungeonPond);
     /// Gives back `catches` of the town's count of the day.
-    static bool giveBackCatches(int catches);
+    [[nodiscard]] static bool giveBackCatches(int catches);
 
     /// Whether a dungeon pond has given all its fish.
     static bool pondSpent(const TileData& pond);

@@ -164,7 +164,7 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
         {"the spent pond's offer",
          [&] {
-             FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime());
+             EXPECT_TRUE(FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()));
              tapOn("ui_fish_btn_arrow");
              driver.wait(1);
              tapOn("ui_fish_btn_bait.png");

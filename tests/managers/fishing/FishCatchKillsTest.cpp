@@ -15,7 +15,7 @@ FishManager& tenCaughtToday() {
     EXPECT_TRUE(owed::ensureTable());
     FishManager& fishing = *FishManager::getInstance();
     fishing.createTables();
-    FishManager::storeCatches(10, kNoon);
+    EXPECT_TRUE(FishManager::storeCatches(10, kNoon));
     fishing.updateFishingNumber();
     return fishing;
 }
@@ -27,7 +27,7 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGo
     fishing.awardType = 0;
     fishing.awardGold = 40;
     const int gold = GameController::DB_getGold(kNormal, false);
-    const int kills = killAtEveryWrite([] { FishManager::getInstance()->landCatch(); },
+    const int kills = killAtEveryWrite([] { return FishManager::getInstance()->landCatch(); },
                                        [gold] {
                                            const bool counted = FishManager::catchesToday() == 11;
                                            const int goldNow = GameController::DB_getGold(TOLM_MODE_NORMAL, false);
@@ -50,7 +50,7 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchOfAPieceLeavesItsGoldenFindCoun
     };
     const int before = progress();
     ASSERT_GE(before, 0);
-    const int kills = killAtEveryWrite([] { FishManager::getInstance()->landCatch(); },
+    const int kills = killAtEveryWrite([] { return FishManager::getInstance()->landCatch(); },
                                        [&] {
                                            // The next start's town hands over what is still owed.
                                            bag().updateData(kNormal, false);

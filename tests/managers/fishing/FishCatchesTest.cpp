@@ -34,7 +34,7 @@ protected:
 
     /// A town catch of `gold` gold, with `count` of the day's fish caught before it.
     static void hooked(int gold, int count) {
-        FishManager::storeCatches(count, kNoon);
+        EXPECT_TRUE(FishManager::storeCatches(count, kNoon));
         fishing().updateFishingNumber();
         fishing().awardType = 0;
         fishing().awardGold = gold;
@@ -61,7 +61,7 @@ TEST_F(FishCatches, AGoldAwardStopsAtTheEndOfTheRange) {
 }
 
 TEST_F(FishCatches, TheDaysCatchesComeBackOnALaterServerDay) {
-    FishManager::storeCatches(20, kNoon - 11 * 3600);
+    EXPECT_TRUE(FishManager::storeCatches(20, kNoon - 11 * 3600));
     fishing().updateFishingNumber();
     EXPECT_EQ(fishing().fishingRemain, 4) << "the same UTC day";
 
@@ -107,7 +107,7 @@ TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
 TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheNextPrice) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
     EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
-    FishManager::storeCatches(24, kNoon);
+    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
     DataController::setFishingRefreshNum(1);
     EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::TooFewDiamonds) << "300 for the second of the day";
     EXPECT_EQ(FishManager::catchesToday(), 24);
@@ -136,16 +136,49 @@ TEST_F(FishCatches, ThePaidRestocksOfTheDayStartAgainOnALaterDayOfTheDeviceClock
 }
 
 TEST_F(FishCatches, AWatchedVideoGivesFiveCatchesBackInTownOrAtADungeonPond) {
-    FishManager::storeCatches(24, kNoon);
-    FishManager::refreshByVideo(nullptr);
+    saveCycle::createTables();
+    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    EXPECT_TRUE(FishManager::refreshByVideo(nullptr));
     EXPECT_EQ(FishManager::catchesToday(), 19);
 
     for (const auto [caught, left] : {std::pair(5, 0), std::pair(3, 0), std::pair(7, 2)}) {
         TileData pond(3, 4);
         pond.fishingNumber = caught;
-        FishManager::refreshByVideo(&pond);
+        EXPECT_TRUE(FishManager::refreshByVideo(&pond));
         EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(left, 1)) << caught;
     }
+}
+
+TEST_F(FishCatches, AVideoThatTheSaveDoesNotKeepGivesNothingBack) {
+    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    {
+        const RefusedWrites refused;
+        EXPECT_FALSE(FishManager::refreshByVideo(nullptr));
+    }
+    EXPECT_EQ(FishManager::catchesToday(), 24);
+
+    TileData pond(3, 4);
+    pond.fishingNumber = 5;
+    const RefusedRunCommits refused;
+    EXPECT_FALSE(FishManager::refreshByVideo(&pond));
+    EXPECT_EQ(refused.asked, 1) << "the pond is kept by the run's save";
+    EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(5, 0));
+}
+
+TEST_F(FishCatches, ANewDayAtThePondIsKeptOnlyWithItsFirstCatch) {
+    EXPECT_TRUE(FishManager::storeCatches(20, kNoon));
+    DataController::setNetWorkTime(kNoon + 24 * 3600);
+    {
+        const RefusedWrites refused;
+        fishing().updateFishingNumber();
+        EXPECT_EQ(fishing().fishingRemain, 24) << "looking at the pond writes nothing";
+    }
+    fishing().awardType = 0;
+    fishing().awardGold = 40;
+    EXPECT_TRUE(fishing().landCatch());
+    EXPECT_EQ(FishManager::catchesToday(), 1) << "the first catch of the new day";
+    fishing().updateFishingNumber();
+    EXPECT_EQ(fishing().fishingRemain, 23);
 }
 
 TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {

@@ -141,7 +141,7 @@ setups::Failure setups::setCoupons(Driver& driver, int count) {
 
 setups::Failure setups::setTownCatches(int count) {
     if (count < 0 || count > FishManager::kDailyCatches) return "expected a count of catches, 0 to the day's limit";
-    FishManager::storeCatches(count, DataController::getNetworkTime());
+    if (!FishManager::storeCatches(count, DataController::getNetworkTime())) return "the save did not keep the count";
     return {};
 }
 

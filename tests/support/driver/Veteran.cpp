@@ -241,7 +241,7 @@ bool settleTown() {
 }
 
 /// He has caught today's fish already, so that the town's pond first offers him more.
-void fishOutToday() { FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()); }
+bool fishOutToday() { return FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()); }
 
 }  // namespace
 
@@ -264,7 +264,7 @@ bool startAsVeteran(Driver& driver) {
         written = furnishHouse() && written;
         advanceTasks();
         written = settleTown() && written;
-        fishOutToday();
+        written = fishOutToday() && written;
         if (!written) whole.abandon();
         if (!whole.commit()) return false;
     }
