@@ -63,7 +63,15 @@ void showOpeningEpisodes() {
 void TownsRootLayer::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     game().judgeUpdateVersion(false);
-    if (HeroManager::getInstance()->nowLevel >= kTopLevel) AchievementManager::getInstance()->doAchieveLevel(kTopLevel);
+    // A hero who reached the top level before it was counted has it counted on arriving, in a commit of its own.
+    if (HeroManager::getInstance()->nowLevel >= kTopLevel) {
+        saveCycle::keptOrLogged(
+            [] {
+                AchievementManager::getInstance()->doAchieveLevel(kTopLevel);
+                return true;
+            },
+            "the top level's achievement");
+    }
 
     if (!std::exchange(arrivalHandled_, true)) {
         if (std::exchange(game().isBackFromRun, false)) offerRating();

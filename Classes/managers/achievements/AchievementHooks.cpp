@@ -121,17 +121,25 @@ AchieveEntity* AchievementManager::doAchieveFunc(int achievementId, int value) {
     AchieveEntity* entry = found->second;
     const int before = entry->curValue;
     const int after = value < 0 ? before + 1 : std::max(before, value);
+    // A count that stays where it stood, as a level already reached, has nothing to write.
+    if (after == before) return nullptr;
     if (before < entry->goal && after >= entry->goal) showAchieve(entry);
     entry->curValue = after;
     entry->changed = true;
     return entry;
 }
 
-void AchievementManager::advance(const Hook& hook, int value) {
-    if (!counts(hook.rule)) return;
+bool AchievementManager::count(const Hook& hook, int value) {
+    if (!counts(hook.rule)) return true;
     std::vector<AchieveEntity*> advanced;
     for (int id = hook.firstId; id < hook.firstId + hook.count; ++id) advanced.push_back(doAchieveFunc(id, value));
-    write(advanced, hook.mode == WriteMode::Both);
+    return write(advanced, hook.mode == WriteMode::Both);
+}
+
+void AchievementManager::advance(const Hook& hook, int value) {
+    // Out of a run a hook writes within the operation that it counts, whose commit answers for it; in a run it
+    // changes memory for the run's commit.
+    notActedOn(count(hook, value), "transaction");
 }
 
 bool AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool toBothTables) {
@@ -146,7 +154,7 @@ bool AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool
         }
     }
     std::erase(updates, std::string());
-    return sql::run(updates);
+    return updates.empty() || sql::run(updates);
 }
 
 // Fights
@@ -169,7 +177,10 @@ void AchievementManager::doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY di
 }
 
 void AchievementManager::doAchieveSpecialKillBoss(int achievementId) { advance(chosen(achievementId)); }
-void AchievementManager::doAchieveDeadTimes() { advance(kDeaths); }
+void AchievementManager::doAchieveDeadTimes() {
+    // Counted at once in both tables, in a commit of its own, so that the run lost with the death keeps the count.
+    saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths");
+}
 
 // Progress
 
@@ -202,7 +213,7 @@ void AchievementManager::doAchieveCollectCoins(int amount) {
         entry->changed = true;
         advanced.push_back(entry);
     }
-    write(advanced, false);
+    notActedOn(write(advanced, false), "transaction");
 }
 
 void AchievementManager::doAchieveOpenGoldenBox() { advance(kGoldenBox); }

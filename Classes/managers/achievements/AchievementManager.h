@@ -73,7 +73,7 @@ public:
     /// The update of one entry's progress; empty for none.
     std::string makeAchieveSQL(const AchieveEntity* entry, bool toRunCopy) const;
     /// Keeps the collected mark in both tables at once, whatever the switches say; false when it could not.
-    bool setIsGotRewards(int achievementId, bool got);
+    [[nodiscard]] bool setIsGotRewards(int achievementId, bool got);
     /// A row of the table in use, with its id, name, goal and progress; null when there is none.
     AchieveEntity* doGetAchieveFromDBFunc(int achievementId);
 
@@ -190,8 +190,11 @@ public:
 private:
     AchievementManager();
 
+    /// Moves the hook's entries by one, or up to `value`, and writes them as its mode says; answers whether the
+    /// save took the write.
+    [[nodiscard]] bool count(const achievements::Hook& hook, int value = -1);
     void advance(const achievements::Hook& hook, int value = -1);
-    bool write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
+    [[nodiscard]] bool write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
     bool seedMissingRows();

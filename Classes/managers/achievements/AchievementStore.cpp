@@ -250,7 +250,7 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     const AchieveEntity& entry = *found->second;
     GameController& game = *GameController::getInstance();
     sql::Transaction together;
-    setIsGotRewards(achievementId, true);
+    if (!setIsGotRewards(achievementId, true)) together.abandon();
     if (entry.rewardCoins > 0 && !game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins)) together.abandon();
     if (entry.rewardGems > 0 && !GameController::addDiamond(entry.rewardGems)) together.abandon();
     if (!together.commit()) {

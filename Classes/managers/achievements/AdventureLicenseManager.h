@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AdventureLicenseTaskData.h"
@@ -49,8 +50,11 @@ public:
     void checkResetAdventureData(bool force);
     /// Starts the tasks over on a new UTC day, or when forced.
     void updateTime(bool force);
-    void resetAdventureData();
-    void dropTable();
+    /// Ends the season: the table goes with what it held, and the new season, to end `battlePassDuration` days after
+    /// `now`, is written without tasks. Callers hold the transaction, which the drop and the row stand or fall with.
+    [[nodiscard]] bool resetAdventureData(long long now);
+    /// Memory is made new only once the table is gone; false when it could not be dropped.
+    [[nodiscard]] bool dropTable();
     /// Forgets everything; the next `getInstance` answers a manager as new.
     void revertData();
 
@@ -92,7 +96,8 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // Within the reset's transaction, whose commit answers for it.
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE mode) override {
         updateTable();
         readSqlData(mode);
@@ -104,7 +109,8 @@ private:
     AdventureLicenseManager() { initData(); }
 
     void clearState();
-    bool writeRow();
+    /// The row in a commit of its own, or the operation's under way; answers whether the save kept it.
+    [[nodiscard]] bool writeRow();
     /// A manager as new has not read the row yet, and writing first would overwrite the player's pass.
     void readRowBeforeFirstWrite();
     void rewriteTask(const std::string& taskId, const std::function<void(int& count, int& mark)>& change);

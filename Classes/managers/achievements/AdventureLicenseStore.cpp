@@ -1,3 +1,4 @@
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SingleRowTable.h"
@@ -159,7 +160,8 @@ bool AdventureLicenseManager::updateTable() {
 }
 
 void AdventureLicenseManager::updateAdventureData() {
-    writeRow();
+    // Alone, a row that the save did not keep is told; within an operation, its commit answers for it.
+    notActedOn(writeRow(), "told");
     readSqlData(TOLM_MODE_NORMAL);
     markReceived(ordinaryLicenseDatas, normalReward);
     markReceived(advancedLicenseDatas, payReward);
@@ -194,13 +196,14 @@ void AdventureLicenseManager::updateAdventureData() {
 void AdventureLicenseManager::checkResetAdventureData(bool force) {
     const long long seasonEnd = toLong(resetTime), now = DataController::getNetworkTime();
     if (now > seasonEnd || force) {
-        initData();
-        resetAdventureData();
-        AdventureLicenseManager* fresh = getInstance();
-        fresh->resetTime = std::to_string(now + fresh->battlePassDuration * kSecondsADay);
-        fresh->task.clear();
-        fresh->taskResetTime = std::to_string(now);
-        fresh->updateAdventureData();
+        // Not asked for: one that the save did not keep leaves the old season, which the next check ends again.
+        const bool kept = saveCycle::keptOrLogged([now] { return getInstance()->resetAdventureData(now); },
+                                                  "a new season of the pass");
+        if (!kept) {
+            revertData();
+            getInstance()->loadForTown(TOLM_MODE_NORMAL);
+        }
+        getInstance()->updateAdventureData();
     }
     getInstance()->updateTime(false);
 }
@@ -214,17 +217,21 @@ void AdventureLicenseManager::updateTime(bool force) {
     updateAdventureData();
 }
 
-void AdventureLicenseManager::resetAdventureData() {
-    dropTable();
+bool AdventureLicenseManager::resetAdventureData(long long now) {
+    initData();
+    if (!dropTable()) return false;
     AdventureLicenseManager* fresh = getInstance();
     fresh->updateTable();
-    fresh->updateAdventureData();
+    fresh->resetTime = std::to_string(now + fresh->battlePassDuration * kSecondsADay);
+    fresh->taskResetTime = std::to_string(now);
+    return fresh->commitDataToDB();
 }
 
-void AdventureLicenseManager::dropTable() {
+bool AdventureLicenseManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return false;
     revertData();
+    return true;
 }
 
 void AdventureLicenseManager::revertData() {
@@ -236,5 +243,5 @@ void AdventureLicenseManager::revertData() {
 void AdventureLicenseManager::setAdventureLicenseIsPay(int paid) {
     readRowBeforeFirstWrite();
     unlock = paid;
-    writeRow();
+    notActedOn(writeRow(), "told");
 }

@@ -37,7 +37,7 @@ protected:
         store.doAchieveFunc(99999, 1);
         store.doAchieveFunc(100005, 5);
         EXPECT_TRUE(store.commitDataToDB());
-        store.setIsGotRewards(100005, true);
+        EXPECT_TRUE(store.setIsGotRewards(100005, true));
         loadSheets({"ui_noticeboard.plist"});  // as the notice board, whose tab this is
         screen = present(AchievementLayer::createWithCallback([this] { ++collections; }));
         driver.step();

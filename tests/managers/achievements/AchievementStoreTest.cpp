@@ -55,9 +55,10 @@ TEST_F(AchievementTest, AStepThatCrossesTheGoalQueuesOnePopupAndValuesNeverFall)
 
     AchieveEntity* level = achievements.doAchieveFunc(201001, 7);
     level->changed = false;
-    achievements.doAchieveFunc(201001, 3);
+    EXPECT_EQ(achievements.doAchieveFunc(201001, 3), nullptr) << "a level already passed moves nothing";
+    EXPECT_EQ(achievements.doAchieveFunc(201001, 7), nullptr);
     EXPECT_EQ(level->curValue, 7);
-    EXPECT_TRUE(level->changed);
+    EXPECT_FALSE(level->changed) << "nor has anything to write";
     EXPECT_EQ(achievements.doAchieveFunc(4711, -1), nullptr);
 }
 
@@ -204,7 +205,7 @@ TEST_F(AchievementTest, ARunsProgressFollowsItsFateExceptWhatIsWrittenToBothTabl
 TEST_F(AchievementTest, ARewardCollectedInARunStaysCollectedWhenTheRunComesHome) {
     for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
     enterAchievementRun();
-    achievements.setIsGotRewards(kFirstKills, true);
+    EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
     leaveAchievementRun(true);
     EXPECT_EQ(stored(kFirstKills), "5 1");
     EXPECT_FALSE(achievements.haveUnGotAchieve()) << "nothing to collect a second time";
@@ -246,7 +247,7 @@ TEST_F(AchievementTest, CollectedAndWaitingEntriesMakeTheTotals) {
     EXPECT_TRUE(achievements.isAchieveFinished(kFirstKills));
     EXPECT_EQ(achievements.getMaxAchievePoints(), 0);
 
-    achievements.setIsGotRewards(kFirstKills, true);
+    EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
     EXPECT_EQ(stored(kFirstKills), "7 1");
     EXPECT_TRUE(achievements.judgeAchieveComplete(kFirstKills));
     EXPECT_FALSE(achievements.haveUnGotAchieve());

@@ -9,6 +9,7 @@
 #include "tests/managers/achievements/PassConfiguration.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -94,6 +95,26 @@ TEST_F(AdventurePass, ASeasonRunsToItsLastSecondAndTakesEverythingWithIt) {
     pass().exp = 90;
     pass().checkResetAdventureData(true);
     EXPECT_EQ(pass().exp, 0) << "a forced check starts over in mid-season";
+}
+
+TEST_F(AdventurePass, AGameEndedAtAnyWriteOfASeasonsEndFindsTheOldSeasonOrTheNewOne) {
+    pass().exp = 250;
+    pass().setAdventureLicenseIsPay(1);
+    const std::string oldEnd = pass().resetTime;
+    const long long now = toLong(oldEnd) + 1;
+    DataController::setNetWorkTime(now);
+    const int kills = killAtEveryWrite(
+        [] { pass().checkResetAdventureData(false); },
+        [&oldEnd, now] {
+            const std::optional<sql::Row> kept = sql::firstRow(sql::select("table_adventure_license"));
+            if (!kept) return false;
+            const bool old =
+                kept->getString("resetTime") == oldEnd && kept->getInt("exp") == 250 && kept->getInt("unlock") == 1;
+            const bool fresh = kept->getString("resetTime") == std::to_string(now + kSeasonDays * kDay) &&
+                               kept->getInt("exp") == 0 && kept->getInt("unlock") == 0;
+            return old || fresh;
+        });
+    EXPECT_GT(kills, 0);
 }
 
 TEST_F(AdventurePass, TasksStartOverAtMidnightUtc) {

@@ -47,7 +47,7 @@ protected:
         achievements.initTable();
         achievements.updateData(false);
         achievements.doAchieveFunc(kRabbitScout, 1);
-        achievements.setIsGotRewards(kRabbitScout, true);
+        EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(PetSkins, ASkinIsOfferedByItsTokenOrForTheCollectedAchievement) {
     achievements.doAchieveFunc(kRabbitScout, 1);
     ASSERT_TRUE(inventory().useItem(inventory().getItem(kNormal, kTigerStripesToken, false), 1));
     EXPECT_FALSE(PetManager::skinOffer(kTigerStripes).open) << "finished is not yet collected";
-    achievements.setIsGotRewards(kRabbitScout, true);
+    EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
     EXPECT_TRUE(PetManager::skinOffer(kTigerStripes).open);
 }
 
