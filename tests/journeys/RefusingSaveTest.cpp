@@ -20,6 +20,7 @@
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
+#include "Layer/store/StoreWidgets.h"
 #include "Layer/town/LevelRewardNode.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
@@ -46,7 +47,10 @@
 #include "managers/store/DiamondExchange.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/store/StorePack.h"
 #include "managers/tasks/LevelRewardManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/TaskRules.h"
 #include "map/objects/TreasureItem.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -114,6 +118,9 @@ std::string heldInMemory() {
     // Its tasks are left out: a read-back of the save fills the text of a pass that had not yet been read.
     held += fmt::format("\npass {} exp {} taken [{}] [{}]", pass.getAdventureLicenseIsPay(), pass.exp,
                         pass.normalReward, pass.payReward);
+    const NewTaskManager& tasks = *NewTaskManager::getInstance();
+    held += fmt::format("\ntasks [{}] [{}] [{}] [{}] done [{}] [{}]", tasks.mainTasks, tasks.branchTasks,
+                        tasks.dailyTasks, tasks.weekTasks, tasks.completedMainTasks, tasks.completedBranchTasks);
     held += "\nlevel rewards";
     for (const auto& reward : LevelRewardManager::getInstance()->rewards())
         held += fmt::format(" {}:{}", reward->rewardId, reward->received);
@@ -188,6 +195,23 @@ Refusal bookRefined(const char* name, const char* button) {
 void slotMachine(Driver& driver) {
     runningScene()->addChild(OneArmBanditLayer::create(), zorder::kScreen);
     driver.wait(1);
+}
+
+/// A pack of the store's own list, drawn for the day, bought as its card buys it.
+Refusal packBought(const char* name, int packId, std::function<void(Driver&)> prepare = {}) {
+    return {name,
+            [packId, prepare](Driver& driver) {
+                DataController::setAllPackagesId(std::to_string(packId));
+                DataController::setPurchasedNumber("0");
+                holdDiamonds(500);
+                if (prepare) prepare(driver);
+            },
+            [packId](Driver& driver) {
+                const std::optional<store::StorePack> pack = store::StorePack::local(packId);
+                ASSERT_TRUE(pack) << packId;
+                store::buyPack(*pack, {});
+                driver.wait(0.5f);
+            }};
 }
 
 /// Items used from the bag in town, each of which gives what lasts, as the bag's screen uses them once the player has
@@ -425,6 +449,12 @@ const Refusal kRefusals[] = {
          node->getReward();
          driver.wait(0.5f);
      }},
+    packBought("a store pack bought for diamonds", 3001),
+    packBought("a store pack bought with coupons", 3002, [](Driver& driver) { holdCoupons(driver, 500); }),
+    packBought("the store's free pack taken", 3003),
+    packBought("the store's pack for a video taken", 5001),
+    packBought("the first purchase's gift claimed", 6001,
+               [](Driver&) { ASSERT_TRUE(GameController::setIsFirstPay(false)); }),
     usedFromBag("an egg used from the bag", {90504}),
     usedFromBag("a key used from the bag", {90215}),
     usedFromBag("the daily key's unlock", {90212}),
