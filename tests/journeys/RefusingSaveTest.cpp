@@ -449,6 +449,21 @@ const Refusal kRefusals[] = {
          node->getReward();
          driver.wait(0.5f);
      }},
+    {"a main task's reward collected",
+     [](Driver&) {
+         NewTaskManager& tasks = *NewTaskManager::getInstance();
+         tasks.updateNewTaskDatas();
+         ASSERT_FALSE(tasks.mainTaskDatas.empty());
+         const auto& first = tasks.mainTaskDatas.front();
+         first->progress = first->quantity;
+         tasks.mainTasks = task_rules::listText(tasks.mainTaskDatas);
+         ASSERT_TRUE(tasks.commitDataToDB());
+         tasks.updateNewTaskDatas();
+     },
+     [](Driver&) {
+         NewTaskManager& tasks = *NewTaskManager::getInstance();
+         tasks.receiveNewTaskRewards(tasks.mainTaskDatas.front(), NewTaskList(tasks.mainTaskDatas), {});
+     }},
     packBought("a store pack bought for diamonds", 3001),
     packBought("a store pack bought with coupons", 3002, [](Driver& driver) { holdCoupons(driver, 500); }),
     packBought("the store's free pack taken", 3003),

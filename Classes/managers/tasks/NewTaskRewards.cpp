@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -83,18 +84,20 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
     }
     const std::string rewards = (*collected)->Rewards;
     if (rewards.empty()) {
-        if (!markCollected(task->taskID, list)) saveCycle::readBackAndTell();
+        notActedOn(saveCycle::keptOrTold([&] { return markCollected(task->taskID, list); }), "told");
         return;
     }
 
     // The task is marked collected in the commit that brings its reward into the bag, or as the player lets the
-    // reward go: a full bag leaves it to collect until then, so that a game that ends meanwhile loses nothing.
-    MultifunctionControlManager::getInstance()->getRewardAndView(
-        rewards, [taskID = task->taskID, type = task->type, onDone = std::move(onDone)](bool) {
-            NewTaskManager& tasks = *getInstance();
-            if (!tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)))) saveCycle::readBackAndTell();
-            if (onDone) onDone();
-        });
+    // reward go: a full bag leaves it to collect until then, so that a game that ends meanwhile loses nothing. A mark
+    // refused inside the grant's commit is told by the grant, once.
+    MultifunctionControlManager::getInstance()->getRewardAndView(rewards, [taskID = task->taskID, type = task->type,
+                                                                           onDone = std::move(onDone)](bool) {
+        NewTaskManager& tasks = *getInstance();
+        notActedOn(saveCycle::keptOrTold([&] { return tasks.markCollected(taskID, NewTaskList(tasks.listOf(type))); }),
+                   "told");
+        if (onDone) onDone();
+    });
 }
 
 bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList& list) {
