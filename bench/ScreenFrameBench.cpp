@@ -248,8 +248,10 @@ struct PetRoster {
         for (const std::string& id : pets.petListConfig.keys()) {
             Pet* pet = pets.createPet(std::stoi(id));
             if (!pet) continue;
-            pets.addPetToList(pet);
-            if (!pets.getGotoWarPet()) pets.setGotoWarPet(pet, true);
+            if (!pets.addPetToList(pet) || (!pets.getGotoWarPet() && !pets.setGotoWarPet(pet, true))) {
+                ADD_FAILURE() << "the save did not keep pet " << id;
+                return false;
+            }
         }
         if (pets.getMyPetCount() != static_cast<int>(pets.petListConfig.keys().size())) {
             ADD_FAILURE() << "he owns " << pets.getMyPetCount() << " of the " << pets.petListConfig.keys().size()

@@ -89,9 +89,8 @@ void startUp(int step, TOLM_MODE mode) {
         if (scene_steps::savedVersionIsOlder()) {
             saveCycle::keptOrLogged(
                 [] {
-                    MapManager::getInstance()->updateTolmFishingDBMapData(
+                    return MapManager::getInstance()->updateTolmFishingDBMapData(
                         GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
-                    return true;
                 },
                 "the floors brought up to date");
         }

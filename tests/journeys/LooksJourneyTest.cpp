@@ -170,8 +170,8 @@ TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt)
 
 TEST_F(LooksJourney, ThePetAtWarComesOutOfTheTavernAStepBehindTheHero) {
     PetManager& pets = *PetManager::getInstance();
-    pets.addPetToList(pets.createPet(kPup));
-    pets.setGotoWarPet(pets.getPetByPetID(kPup), true);
+    EXPECT_TRUE(pets.addPetToList(pets.createPet(kPup)));
+    EXPECT_TRUE(pets.setGotoWarPet(pets.getPetByPetID(kPup), true));
     enterTown();
     ASSERT_TRUE(driver.find<Pet>()) << "the pup walks beside the town hero";
     EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));

@@ -170,8 +170,8 @@ namespace {
 class PetInTheDungeon : public JourneyTest {
 protected:
     PetInTheDungeon() {
-        pets().initTable();
-        pets().addPetAndView(kPup, false);
+        EXPECT_TRUE(pets().initTable());
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
     }
 };
 

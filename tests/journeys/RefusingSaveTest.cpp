@@ -256,7 +256,7 @@ const Refusal kRefusals[] = {
     {"a pet's skin unlocked with its token",
      [](Driver& driver) {
          PetManager& pets = *PetManager::getInstance();
-         pets.addPetAndView(kSprite, false);
+         EXPECT_TRUE(pets.addPetAndView(kSprite, false));
          driver.wait(1);
          // The new pet's show and the banner of the pets' unlock would stand over the screen.
          for (const char* over : {"PetPerformLayer", "UnlockBanner"})

@@ -24,12 +24,12 @@ std::set<std::string> tableNames() {
 TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
     EXPECT_TRUE(GameController::initRootTable());
     saveCycle::createTables();
-    MapManager::getInstance()->initTable();
+    EXPECT_TRUE(MapManager::getInstance()->initTable());
     ASSERT_GT(tableNames().size(), 100u);
     {
         sql::Transaction whole;
         saveCycle::dropTables();
-        MapManager::getInstance()->dropTable();
+        EXPECT_TRUE(MapManager::getInstance()->dropTable());
         ASSERT_TRUE(whole.commit());
     }
     // The endless mode plays with the normal mode's hero, so its own tables are made but never read. The lamps of the
@@ -58,7 +58,7 @@ TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
 TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
     EXPECT_TRUE(GameController::initRootTable());
     saveCycle::createTables();
-    MapManager::getInstance()->initTable();
+    EXPECT_TRUE(MapManager::getInstance()->initTable());
     // Made once they are first needed.
     SpinnerRecord::initTable();
     EXPECT_TRUE(PackGrants::ensureTable());

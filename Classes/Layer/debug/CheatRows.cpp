@@ -105,7 +105,7 @@ void addEndless(const Input& in) {
 void newPet(const Input& in) {
     PetManager* pets = PetManager::getInstance();
     if (Pet* pet = pets->createPet(in.value)) {
-        pets->addPetToList(pet);
+        if (!saveCycle::keptOrTold([pets, pet] { return pets->addPetToList(pet); })) return;
         pets->loadAllPetFromSql(false);
     }
 }

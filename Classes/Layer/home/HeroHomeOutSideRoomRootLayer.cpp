@@ -4,6 +4,7 @@
 #include "Layer/home/HomeDelivery.h"
 #include "Layer/home/HomeOutSideViewLayer.h"
 #include "engine/render/Sprite.h"
+#include "foundation/Answers.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -106,7 +107,8 @@ void HeroHomeOutSideRoomRootLayer::switchTabToType() {
 void HeroHomeOutSideRoomRootLayer::createUnlock() { view_ = place(this, UnlockHeroHomeLayer::create(), {}); }
 
 void HeroHomeOutSideRoomRootLayer::refreshConstructionView() {
-    HomeManager::getInstance()->refreshBuildTask();
+    // A day's tasks that the save refused were told, and the house read back as it stands.
+    notActedOn(HomeManager::getInstance()->refreshBuildTask(), "told");
     view_ = place(this, HomeBuildLayer::create(), {});
 }
 

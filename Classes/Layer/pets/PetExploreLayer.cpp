@@ -180,7 +180,9 @@ void PetExploreLayer::buildButtons() {
         TipsLayer::createNormal(localText(kRecallText), "",
                                 whileAlive(this,
                                            [this] {
-                                               PetExploreManager::recallPetExploreData();
+                                               // A recall that the save refused is told, the map read back.
+                                               if (!PetExploreManager::recallPetExploreData())
+                                                   saveCycle::readBackAndTell();
                                                refreshView();
                                            }),
                                 {}, "CENTER")
@@ -364,7 +366,9 @@ void PetExploreLayer::watchVideo() {
     const WeakRef<PetExploreLayer> screen(this);
     UPManager::getInstance()->checkADReady(AdEventType::PetExpedition, kVideoPlace, [screen] {
         // The refresh is given back whether or not the map is still open.
-        PetExploreManager::getInstance()->giveBackFreeRefresh();
+        // A refresh that the save did not keep leaves the view uncounted, to be watched again.
+        if (!saveCycle::keptOrTold([] { return PetExploreManager::getInstance()->giveBackFreeRefresh(); }))
+            return UPManager::getInstance()->forgoView();
         SoundController::PlaySoundWithType(kRewardSound);
         if (PetExploreLayer* map = screen.get()) map->runAction(act::after(0.1f, [map] { map->askTime(); }));
     });

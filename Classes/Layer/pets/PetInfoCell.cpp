@@ -3,11 +3,13 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Answers.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 #include "widgets/Taps.h"
 
@@ -120,7 +122,9 @@ void PetInfoCell::onTouchEnded() {
     } else if (statePressed_) {
         playTapSound();
         PetManager& pets = *PetManager::getInstance();
-        if (Pet* pet = pets.getPetByPetID(petId_)) pets.setGotoWarPet(pet, true);
+        // A change that the save refused is told, and the pets read back, before the screen is drawn again.
+        if (Pet* pet = pets.getPetByPetID(petId_))
+            notActedOn(saveCycle::keptOrTold([&pets, pet] { return pets.setGotoWarPet(pet, true); }), "told");
         events::post(kPetLayerRefreshEvent);
     }
     magnifierPressed_ = statePressed_ = false;

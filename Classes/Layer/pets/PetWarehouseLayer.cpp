@@ -8,11 +8,13 @@
 #include "Layer/pets/PetDetailsLayer.h"
 #include "data/PetData.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/Answers.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
 #include "widgets/Taps.h"
@@ -252,6 +254,8 @@ void PetWarehouseLayer::clickStage(Ref*, int petId) {
 void PetWarehouseLayer::clickGotoWarStage(Ref*, int petId) {
     playTapSound();
     PetManager& pets = *PetManager::getInstance();
-    if (Pet* pet = pets.getPetByPetID(petId)) pets.setGotoWarPet(pet, true);
+    // A change that the save refused is told, and the pets read back, before the view is drawn again.
+    if (Pet* pet = pets.getPetByPetID(petId))
+        notActedOn(saveCycle::keptOrTold([&pets, pet] { return pets.setGotoWarPet(pet, true); }), "told");
     refreshView();
 }

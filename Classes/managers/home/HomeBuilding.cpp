@@ -105,12 +105,11 @@ HomeManager::Delivery HomeManager::deliverHomeMaterial(int goodsId, int count) {
 
 bool HomeManager::refreshBuildTask() {
     const long long now = DataController::getNetworkTime();
-    if (now <= kNoServerTime) return true;
-    if (DataController::isAfterOneDayCross12PM(toLong(buildTime), now)) {
-        buildTime = std::to_string(now);
-        buildTask.clear();
-        const Table group = donateGroupMap[std::to_string(levelEntry(level)["donateGroupID"].intOr(0))];
-        if (!group) return true;
+    // The day's tasks are drawn, and written, once a day; the rest of the time nothing changes.
+    if (now <= kNoServerTime || !DataController::isAfterOneDayCross12PM(toLong(buildTime), now)) return true;
+    buildTime = std::to_string(now);
+    buildTask.clear();
+    if (const Table group = donateGroupMap[std::to_string(levelEntry(level)["donateGroupID"].intOr(0))]) {
         std::vector<std::string> drawn = records::readList(group["donateId"].stringOr(""), ',');
         const Table draw = group["donateParameter"];
         const std::vector<int> candidates = numbersOf(draw["donateIdRate"].stringOr(""));

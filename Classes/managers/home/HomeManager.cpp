@@ -69,12 +69,9 @@ HomeManager::HomeManager()
       donateGroupMap(Table::load("donateGroup.plist")),
       donateMap(Table::load("donate.plist")) {}
 
-void HomeManager::initTable() { homeTable().create(); }
+bool HomeManager::initTable() { return homeTable().create(); }
 
-bool HomeManager::updateTable() {
-    initTable();
-    return true;
-}
+bool HomeManager::updateTable() { return initTable(); }
 
 bool HomeManager::readSqlData(TOLM_MODE) {
     if (const auto row = homeTable().read()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "state/StoredManager.h"
@@ -78,15 +79,16 @@ public:
 
     // Stored state (HomeManager.cpp)
 
-    void initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
     [[nodiscard]] bool commitDataToDB();
     void dropTable();
     void revertData();
     // Its steps of the save cycle
-    void upgradeSchema() override { updateTable(); }
+    // The start-up holds a transaction around each manager's tables, whose commit answers for them.
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
@@ -104,10 +106,10 @@ public:
     enum class HouseRaise { Raised, AtTop, TooFewGoods, NotSaved };
     /// Takes the price of the unlock or of the next level and raises the house in one commit; one that the save
     /// refused leaves the goods and the house as saved, for the screen to tell.
-    HouseRaise payAndRaiseHouse(int goodsId, int count);
+    [[nodiscard]] HouseRaise payAndRaiseHouse(int goodsId, int count);
     int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
-    bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
-    bool upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    [[nodiscard]] bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    [[nodiscard]] bool upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
     int getFurnitureLevel(ROMM_FURNITURE_TYPE type) const;
     int getFurnitureIndex(ROMM_FURNITURE_TYPE type) const;
     void changeFurnitureShowView(ROMM_FURNITURE_TYPE type, int level, int index);
@@ -132,7 +134,7 @@ public:
     void sortArmsRackDatas();
     /// As the racks close: the home buffs as the sets on display now grant them, and the home with the sets shown,
     /// kept in one commit. False when the save did not keep them, the home and the buffs then read again from it.
-    bool closeRacks();
+    [[nodiscard]] bool closeRacks();
     /// The buffs of the complete sets, suit rack first.
     std::vector<int> getHomeBuffIds() const;
     RackEntries& rackOf(ROOM_TAB_TYPE tab) { return tab == ROOM_TAB_WEAPON_RACK ? armsRackDatas : equipmentRackDatas; }
@@ -157,7 +159,7 @@ public:
     /// Each pays its goods and stores what they were given for in one commit; the screen tells the player what came
     /// of it.
     [[nodiscard]] Delivery deliverHomeMaterial(int goodsId, int count);
-    bool refreshBuildTask();
+    [[nodiscard]] bool refreshBuildTask();
     std::vector<HomeUnlockDeliverData> getBuildHomeDatas() const;
     [[nodiscard]] Delivery deliverHomeBuild(const HomeUnlockDeliverData& task);
     [[nodiscard]] Delivery universalHomeBuild(int goodsId, int count);

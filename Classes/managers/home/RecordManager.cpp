@@ -47,10 +47,7 @@ RecordManager* RecordManager::getInstance() {
 
 RecordManager::RecordManager() : trackTable(Table::load("recordPlayer.plist")) {}
 
-bool RecordManager::updateTable() {
-    recordTable().create();
-    return true;
-}
+bool RecordManager::updateTable() { return recordTable().create(); }
 
 bool RecordManager::readSqlData(TOLM_MODE) {
     if (const auto row = recordTable().read()) {
@@ -169,7 +166,8 @@ void RecordManager::checkUnlockMusics() {
         if (!condition.empty() && condition != "0" &&
             !AchievementManager::getInstance()->judgeAchieveComplete(toInt(condition)))
             continue;
-        assignUnlockMusics(entry["resource"].stringOr(""));
+        // A refusal has been told, and the tracks read back: the rest wait for the next visit.
+        if (!assignUnlockMusics(entry["resource"].stringOr(""))) return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -41,13 +42,14 @@ public:
     static RecordManager* getInstance();
     RecordManager();
 
-    bool updateTable();
+    [[nodiscard]] bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     [[nodiscard]] bool commitDataToDB();
     void dropTable();
     void revertData();
     // Its steps of the save cycle
-    void upgradeSchema() override { updateTable(); }
+    // The start-up holds a transaction around each manager's tables, whose commit answers for them.
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
@@ -63,7 +65,7 @@ public:
     RecordList getUseListRecordData(const RecordData& place) const;
     void changeRecordData(int place, const std::string& track, std::function<void()> onDone);
     void checkUnlockMusics();
-    bool assignUnlockMusics(const std::string& track);
+    [[nodiscard]] bool assignUnlockMusics(const std::string& track);
 
     /// The track table's file name of a track.
     static std::string fileOf(const std::string& track) { return track + ".mp3"; }

@@ -74,9 +74,9 @@ sql::Fields rowFields(const Manager& manager) {
 
 PetManager& pets() { return *PetManager::getInstance(); }
 
-void rest(Pet* pet) {
+bool rest(Pet* pet) {
     pet->getPetData()->now_act_status = PetState::kResting;
-    pets().savePetToSql(pet);
+    return pets().savePetToSql(pet);
 }
 
 }  // namespace
@@ -93,10 +93,7 @@ bool PetExploreManager::initTable() {
     return sql::run(sql::Statements{PetExploreData::makeInitSql(TOLM_MODE_NORMAL), makeInitSql(TOLM_MODE_NORMAL)});
 }
 
-bool PetExploreManager::updateTable() {
-    initTable();
-    return true;
-}
+bool PetExploreManager::updateTable() { return initTable(); }
 
 std::string PetExploreManager::makeInitSql(TOLM_MODE) { return recordTable().createSql(); }
 
@@ -169,29 +166,33 @@ bool PetExploreManager::canReward(const PetExploreData* record) {
 bool PetExploreManager::recallPetExploreData() {
     PetExploreManager& manager = *getInstance();
     manager.loadAllPetFromSql();
-    bool written = true;
+    // The records and the pets that come home from them are kept together.
+    sql::Transaction together;
     for (PetExploreData* record : manager.records_) {
         record->start_time.clear();
         record->team_ids.clear();
         record->end_time.clear();
-        written = sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
+        if (!sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL))) together.abandon();
     }
     for (Pet* pet : pets().getPetList()) {
-        if (pet->getPetData()->now_act_status == PetState::kExploring) rest(pet);
+        if (pet->getPetData()->now_act_status == PetState::kExploring && !rest(pet)) together.abandon();
     }
-    return written;
+    return together.commit();
 }
 
-void PetExploreManager::faultToleranceExploreData() {
+bool PetExploreManager::faultToleranceExploreData() {
     const auto owned = pets().getPetList();
-    if (owned.empty()) return;
+    if (owned.empty()) return true;
     std::set<int> away;
     for (const PetExploreData* record : records_) {
         for (const std::string& petId : teamOf(*record)) away.insert(toInt(petId));
     }
+    bool written = true;
     for (Pet* pet : owned) {
-        if (pet->getPetData()->now_act_status == PetState::kExploring && !away.contains(pet->getPetId())) rest(pet);
+        if (pet->getPetData()->now_act_status == PetState::kExploring && !away.contains(pet->getPetId()))
+            written = rest(pet) && written;
     }
+    return written;
 }
 
 bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now) {
@@ -205,7 +206,7 @@ bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
         if (Pet* pet = pets().getPetByPetID(petId)) {
             ++pet->getPetData()->pet_explore_number;
             pet->getPetData()->now_act_status = PetState::kExploring;
-            pets().savePetToSql(pet);
+            if (!pets().savePetToSql(pet)) together.abandon();
         }
     }
     const int bonus = getExploreBuffValue(record.team_ids, PET_EXPLORE_BUFF::Duration, 0, 0, 0);
@@ -215,12 +216,14 @@ bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
     return together.commit() && sent;
 }
 
-void PetExploreManager::sendHome(const std::string& petIds) {
+bool PetExploreManager::sendHome(const std::string& petIds) {
+    bool written = true;
     for (const std::string& petId : records::readList(petIds, '_')) {
         Pet* pet = pets().getPetByPetID(toInt(petId));
         if (!pet) continue;
         if (pet->getPetData()->now_act_status != PetState::kAtWar)
             pet->getPetData()->now_act_status = PetState::kResting;
-        pets().savePetToSql(pet);
+        written = pets().savePetToSql(pet) && written;
     }
+    return written;
 }

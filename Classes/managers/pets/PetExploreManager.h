@@ -7,6 +7,7 @@
 
 #include "data/PetExploreData.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "state/StoredManager.h"
@@ -45,8 +46,8 @@ public:
 
     // Tables (PetExploreManager.cpp)
 
-    bool initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     static std::string makeInitSql(TOLM_MODE mode);
     static std::string makeDeleteSql(TOLM_MODE mode);  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
@@ -58,7 +59,7 @@ public:
     /// Kept for the run cycle's sake: expedition data is always written at once.
     void switchToWriteToDb(bool on) { writeToDb_ = on; }
     /// Writes the counters row and reads it back.
-    static bool updateExploreData();
+    [[nodiscard]] static bool updateExploreData();
     /// Reads the counters and replaces the records with those of the table.
     bool loadAllPetFromSql();
 
@@ -72,10 +73,11 @@ public:
     /// Sends the pets out from the point at `now`, for the expedition's length less the party's bonus: each pet's
     /// outing is counted and marked, and the point's record written, all together. False when the save did not keep it.
     [[nodiscard]] bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
-    /// Calls every party home without rewards; the boxes stay.
-    static bool recallPetExploreData();
-    /// Puts back to rest every pet marked as away that no record lists.
-    void faultToleranceExploreData();
+    /// Calls every party home without rewards, the records and the pets in one commit; the boxes stay. False when the
+    /// save did not keep it.
+    [[nodiscard]] static bool recallPetExploreData();
+    /// Puts back to rest every pet marked as away that no record lists, and answers whether the save kept them.
+    [[nodiscard]] bool faultToleranceExploreData();
 
     // Bonuses and the map (PetExploreMap.cpp)
 
@@ -88,14 +90,14 @@ public:
     /// A box kind drawn by weight, or 0.
     int getRandomBox() const;
     /// Rolls every idle point anew and writes its record; the loaded records are left as they were.
-    bool createMapBox();
+    [[nodiscard]] bool createMapBox();
     /// Rolls one point anew and writes its record.
-    bool refreshMapDataById(int pointId);
+    [[nodiscard]] bool refreshMapDataById(int pointId);
 
     // Refresh times and counters (PetExploreMap.cpp)
 
     /// The day's counters and the pets' expeditions start over on a later UTC day of the server time.
-    void refreshDailyData();
+    [[nodiscard]] bool refreshDailyData();
     /// 0 when the automatic refresh is due, else the seconds to the next 12:00 or 24:00 UTC.
     static int getNextRefreshTime(long long last, long long now);
     /// What the map does with each server time that it takes: the daily reset, then the automatic refresh when it is
@@ -112,8 +114,8 @@ public:
     /// count and the total raised, all in one commit, false when the save did not keep it. The caller asks for a new
     /// server time.
     [[nodiscard]] bool refreshByHand(bool paid, int price);
-    /// The video's reward: the day's free refresh, once more.
-    void giveBackFreeRefresh();
+    /// The video's reward: the day's free refresh, once more. False when the save did not keep it.
+    [[nodiscard]] bool giveBackFreeRefresh();
 
     // Rewards (PetExploreRewards.cpp)
 
@@ -134,20 +136,23 @@ public:
     /// hears whether the goods went. False when the save did not keep the opening.
     [[nodiscard]] bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
-    bool rewardBoxResetData(int pointId);
+    [[nodiscard]] bool rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.
-    bool rewardMapResetData(int pointId);
+    [[nodiscard]] bool rewardMapResetData(int pointId);
     /// Resets the point and its party, reloads, and tells the map.
-    void rewardResetMapData(PetExploreData* record);
+    [[nodiscard]] bool rewardResetMapData(PetExploreData* record);
     /// Rolls the point anew and sends its party back to rest.
-    void rewardResetData(const PetExploreData* record);
+    [[nodiscard]] bool rewardResetData(const PetExploreData* record);
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
+    // The start-up holds a transaction around each manager's tables, whose commit answers for them.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { loadAllPetFromSql(); }
-    void settleInTown() override { faultToleranceExploreData(); }
+    void settleInTown() override {
+        saveCycle::keptOrLogged([this] { return faultToleranceExploreData(); }, "the pets back from lost expeditions");
+    }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
 
     engine::Table exploreConfig = engine::Table::load("petExpedition.plist");
@@ -171,9 +176,9 @@ private:
 
     /// A fresh record of a point, with a box by chance.
     PetExploreData* rollPoint(int pointId) const;
-    void countBox(const std::string& boxId);
+    [[nodiscard]] bool countBox(const std::string& boxId);
     /// Every pet of `petIds` that is owned goes to rest unless at war, and is saved.
-    static void sendHome(const std::string& petIds);
+    [[nodiscard]] static bool sendHome(const std::string& petIds);
 
     PetExploreList records_;
     bool writeToDb_ = true;

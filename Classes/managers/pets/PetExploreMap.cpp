@@ -95,7 +95,7 @@ PetExploreData* PetExploreManager::rollPoint(int pointId) const {
     return record;
 }
 
-void PetExploreManager::countBox(const std::string& boxId) {
+bool PetExploreManager::countBox(const std::string& boxId) {
     std::vector<records::Fields> tally;
     bool counted = false;
     for (records::Fields& entry : records::read(box_number)) {
@@ -108,7 +108,7 @@ void PetExploreManager::countBox(const std::string& boxId) {
     }
     if (!counted) tally.push_back({boxId, "1"});
     box_number = records::write(tally);
-    updateExploreData();
+    return updateExploreData();
 }
 
 bool PetExploreManager::createMapBox() {
@@ -118,7 +118,7 @@ bool PetExploreManager::createMapBox() {
         const int pointId = entry.intKey();
         if (const PetExploreData* loaded = recordOf(pointId); loaded && !loaded->team_ids.empty()) continue;
         const RefPtr<PetExploreData> fresh = rollPoint(pointId);
-        if (!fresh->box_id.empty()) countBox(fresh->box_id);
+        if (!fresh->box_id.empty()) written = countBox(fresh->box_id) && written;
         written = sql::run(fresh->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
     }
     return written;
@@ -131,17 +131,18 @@ bool PetExploreManager::refreshMapDataById(int pointId) {
 
 // Refresh times and counters
 
-void PetExploreManager::refreshDailyData() {
+bool PetExploreManager::refreshDailyData() {
     const long long now = DataController::getNetworkTime();
-    if (!DataController::isAfterOneDayCross12PM(toLong(pet_explore_refresh_daily_time), now)) return;
+    if (!DataController::isAfterOneDayCross12PM(toLong(pet_explore_refresh_daily_time), now)) return true;
     pet_explore_refresh_daily_time = std::to_string(now);
     explore_free_refresh_number = 0;
     explore_pay_refresh_number = 0;
-    updateExploreData();
+    bool written = updateExploreData();
     for (Pet* pet : pets().getPetList()) {
         pet->getPetData()->pet_explore_number = 0;
-        pets().savePetToSql(pet);
+        written = pets().savePetToSql(pet) && written;
     }
+    return written;
 }
 
 int PetExploreManager::getNextRefreshTime(long long last, long long now) {
@@ -156,19 +157,18 @@ int PetExploreManager::takeServerTime() {
     // The day's counters, the pets' outings, the new points and the stamp of the refresh are kept together: a stamp
     // without its points would leave the map empty until the next refresh.
     sql::Transaction together;
-    refreshDailyData();
+    if (!refreshDailyData()) together.abandon();
     const long long now = DataController::getNetworkTime();
     int countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
     if (countdown == 0) {
         ++automatic_refresh;
         pet_explore_refesh_time = std::to_string(now + 1);
-        createMapBox();
-        updateExploreData();
+        if (!createMapBox() || !updateExploreData()) together.abandon();
         loadAllPetFromSql();
         countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
     }
-    // A refresh that the save did not keep is due again.
-    return together.commit() ? countdown : 0;
+    // A refresh that the save did not keep is due again, with the counters and the records read back as it stands.
+    return saveCycle::committed(together) ? countdown : 0;
 }
 
 std::vector<int> PetExploreManager::refreshPrices() {
@@ -202,7 +202,7 @@ bool PetExploreManager::refreshByHand(bool paid, int price) {
     // refresh twice.
     sql::Transaction together;
     if (price != 0 && !GameController::addDiamond(-std::abs(price))) together.abandon();
-    createMapBox();
+    if (!createMapBox()) together.abandon();
     loadAllPetFromSql();
     if (paid) {
         ++explore_pay_refresh_number;
@@ -210,11 +210,11 @@ bool PetExploreManager::refreshByHand(bool paid, int price) {
         ++explore_free_refresh_number;
     }
     ++manual_refresh;
-    updateExploreData();
+    if (!updateExploreData()) together.abandon();
     return together.commit();
 }
 
-void PetExploreManager::giveBackFreeRefresh() {
+bool PetExploreManager::giveBackFreeRefresh() {
     explore_free_refresh_number = 0;
-    updateExploreData();
+    return updateExploreData();
 }

@@ -106,19 +106,19 @@ std::string PetExploreManager::rewardExploreObjectData(const PetExploreData* rec
     return records::write(scaled);
 }
 
-void PetExploreManager::rewardResetData(const PetExploreData* record) {
-    refreshMapDataById(record->id);
-    sendHome(record->team_ids);
+bool PetExploreManager::rewardResetData(const PetExploreData* record) {
+    const bool rolled = refreshMapDataById(record->id);
+    return sendHome(record->team_ids) && rolled;
 }
 
-void PetExploreManager::rewardResetMapData(PetExploreData* record) {
+bool PetExploreManager::rewardResetMapData(PetExploreData* record) {
     // The reload below lets go of the record.
     const RefPtr<PetExploreData> kept = record;
     MultifunctionControlManager::getInstance()->clearRewardFunc();
-    rewardResetData(record);
-    updateExploreData();
+    const bool written = rewardResetData(record) && updateExploreData();
     loadAllPetFromSql();
     events::postValue(PET_EXPLORE_LAYER_REFRESH, true);
+    return written;
 }
 
 bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted) {
@@ -130,8 +130,13 @@ bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
     // point, until the player has made room or let the goods go.
     MultifunctionControlManager::getInstance()->getRewardAndView(
         reward, [pointId, box, onGranted = std::move(onGranted)](bool granted) {
-            PetExploreManager& explore = *getInstance();
-            box ? explore.rewardBoxResetData(pointId) : explore.rewardMapResetData(pointId);
+            // Within the grant's commit when the goods went, which answers for it; alone, and told when the save
+            // refuses it, when they were let go.
+            notActedOn(saveCycle::keptOrTold([pointId, box] {
+                           PetExploreManager& explore = *getInstance();
+                           return box ? explore.rewardBoxResetData(pointId) : explore.rewardMapResetData(pointId);
+                       }),
+                       "told");
             if (onGranted) onGranted(granted);
         });
     return together.commit();
@@ -140,10 +145,7 @@ bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
 bool PetExploreManager::rewardBoxResetData(int pointId) {
     PetExploreData* record = recordOf(pointId);
     if (!record) return true;
-    if (record->team_ids.empty()) {
-        rewardResetMapData(record);
-        return true;
-    }
+    if (record->team_ids.empty()) return rewardResetMapData(record);
     record->box_id.clear();
     return sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL));
 }
@@ -151,11 +153,8 @@ bool PetExploreManager::rewardBoxResetData(int pointId) {
 bool PetExploreManager::rewardMapResetData(int pointId) {
     PetExploreData* record = recordOf(pointId);
     if (!record) return true;
-    if (record->box_id.empty()) {
-        rewardResetMapData(record);
-        return true;
-    }
-    sendHome(record->team_ids);
+    if (record->box_id.empty()) return rewardResetMapData(record);
+    const bool home = sendHome(record->team_ids);
     record->team_ids.clear();
-    return sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    return sql::run(record->makeUpdateSql(TOLM_MODE_NORMAL)) && home;
 }

@@ -51,8 +51,8 @@ bool PetManager::initTable() {
 }
 
 bool PetManager::updateTable() {
-    initTable();
-    return PetData::upgradeTables();
+    const bool made = initTable();
+    return PetData::upgradeTables() && made;
 }
 
 sql::Statements PetManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {
@@ -166,8 +166,9 @@ Pet* PetManager::getGotoWarPet() const {
     return found != pets_.end() ? found->get() : nullptr;
 }
 
-void PetManager::setGotoWarPet(Pet* pet, bool save) {
-    if (pets_.empty() || !pet) return;
+bool PetManager::setGotoWarPet(Pet* pet, bool save) {
+    if (pets_.empty() || !pet) return true;
+    bool written = true;
     const RefPtr<Pet> keep = pet;
     pet->resetShow();
     for (Pet* owned : getPetList()) {
@@ -185,9 +186,11 @@ void PetManager::setGotoWarPet(Pet* pet, bool save) {
         } else if (record.now_act_status == PetState::kAtWar) {
             record.now_act_status = PetState::kResting;
         }
-        if (save && owned->getPetData()->now_act_status != before) updateAttrData(owned->getPetId(), false);
+        if (save && owned->getPetData()->now_act_status != before)
+            written = updateAttrData(owned->getPetId(), false) && written;
     }
     events::post(kPetAtWarEvent);
+    return written;
 }
 
 Pet* PetManager::getUIShowPet() {
@@ -237,7 +240,7 @@ bool PetManager::keepNewPet(int petId) {
     if (!pet) return false;
     // The pets already owned stay as they are: a reload would lose what they gained since the last commit.
     bool kept = listPet(pet);
-    if (getMyPetCount() == 1) setGotoWarPet(pet, true);
+    if (getMyPetCount() == 1) kept = setGotoWarPet(pet, true) && kept;
     return updateAttrData(petId, writeToTemp_, true) && kept;
 }
 
@@ -317,5 +320,5 @@ void PetManager::test() {
     Pet* pet = createPet(101);
     if (!pet) return;
     pet->getPetData()->now_act_status = PetState::kAtWar;
-    addPetToList(pet);
+    notActedOn(saveCycle::keptOrTold([this, pet] { return addPetToList(pet); }), "told");
 }

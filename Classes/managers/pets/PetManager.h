@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "roles/pets/PetEvents.h"
@@ -23,8 +24,8 @@ public:
 
     // Tables and the run cycle
 
-    bool initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     static sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy);
     /// A game reset: both tables go, and the next `getInstance` starts afresh.
     void dropTable();
@@ -32,13 +33,13 @@ public:
     bool loadAllPetFromSql(bool runCopy);
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     /// Skill beans are spent within one run: every transfer sets them to 0.
-    bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    [[nodiscard]] bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     void switchToWriteToTemp(bool on);
     void switchToWriteToDb(bool on);
     /// Writes nothing, and answers true, while writes wait for a commit, unless forced.
-    bool updateAttrData(int petId, bool runCopy, bool force);
-    bool updateAttrData(int petId, bool force);
-    bool savePetToSql(Pet* pet);
+    [[nodiscard]] bool updateAttrData(int petId, bool runCopy, bool force);
+    [[nodiscard]] bool updateAttrData(int petId, bool force);
+    [[nodiscard]] bool savePetToSql(Pet* pet);
 
     // The pets
 
@@ -47,8 +48,9 @@ public:
     Pet* getPetByPetID(int petId) const;
     std::vector<engine::RefPtr<Pet>> getPetList() const;
     Pet* getGotoWarPet() const;
-    /// Sends a resting pet to war, calling back any other; a pet at war or away comes back to rest.
-    void setGotoWarPet(Pet* pet, bool save);
+    /// Sends a resting pet to war, calling back any other; a pet at war or away comes back to rest. With `save` the
+    /// pets that changed are written, and the answer is whether those writes held.
+    [[nodiscard]] bool setGotoWarPet(Pet* pet, bool save);
     int getUIShowPetId() const { return uiShowPetId_; }  ///< The game never calls it.
     void setUIShowPetId(int petId) { uiShowPetId_ = petId; }
     /// A new pet for the screens, sharing the record of the shown pet, or of the first; without a record when none
@@ -58,10 +60,10 @@ public:
     /// A level-1 pet that is not owned yet; null for an id without a definition.
     Pet* createPet(int petId);
     /// Adds the pet, and with the first one the pets' switch and its banner. Answers whether the writes held.
-    bool addPetToList(Pet* pet);
+    [[nodiscard]] bool addPetToList(Pet* pet);
     /// Grants a pet that is not owned yet, with its show. The first pet goes to war at once. Answers whether the save
     /// kept it, or true for one owned already.
-    bool addPetAndView(int petId, bool inDungeon);
+    [[nodiscard]] bool addPetAndView(int petId, bool inDungeon);
     /// What `addPetAndView` stores, without a show, for an operation that keeps more in the same commit: the pet, the
     /// pets' switch with the first one, and the first at war. Answers whether the writes held.
     [[nodiscard]] bool keepNewPet(int petId);
@@ -113,19 +115,20 @@ public:
     engine::Table petSkillConfig = engine::Table::load("petSkill.plist");
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
+    // The start-up holds a transaction around each manager's tables, and the hand-over home one around the carry.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { loadAllPetFromSql(false); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE mode) override { return transferData(mode, false, true); }
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
-    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
+    void carryHome(TOLM_MODE mode) override { notActedOn(transferData(mode, true, false), "transaction"); }
 
 private:
     /// The pet in the list and its row, and the pets' switch on; answers whether the writes held.
-    bool listPet(Pet* pet);
+    [[nodiscard]] bool listPet(Pet* pet);
     /// The banner of the pets' feature, shown once the first pet is kept.
     static void announcePets();
 

@@ -56,9 +56,8 @@ bool GameLogic::initTolmData() {
     saveCycle::useRunTables(true);
     saveCycle::writeThrough(false);
     // Empty, not missing: a kill before the first floor is saved resumes from them.
-    MapManager::getInstance()->dropTable();
-    MapManager::getInstance()->initTable();
-    if (!saveCycle::enterRun(mode)) whole.abandon();
+    MapManager& floors = *MapManager::getInstance();
+    if (!floors.dropTable() || !floors.initTable() || !saveCycle::enterRun(mode)) whole.abandon();
     return whole.commit();
 }
 

@@ -51,7 +51,7 @@ bool wipeSave(std::int64_t now) {
         sql::Transaction whole;
         if (!GameController::setResetTime(now) || !GameController::setVersion("")) whole.abandon();
         // The floor's tables go while the game state that its manager is made from is still there to read.
-        MapManager::getInstance()->dropTable();
+        if (!MapManager::getInstance()->dropTable()) whole.abandon();
         saveCycle::dropTables();
         schema_mark::clear();
         if (!GameController::DB_setDiamond(0)) whole.abandon();

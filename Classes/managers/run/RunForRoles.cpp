@@ -1,5 +1,6 @@
 #include "managers/run/RunForRoles.h"
 
+#include "foundation/Answers.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/looks/FashionManager.h"
@@ -28,7 +29,8 @@ bool RunForRoles::petFollows() const { return pets().isFollow(); }
 void RunForRoles::setPetFollows(bool follows) { pets().setFollow(follows); }
 void RunForRoles::forgetPetPath() { pets().clearFollowData(); }
 void RunForRoles::refreshPetAttributes(Pet* pet) { pets().refreshAttrData(pet); }
-void RunForRoles::updatePetAttributes(int petId) { pets().updateAttrData(petId, false); }
+// In a run this only changes memory: the run's commit writes the pet.
+void RunForRoles::updatePetAttributes(int petId) { notActedOn(pets().updateAttrData(petId, false), "memory"); }
 
 void RunForRoles::calculatePet(int petId, PetData* record, EquipmentData* trial) {
     pets().calculationPetData(petId, record, trial, false);

@@ -98,7 +98,7 @@ void PackGrants::grantOwed() {
         if (!pack) continue;
         // The order is marked given in the commit that owes its goods, which wait with the other goods owed.
         sql::Transaction together;
-        if (pack->petId != 0) PetManager::getInstance()->addPetAndView(pack->petId, false);
+        if (pack->petId != 0 && !PetManager::getInstance()->addPetAndView(pack->petId, false)) together.abandon();
         const bool marked = sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
         const std::string reward = pack->rewardText();
         const owed::Entry given{.source = owed::Source::Pack, .detail = detailOf(packId, pack->packType)};

@@ -41,8 +41,8 @@ bool MapManager::locateTreasure() {
     const TileData* chest = chooseHiddenTreasure();
     const Vec2 target = chest ? chest->coord() : kNoCoord;
     if (chest) openShadowAtCoord(target, kTreasureSightRadius);
+    // The circle is the run's: the run's next commit writes it with the floor.
     mapView().pointOutTreasure(target);
-    if (chest) saveShadow(target, kTreasureSightRadius);
     return true;
 }
 

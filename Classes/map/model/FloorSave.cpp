@@ -56,10 +56,6 @@ sql::KeptRows::Values shadowValues(Cell centre, int radius) {
     return {sql::valueOf(centre.x), sql::valueOf(centre.y), sql::valueOf(radius)};
 }
 
-std::string insertShadow(Cell centre, int radius) {
-    return sql::insertByPosition(kShadowTable, {centre.x, centre.y, radius});
-}
-
 /// What the floor's tables held after the last commit of this process. A floor is written whole when it is new to
 /// them, and after that only the cells, circles and settings that changed.
 struct WrittenFloor {
@@ -140,11 +136,6 @@ bool writeCircles(WrittenFloor& written, const std::map<int, Coords>& circles) {
     written.circles = circles;
     written.circleWrites = DBUtil::writesTo(kShadowTable);
     return true;
-}
-
-/// The circle takes the place of every other one with that centre.
-sql::Statements replaceShadow(Cell centre, int radius) {
-    return {sql::deleteFrom(kShadowTable, whereCell(centre.x, centre.y)), insertShadow(centre, radius)};
 }
 
 sql::Statements createStatements() {
@@ -251,5 +242,3 @@ bool MapManager::saveHeroCoordToDB(Vec2 coord) {
     if (!saved) written.forget();
     return saved;
 }
-
-bool MapManager::saveShadow(Vec2 centre, int radius) { return sql::run(replaceShadow(centre, radius)); }

@@ -328,19 +328,19 @@ public:
 
     // The saved floor (FloorSave.cpp, FloorRestore.cpp, FloorUpgrades.cpp). Its tables have no run copy.
 
-    bool initTable();
-    bool dropTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool dropTable();
     /// Saves the floor, all or nothing, and answers whether it held. With `onlyWithDeadBoss` a boss floor is skipped
     /// while its boss lives, as is a floor not yet made; a skip holds.
     [[nodiscard]] bool commitDataToDB(bool onlyWithDeadBoss);
-    bool saveBaseMapDataToDB();
-    bool saveBackRoomDataToDB();
-    bool saveHeroCoordToDB(engine::Vec2 coord);
+    [[nodiscard]] bool saveBaseMapDataToDB();
+    [[nodiscard]] bool saveBackRoomDataToDB();
+    [[nodiscard]] bool saveHeroCoordToDB(engine::Vec2 coord);
     void generateMapFromDB();
     bool loadMapFromDB();
     void updateDBMapData();
     void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);  ///< The game never calls it.
-    bool updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
+    [[nodiscard]] bool updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
 
 private:
     using Placement = void (MapManager::*)(engine::Vec2, int);
@@ -409,7 +409,6 @@ private:
     engine::Vec2 placeAround(engine::Vec2 point, int objectID, Placement place);
 
     // The save (FloorRestore.cpp, FloorSave.cpp).
-    static bool saveShadow(engine::Vec2 centre, int radius);
     void loadConfigs();
     void loadFloorRow();
     void loadTiles();

@@ -21,7 +21,7 @@ protected:
         loadGoodsSheets();
         loadSheets({"home_btn_ui.plist", "home_global_ui.plist", "home_outer_ui.plist", "home_inside_ui.plist"});
         MammoxBarManager::getInstance()->initTable();
-        RecordManager::getInstance()->updateTable();
+        EXPECT_TRUE(RecordManager::getInstance()->updateTable());
         RecordManager::getInstance()->readSqlData(kNormal);
         driver.show(ColorLayer::create({40, 44, 60}));
     }

@@ -108,7 +108,7 @@ TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTh
     willDraw({9999, 9999});
     explore().takeServerTime();
     explore().explore_free_refresh_number = 1;
-    PetExploreManager::updateExploreData();
+    EXPECT_TRUE(PetExploreManager::updateExploreData());
     UPManager::getInstance()->updateNum();
     DataController::setADPetExploreNum(1);
     EXPECT_TRUE(GameController::DB_setDiamond(100));
@@ -158,7 +158,7 @@ TEST_F(PetExploreScreens, TheCountdownsFollowTheClockWhenItMovesAndWhenTheGameCo
         DataController::setNetWorkTime(now);
         setPoint(kTrail, "102", "", now - kHour, now + 3 * kHour);
         explore().pet_explore_refesh_time = std::to_string(now - kHour);
-        PetExploreManager::updateExploreData();
+        EXPECT_TRUE(PetExploreManager::updateExploreData());
         auto* map = open(PetExploreLayer::create());
         const auto trailLeft = [] { return explore().recordOf(kTrail)->remain_time; };
         ASSERT_NEAR(trailLeft(), 3 * kHour, 2) << way;
@@ -369,4 +369,40 @@ TEST_F(PetExploreScreens, ARefreshASendingOrAChestThatTheSaveDoesNotKeepIsToldAn
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kOakBox)) << "still to open";
     EXPECT_EQ(game().getGold(kNormal), gold);
     EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
+}
+
+TEST_F(PetExploreScreens, AVideoRefreshOrARecallThatTheSaveRefusesIsToldOnceAndChangesNothing) {
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees("ui_btn_checkpoint_refresh_02.png")) << driver.tree();
+    const int seen = DataController::getADPetExploreNum();
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_02.png"));
+        EXPECT_TRUE(driver.until(localText(kNotSavedText), 5)) << "the video's refresh";
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        driver.wait(0.5f);
+    }
+    EXPECT_FALSE(driver.sees(localText(kNotSavedText))) << "told more than once";
+    EXPECT_EQ(explore().explore_free_refresh_number, 1) << "the free refresh was not given back";
+    EXPECT_EQ(DataController::getADPetExploreNum(), seen) << "the view is still to watch";
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_02.png"));
+    driver.wait(1);
+    EXPECT_EQ(explore().explore_free_refresh_number, 0);
+    EXPECT_EQ(DataController::getADPetExploreNum(), seen + 1);
+
+    setPoint(kTrail, "102_103", "", kMondayNoon, kMondayNoon + kHour);
+    markAway({kIceSprite, kRabbit});
+    ASSERT_TRUE(driver.tap("ui_btn_pet_recall.png"));
+    driver.wait(0.5f);
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << "the recall asks first";
+        EXPECT_TRUE(driver.until(localText(kNotSavedText), 5)) << "the recall";
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "102_103");
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kExploring);
 }

@@ -14,7 +14,7 @@ constexpr int kFirstHouseShow = 1001;
 class PetPerform : public ScreenTest {
 protected:
     PetPerform() {
-        PetManager::getInstance()->initTable();
+        EXPECT_TRUE(PetManager::getInstance()->initTable());
         stage->listen("CREATE_PET_BAG", [this](const Event&) { ++firstPetEvents; });
     }
 
@@ -31,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(PetPerform, APetShowSwallowsTapsUntilItsEndSceneAndThenClosesOnce) {
-    PetManager::getInstance()->addPetAndView(kPup, false);
+    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
     // The pet's own show, which this test starts afresh.
     while (Node* granted = driver.find("PetPerformLayer")) granted->removeFromParent();
     RefPtr<PetPerformLayer> show = start(kPup, kPetShow);

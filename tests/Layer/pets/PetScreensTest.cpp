@@ -29,9 +29,9 @@ constexpr int kClaws = 120014;
 class PetScreens : public HeroTest {
 protected:
     PetScreens() {
-        pets().initTable();
-        pets().addPetAndView(kPup, false);
-        pets().addPetAndView(kSprite, false);
+        EXPECT_TRUE(pets().initTable());
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+        EXPECT_TRUE(pets().addPetAndView(kSprite, false));
         driver.wait(1);
         // These tests are about the screens, not the shows of the new pets.
         while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();
@@ -86,7 +86,7 @@ TEST_F(PetScreens, TheRosterSendsARestingPetToWarAndThePetAtWarToRest) {
 
 TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
     Pet& sprite = *pets().getPetByPetID(kSprite);
-    pets().setGotoWarPet(&sprite, true);
+    EXPECT_TRUE(pets().setGotoWarPet(&sprite, true));
     auto* roster = open(PetWarehouseLayer::create());
     ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png"));
     driver.wait(0.5f);
@@ -125,7 +125,7 @@ TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
 }
 
 TEST_F(PetScreens, AnUnlockThatTheSaveCannotKeepIsToldAndLeavesTheTokenAndTheCardLocked) {
-    pets().setGotoWarPet(pets().getPetByPetID(kSprite), true);
+    EXPECT_TRUE(pets().setGotoWarPet(pets().getPetByPetID(kSprite), true));
     EquipmentManager& bag = *EquipmentManager::getInstance();
     ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true));
     open(PetWarehouseLayer::create());

@@ -53,8 +53,8 @@ protected:
     void SetUp() override {
         reachFloor(31);
         while (HeroManager::getInstance()->nowLevel < 2) HeroManager::getInstance()->addNowExp(10);
-        PetManager::getInstance()->initTable();
-        PetManager::getInstance()->addPetAndView(kPup, false);
+        EXPECT_TRUE(PetManager::getInstance()->initTable());
+        EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
         DataController::setCardSwitch(true);
         enterTown();
         while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();

@@ -388,8 +388,8 @@ TEST_F(TownBuildings, NoBuildingHidesAPartThatAnswersATapWhollyUnderTheMissionSt
 }
 
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
-    PetManager::getInstance()->initTable();
-    PetManager::getInstance()->addPetAndView(101, false);
+    EXPECT_TRUE(PetManager::getInstance()->initTable());
+    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(101, false));
     reachFloor(31);
     enterTown();
     const auto nearestDistance = [](const Rect& box, Vec2 point) {

@@ -122,8 +122,8 @@ TEST_F(TownRing, BackClosesAMenuBeforeItOffersToLeaveAndTheTownTakesItsHeroAlong
 TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     const std::string leave = localText(700101);
     reachFloor(31);  // the feature column, down to the slot machine
-    PetManager::getInstance()->initTable();
-    PetManager::getInstance()->addPetAndView(kPup, false);
+    EXPECT_TRUE(PetManager::getInstance()->initTable());
+    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
     enterTown();
     const struct {
         TOWNS_BUILDING building;

@@ -223,12 +223,12 @@ protected:
 };
 
 TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUnit) {
-    home().refreshBuildTask();
+    EXPECT_TRUE(home().refreshBuildTask());
     EXPECT_EQ(home().buildTask, "") << "without a server time nothing is drawn";
 
     serverTime(kMay6Noon);
     willDraw({0, 9});  // of the weights 5, 3 and 2: the first and the last
-    home().refreshBuildTask();
+    EXPECT_TRUE(home().refreshBuildTask());
     EXPECT_EQ(home().buildTask, "101,0;102,0;104,0");
     EXPECT_EQ(home().buildTime, std::to_string(kMay6Noon));
 
@@ -240,7 +240,7 @@ TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUni
     EXPECT_EQ(home().deliverHomeBuild(tasks[0]), HomeManager::Delivery::Delivered);
     EXPECT_EQ(home().deliverHomeBuild(tasks[1]), HomeManager::Delivery::NotPaid) << "no moss";
     serverTime(kMay6Noon + 11 * 3600);
-    home().refreshBuildTask();
+    EXPECT_TRUE(home().refreshBuildTask());
     reloadHome();
     EXPECT_EQ(home().buildTask, "101,1;102,0;104,0") << "the same day keeps the list";
     EXPECT_EQ(home().exp, 10);
@@ -253,7 +253,7 @@ TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUni
 
     serverTime(kMay6Noon + 12 * 3600);
     willDraw({2, 2});
-    home().refreshBuildTask();
+    EXPECT_TRUE(home().refreshBuildTask());
     EXPECT_EQ(home().buildTask, "101,0;102,0;102,0") << "past midnight the day's list is new";
 }
 

@@ -15,7 +15,7 @@ constexpr int kEmberAttackBuff = 5940011, kNightFang = 210016, kGlacierAxe = 210
 class HomeTest : public InventoryTest {
 protected:
     HomeTest() {
-        home().updateTable();
+        EXPECT_TRUE(home().updateTable());
         home().readSqlData(kNormal);
     }
 

@@ -17,7 +17,7 @@ namespace {
 class RecordPlayer : public HomeTest {
 protected:
     RecordPlayer() {
-        records().updateTable();
+        EXPECT_TRUE(records().updateTable());
         records().readSqlData(kNormal);
     }
 
@@ -89,9 +89,9 @@ TEST_F(RecordPlayer, TracksListUnlockedFirstAndPlacesOfferOnlyTheirUnlockedOnes)
     EXPECT_TRUE(records().getUseListRecordData(boss).empty()) << "the boss track is locked";
     EXPECT_EQ(keys(records().getUseListRecordData(*records().places[3])), (std::vector<std::string>{"2"}));
 
-    records().assignUnlockMusics("1002");
+    EXPECT_TRUE(records().assignUnlockMusics("1002"));
     EXPECT_EQ(storedPlaces(), "none") << "an unlocked track costs no write";
-    records().assignUnlockMusics("1003");
+    EXPECT_TRUE(records().assignUnlockMusics("1003"));
     EXPECT_EQ(records().unlockMusics, "1001;1002;1005;1003");
     EXPECT_EQ(keys(records().getUseListRecordData(boss)), (std::vector<std::string>{"3"}));
     records().revertData();

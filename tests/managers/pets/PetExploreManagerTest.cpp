@@ -13,9 +13,9 @@ constexpr long long kHour = 3600;
 TEST_F(PetExploreTest, AKillAtAnyWriteOfTheServerTimesRefreshLeavesTheDayAndTheMapAsTheyWereOrWhollyNew) {
     // Yesterday's map: its free refresh used and the ice sprite out twice.
     explore().explore_free_refresh_number = 1;
-    PetExploreManager::updateExploreData();
+    EXPECT_TRUE(PetExploreManager::updateExploreData());
     petRecord(kIceSprite).pet_explore_number = 2;
-    pets().savePetToSql(pets().getPetByPetID(kIceSprite));
+    EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(kIceSprite)));
 
     const int kills = killAtEveryWrite(
         [] {

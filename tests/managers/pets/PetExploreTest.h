@@ -21,9 +21,10 @@ constexpr long long kMondayNoon = 1714996800;
 class PetExploreTest : public InventoryTest {
 protected:
     PetExploreTest() {
-        pets().initTable();
-        explore().initTable();
-        for (const int petId : {sample::kPup, sample::kIceSprite, sample::kRabbit}) pets().addPetAndView(petId, false);
+        EXPECT_TRUE(pets().initTable());
+        EXPECT_TRUE(explore().initTable());
+        for (const int petId : {sample::kPup, sample::kIceSprite, sample::kRabbit})
+            EXPECT_TRUE(pets().addPetAndView(petId, false));
         DataController::setNetWorkTime(sample::kMondayNoon);
         explore().loadAllPetFromSql();
     }
@@ -50,7 +51,7 @@ protected:
     static void markAway(std::initializer_list<int> petIds) {
         for (const int petId : petIds) {
             petRecord(petId).now_act_status = PetState::kExploring;
-            pets().savePetToSql(pets().getPetByPetID(petId));
+            EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(petId)));
         }
     }
 };

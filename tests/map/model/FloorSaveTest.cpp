@@ -140,7 +140,7 @@ TEST_F(FloorSave, LaterSavesOfAFloorLeaveWhatAWholeSaveWould) {
         ASSERT_TRUE(map().commitDataToDB(false));
         const auto written = savedFloorRows();
 
-        map().dropTable();  // so that the next save writes the floor whole
+        EXPECT_TRUE(map().dropTable());  // so that the next save writes the floor whole
         ASSERT_TRUE(map().commitDataToDB(false));
         EXPECT_EQ(written, savedFloorRows());
     }
@@ -202,9 +202,9 @@ TEST_F(FloorSave, OldTablesAreUpgraded) {
     EXPECT_TRUE(sql::firstRow(sql::select("tile_data"))->contains("expandField"));
 
     for (const auto& [from, to] : {std::pair{"2.0.6", "2.0.7"}, {"2.1.0", "2.2.0"}, {"2.0.7", "10.0.0"}})
-        map().updateTolmFishingDBMapData(from, to);
+        EXPECT_TRUE(map().updateTolmFishingDBMapData(from, to));
     EXPECT_THAT(savedColumn("tile_data", "fishingNumber"), Each(4));
-    map().updateTolmFishingDBMapData("2.0.7", "2.1.0");
+    EXPECT_TRUE(map().updateTolmFishingDBMapData("2.0.7", "2.1.0"));
     EXPECT_THAT(savedColumn("tile_data", "fishingNumber"), Each(0));
 
     map().updateDBMapData("1.0.2", "1.0.3");

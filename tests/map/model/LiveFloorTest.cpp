@@ -150,10 +150,12 @@ TEST_F(LiveFloor, ChestsArePointedOutBestFirstAndOnlyOnce) {
     at({25, 25}).occupy(OccupyType::Chest, 2004);
     at({25, 25}).isTriggered = true;
     map().prepareUsefulTileData();
-    map().initTable();
+    EXPECT_TRUE(map().initTable());
 
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(map().locateTreasure());
     EXPECT_THAT(floor().openedShadows[2], ElementsAre(Vec2(15, 15), Vec2(5, 5)));
+    EXPECT_EQ(DataController::getCount("open_shadow"), 0) << "the circles are the run's, until its commit";
+    ASSERT_TRUE(map().commitDataToDB(false));
     EXPECT_EQ(DataController::getCount("open_shadow"), 2);
 }
 

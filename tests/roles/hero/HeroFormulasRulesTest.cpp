@@ -361,10 +361,10 @@ TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
     constexpr int kPup = 101, kSharingSkill = 1004;
     constexpr int kMiddle = 1000;
     PetManager& pets = *PetManager::getInstance();
-    pets.initTable();
+    EXPECT_TRUE(pets.initTable());
     pets.loadAllPetFromSql(false);
     const auto sharingPet = [&](int value) {
-        if (!pets.getGotoWarPet()) pets.addPetAndView(kPup, false);
+        if (!pets.getGotoWarPet()) EXPECT_TRUE(pets.addPetAndView(kPup, false));
         PetData& pet = *pets.getGotoWarPet()->getPetData();
         PetSkillData* sharing = PetSkillData::create(kSharingSkill);
         sharing->skill_level = 1;

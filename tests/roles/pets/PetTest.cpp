@@ -23,7 +23,7 @@ constexpr int kPup = 101, kSprite = 102, kLion = 108;
 class PetTest : public HeroTest {
 protected:
     PetTest() {
-        pets().initTable();
+        EXPECT_TRUE(pets().initTable());
         pets().loadAllPetFromSql(false);
     }
 
@@ -32,7 +32,7 @@ protected:
 
     /// The pet at war, drawn and standing beside the hero.
     Pet* bringPet(int petId = kPup) {
-        pets().addPetAndView(petId, false);
+        EXPECT_TRUE(pets().addPetAndView(petId, false));
         Pet* pet = pets().getGotoWarPet();
         pet->initShow();
         pet->initData();
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
     DataController::setPetSwitch(false);
-    pets().addPetAndView(kPup, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
     EXPECT_TRUE(DataController::getPetSwitch());
     EXPECT_TRUE(TownsNPCManager::getInstance()->unlockShowRunning) << "the pets' unlock is announced";
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
@@ -68,8 +68,8 @@ TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
     EXPECT_EQ(pets().getUIShowPetId(), kPup);
 
     const RefPtr<Pet> pup = pets().getPetByPetID(kPup);
-    pets().addPetAndView(kPup, false);
-    pets().addPetAndView(kSprite, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
     EXPECT_EQ(pets().getMyPetCount(), 2);
     EXPECT_EQ(pets().getPetByPetID(kPup), pup) << "a second grant of an owned pet changes nothing";
     EXPECT_EQ(recordOf(kSprite).now_act_status, PetState::kResting);
@@ -79,35 +79,35 @@ TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
 }
 
 TEST_F(PetTest, GoingToWarTogglesAndCallsTheOtherPetBack) {
-    pets().addPetAndView(kPup, false);
-    pets().addPetAndView(kSprite, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
     Pet* pup = pets().getPetByPetID(kPup);
     Pet* sprite = pets().getPetByPetID(kSprite);
 
-    pets().setGotoWarPet(sprite, true);
+    EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
     EXPECT_EQ(pets().getGotoWarPet(), sprite);
     EXPECT_EQ(storedColumn(kPup, false, "now_act_status"), PetState::kResting);
     EXPECT_EQ(storedColumn(kSprite, false, "now_act_status"), PetState::kAtWar);
 
-    pets().setGotoWarPet(sprite, true);
+    EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
     EXPECT_EQ(pets().getGotoWarPet(), nullptr) << "the pet at war comes back and none is left";
     EXPECT_EQ(pets().getUIShowPetId(), -1);
 
     pup->getPetData()->now_act_status = PetState::kExploring;
-    pets().setGotoWarPet(pup, false);
+    EXPECT_TRUE(pets().setGotoWarPet(pup, false));
     EXPECT_EQ(pup->getPetData()->now_act_status, PetState::kResting) << "a pet away comes back to rest";
 }
 
 TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
-    pets().addPetAndView(kPup, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
     Pet* pup = pets().getPetByPetID(kPup);
     pets().switchToWriteToTemp(true);
     pets().switchToWriteToDb(false);
-    pets().transferData(kNormal, false, true);
+    EXPECT_TRUE(pets().transferData(kNormal, false, true));
     pup->getPetData()->now_exp = 7;
     pup->getPetData()->now_skillbean = 3;
 
-    pets().addPetAndView(kSprite, true);
+    EXPECT_TRUE(pets().addPetAndView(kSprite, true));
     EXPECT_EQ(pets().getPetByPetID(kPup), pup) << "the pet on the floor is the same object";
     EXPECT_EQ(pup->getPetData()->now_exp, 7) << "what it gained since the last commit is kept";
     EXPECT_EQ(storedColumn(kSprite, true, "id"), kSprite);
@@ -115,7 +115,7 @@ TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
 
     pets().switchToWriteToTemp(false);
     pets().switchToWriteToDb(true);
-    pets().transferData(kNormal, true, false);
+    EXPECT_TRUE(pets().transferData(kNormal, true, false));
     EXPECT_EQ(storedColumn(kSprite, false, "id"), kSprite);
     EXPECT_EQ(storedColumn(kPup, false, "now_exp"), 7);
     EXPECT_EQ(storedColumn(kPup, false, "now_skillbean"), 0) << "skill beans stay within a run";
@@ -123,7 +123,7 @@ TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
 }
 
 TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
-    pets().addPetAndView(kPup, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
     EXPECT_TRUE(sql::run(sql::dropTable("pet_attr")));
     EXPECT_FALSE(pets().loadAllPetFromSql(false));
     EXPECT_EQ(pets().getMyPetCount(), 1);
@@ -131,14 +131,14 @@ TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
     pets().dropTable();
     EXPECT_EQ(pets().getMyPetCount(), 0);
     EXPECT_EQ(pets().getGotoWarPet(), nullptr);
-    pets().initTable();
+    EXPECT_TRUE(pets().initTable());
     EXPECT_TRUE(pets().loadAllPetFromSql(false));
     EXPECT_EQ(pets().getMyPetCount(), 0);
 }
 
 TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwiseSendsNothing) {
-    pets().addPetAndView(kPup, false);
-    pets().addPetAndView(kSprite, false);
+    EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
     EXPECT_TRUE(pets().commitDataToDB(kNormal));
     const auto writes = [] {
         const sql::Access access;
@@ -206,7 +206,7 @@ TEST_F(PetTest, ThePetWalksTwelvePositionChangesBehindTheHero) {
 }
 
 TEST_F(PetTest, TheSilverSkinHasSkeletonsOfItsOwn) {
-    pets().addPetAndView(kLion, false);
+    EXPECT_TRUE(pets().addPetAndView(kLion, false));
     Pet* lion = pets().getPetByPetID(kLion);
     for (const auto& [skin, figure] : {std::pair{"10801", "pet_silver_seasa_side"}, {"normal", "pet_108_side"}}) {
         lion->setPetSkin(skin);

@@ -132,7 +132,7 @@ void giveGoods() {
 
 /// The first pets of the table, the first at war and the others away on an expedition, and at home the next that has
 /// skins to try on; and the first cards, one in a casting slot and one set in the mosaic, so that their screens open
-/// from the town.
+/// from the town. Within the veteran's one transaction, whose commit answers for what it writes.
 void giveCompanions() {
     PetManager& pets = *PetManager::getInstance();
     const std::vector<std::string>& petIds = pets.petListConfig.keys();
@@ -140,26 +140,26 @@ void giveCompanions() {
     const auto skinned = std::find_if(firstOthers, petIds.end(),
                                       [&](const std::string& id) { return pets.petListConfig[id]["skin"].size() > 0; });
     if (skinned != petIds.end()) {
-        if (Pet* pet = pets.createPet(toInt(*skinned))) pets.addPetToList(pet);
+        if (Pet* pet = pets.createPet(toInt(*skinned))) notActedOn(pets.addPetToList(pet), "transaction");
     }
     std::string party;
     for (std::size_t index = 0; index < std::min(kPets, petIds.size()); ++index) {
         const int petId = toInt(petIds[index]);
         Pet* pet = pets.getPetByPetID(petId) ? nullptr : pets.createPet(petId);
         if (!pet) continue;
-        pets.addPetToList(pet);
+        notActedOn(pets.addPetToList(pet), "transaction");
         if (!pets.getGotoWarPet()) {
-            pets.setGotoWarPet(pet, true);
+            notActedOn(pets.setGotoWarPet(pet, true), "transaction");
         } else {
             party += (party.empty() ? "" : "_") + std::to_string(petId);
             ++pet->getPetData()->pet_explore_number;
             pet->getPetData()->now_act_status = PetState::kExploring;
-            pets.savePetToSql(pet);
+            notActedOn(pets.savePetToSql(pet), "transaction");
         }
-        pets.updateAttrData(petId, false, true);
+        notActedOn(pets.updateAttrData(petId, false, true), "transaction");
     }
     PetExploreManager& explore = *PetExploreManager::getInstance();
-    explore.createMapBox();
+    notActedOn(explore.createMapBox(), "transaction");
     explore.loadAllPetFromSql();
     if (!party.empty() && !explore.records().empty()) {
         PetExploreData& expedition = *explore.records().front();
@@ -167,8 +167,7 @@ void giveCompanions() {
         expedition.team_ids = party;
         expedition.start_time = std::to_string(now);
         expedition.end_time = std::to_string(now + game().generalConfig["adventureTime"].asInt() * 60LL);
-        // Within the veteran's one transaction, whose commit answers for it.
-        (void)sql::run(expedition.makeUpdateSql(kNormal));
+        notActedOn(sql::run(expedition.makeUpdateSql(kNormal)), "transaction");
         explore.loadAllPetFromSql();
     }
 
@@ -188,7 +187,8 @@ bool furnishHouse() {
     for (int level = 0; level < kHouseLevel; ++level) home.unlockHouse();
     for (const ROMM_FURNITURE_TYPE piece : {FURNITURE_HOUSE_NUMBER, FURNITURE_STREET_LAMP, FURNITURE_FENCE,
                                             FURNITURE_SOFA, FURNITURE_TABLE, FURNITURE_BED}) {
-        while (home.getFurnitureOpenMaxLevel(piece) < home.level) home.upgradeFurnitureLevel(piece);
+        while (home.getFurnitureOpenMaxLevel(piece) < home.level)
+            if (!home.upgradeFurnitureLevel(piece)) return false;
         home.changeFurnitureShowView(piece, home.getFurnitureOpenMaxLevel(piece), 1);
     }
     for (const ROOM_TAB_TYPE rack : {ROOM_TAB_WEAPON_RACK, ROOM_TAB_SUIT_RACK}) {
