@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Every shell example of the driver's notes runs as it is written, each in a folder of its own, with the driver built
-here standing where the notes expect the release build's. Usage: driver_examples.py DRIVE NOTES.md"""
+here standing where the notes expect the release build's. The folders that an example makes with mktemp lie in its own
+folder too, so that runs at the same time never share a save and none is left behind. Usage: driver_examples.py DRIVE
+NOTES.md"""
 
 import os
 import pathlib
@@ -26,7 +28,7 @@ def main(drive, notes_file):
             release.mkdir(parents=True)
             (release / "drive").symlink_to(os.path.abspath(drive))
             run = subprocess.run(["bash", "-euo", "pipefail", "-c", example], cwd=folder, capture_output=True,
-                                 text=True)
+                                 text=True, env={**os.environ, "TMPDIR": folder})
         if run.returncode != 0:
             failed += 1
             print(f"example {number} ended with status {run.returncode}:\n{example}")
