@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/profile/BoardRows.h"
@@ -43,6 +44,8 @@ protected:
         for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
     }
 
+    /// What the test writes to its save itself is its own; what the game writes while the driver plays it is not.
+    DBUtil::PreparingSave preparingSave;
     TempFolder folder;
     desktop::Options options;
     std::optional<Driver> driver;
