@@ -189,7 +189,7 @@ void giveUpRun(int step) {
         saveCycle::useRunTables(false);
         saveCycle::writeThrough(true);
     } else if (step == 3) {
-        TolmShopManager::getInstance()->clearSaveData();
+        TolmShopManager::getInstance()->leaveWares();
         MapManager::getInstance()->cleanUpAllMapCaches();
     }
 }

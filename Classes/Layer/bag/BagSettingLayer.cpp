@@ -231,13 +231,12 @@ void BagSettingLayer::leave() {
     const TOLM_MODE mode = chosenMode();
     if (!inDungeon()) {
         // The bag is not closed on this way out, so the town does not get to store what is worn.
-        EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+        notActedOn(EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL), "told");
         GameController::clearManagerCache();
         screens().startLoading(LOADING_TYPE::LogOut);
     } else if (leavesForTown()) {
         TipsLayer::ask(localText(kReturnQuestion), [mode] {
-            EquipmentManager::getInstance()->cleanEatPlus(mode);
-            // The give-up on the way home lets them go again, in its commit.
+            // The give-up on the way home lets the boosts go, in its commit, and the hero's skills again.
             notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
             GameLogic::getInstance()->returnToTown();
         });

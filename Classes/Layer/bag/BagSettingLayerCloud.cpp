@@ -120,7 +120,7 @@ void BagSettingLayer::offerUpload() {
     if (!isPauseOver()) return;
     const auto upload = [this] {
         // What was put on or taken off during this visit of the bag is not in the file yet.
-        EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+        if (!EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL)) return;
         if (!saveCycle::keptOrTold([] { return GameController::setVersion(CommonUtils::getMyVersion()); })) return;
         uploadBox_ = showProgress(kUploadingText);
         iCloudManager::saveToiCloud(this);

@@ -42,8 +42,7 @@ void quitToTitle() {
 
 void quitToTown() {
     const TOLM_MODE mode = chosenMode();
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
-    // The give-up on the way home lets them go again, in its commit.
+    // The give-up on the way home lets the boosts go, in its commit, and the hero's skills again.
     notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
     GameLogic::getInstance()->returnToTown();
 }
@@ -179,7 +178,8 @@ void GameLayer::closeBagCallback() {
 
 void GameLayer::takeBackFromBag() {
     carryOn();
-    EquipmentManager::getInstance()->commitEquipData(chosenMode());
+    // In a run the worn set waits for the run's commit.
+    notActedOn(EquipmentManager::getInstance()->commitEquipData(chosenMode()), "retried");
     initStatusLayer();
     if (itemLayer_) {
         itemLayer_->refreshChoiceShow();

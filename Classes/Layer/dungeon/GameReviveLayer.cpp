@@ -65,8 +65,7 @@ void endRun() {
     if (canReturnToArchivePoint() && GameController::tolmReadFiles()) return;
 
     const TOLM_MODE mode = chosenMode();
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
-    // The give-up on the way home lets them go again, in its commit.
+    // The give-up on the way home lets the boosts go, in its commit, and the hero's skills again.
     notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
     GameLogic::getInstance()->returnToTown();
 }

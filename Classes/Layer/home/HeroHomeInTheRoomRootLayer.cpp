@@ -158,7 +158,7 @@ void HeroHomeInTheRoomRootLayer::bagMoveToHomeEquipment(GoodsView* cell, bool to
     if (!toArms && home.getHomeCollectSuitNumber() >= home.getHomeCollectSuitMaxNumber() &&
         home.isNewSuit(goods->goods_id))
         return home::tell(540008);
-    EquipmentManager::getInstance()->moveEquipmentToSuitOrArms(TOLM_MODE_NORMAL, goods, toArms);
+    notActedOn(EquipmentManager::getInstance()->moveEquipmentToSuitOrArms(TOLM_MODE_NORMAL, goods, toArms), "told");
     refreshRackViews();
 }
 
@@ -166,7 +166,7 @@ void HeroHomeInTheRoomRootLayer::homeEquipmentMoveToBag(GoodsView* cell, bool fr
     if (!cell) return;
     const RefPtr<GoodsData> goods = cell->getGoodsData();
     if (!EquipmentManager::getInstance()->judgeJoinBag(GoodsList{goods})) return home::tell(700050);
-    EquipmentManager::getInstance()->moveEquipmentToSuitOrArms(TOLM_MODE_NORMAL, goods, fromArms);
+    notActedOn(EquipmentManager::getInstance()->moveEquipmentToSuitOrArms(TOLM_MODE_NORMAL, goods, fromArms), "told");
     refreshRackViews();
 }
 

@@ -232,7 +232,8 @@ TipsLayer* PayStatusLayer::createBackLoginTips() {
 void PayStatusLayer::leaveForLogin() {
     if (inDungeon()) {
         const TOLM_MODE mode = game().getChooseTolmMode();
-        EquipmentManager::getInstance()->cleanEatPlus(mode);
+        notActedOn(saveCycle::keptOrTold([mode] { return EquipmentManager::getInstance()->cleanEatPlus(mode); }),
+                   "told");
         notActedOn(saveCycle::keptOrTold([mode] { return HeroManager::getInstance()->cleanHeroSkill(mode); }), "told");
         HeroManager::getInstance()->revertTempExplorerData(mode);
         TolmEventManager::getInstance()->revertTempEventData(mode);

@@ -268,7 +268,7 @@ void TownsRootLayer::onKeyReleased(Key key) {
 
 void TownsRootLayer::closeBagCallback() {
     createBagMenu();
-    EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+    notActedOn(EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL), "told");
     Hero* hero = GameLogic::getInstance()->getHero();
     if (!hero) return;
     hero->refreshAttrData();
@@ -278,6 +278,6 @@ void TownsRootLayer::closeBagCallback() {
 }
 
 void TownsRootLayer::closePetRootCallback() {
-    EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+    notActedOn(EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL), "told");
     initPetNode();
 }

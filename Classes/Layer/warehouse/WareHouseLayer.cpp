@@ -204,9 +204,8 @@ void WareHouseLayer::moveToWareHouse(GoodsView* cell) {
     }
     if (EquipmentData* piece = goods->asEquipment();
         piece && (piece->isWear || inventory().judegeWearEquipment(piece, kChosenWearer))) {
+        // The move stores the worn set without it.
         inventory().takeOffEquipment(piece);
-        // The move is stored at once, so the piece must not stay among the stored worn ones.
-        inventory().commitEquipData(TOLM_MODE_NORMAL);
         if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshWornEquipShow();
     }
     move(goods);
@@ -219,7 +218,7 @@ void WareHouseLayer::moveToBag(GoodsView* cell) {
 }
 
 void WareHouseLayer::move(GoodsData* goods) {
-    inventory().moveEquipmentOrItem(TOLM_MODE_NORMAL, goods);
+    notActedOn(inventory().moveEquipmentOrItem(TOLM_MODE_NORMAL, goods), "told");
     dismissSelectSpine();
     updateBag();
     updateWareHouse();

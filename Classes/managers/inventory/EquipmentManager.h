@@ -8,6 +8,7 @@
 #include "data/EquipmentData.h"
 #include "data/ItemChoiceData.h"
 #include "data/ItemData.h"
+#include "foundation/Answers.h"
 #include "state/StoredManager.h"
 
 class ItemGame;
@@ -89,9 +90,10 @@ public:
 
     // Moving and losing goods (EquipmentManager.cpp, InventoryChanges.cpp)
 
-    /// Between bag and warehouse; the caller checks for room.
-    bool moveEquipmentOrItem(TOLM_MODE mode, GoodsData* goods);
-    bool moveEquipmentToSuitOrArms(TOLM_MODE mode, GoodsData* goods, bool toArms);
+    /// Between bag and warehouse; the caller checks for room. Each move is one commit, with the worn set that it
+    /// changes; false when the save refused it, which the player is then told, or when the goods are not the bag's.
+    [[nodiscard]] bool moveEquipmentOrItem(TOLM_MODE mode, GoodsData* goods);
+    [[nodiscard]] bool moveEquipmentToSuitOrArms(TOLM_MODE mode, GoodsData* goods, bool toArms);
     /// The caller credits the price.
     bool sellEquipmentOrItem(GoodsData* goods, int count);
     bool destoryEqupmentOrItem(GoodsData* goods);
@@ -108,7 +110,8 @@ public:
     /// of goods that an operation will take.
     GoodsData* pieceOf(const GoodsData* goods, int count) const;
     bool merge(GoodsData* target, const GoodsData* source);
-    bool changeLockEquipmentOrItem(GoodsData* goods);
+    /// Stores the goods' lock in a commit of its own; false when the save refused it, which the player is then told.
+    [[nodiscard]] bool changeLockEquipmentOrItem(GoodsData* goods);
     void sortEquipment();
     void sortItem();
     void sortWareHouse();
@@ -149,7 +152,9 @@ public:
 
     bool judgeEatPlus(const GoodsData* goods) const;
     void drinkItem(GoodsData* goods);  ///< The game never calls it.
-    void cleanEatPlus(TOLM_MODE mode);
+    /// Ends the boosts, as a part of the operation that lets the run or its boosts go: they are written at once, even
+    /// in a run, in the transaction that the caller holds.
+    [[nodiscard]] bool cleanEatPlus(TOLM_MODE mode);
     /// After an operation of a run that the save did not keep, as the run's boosts wait in memory for its commit.
     void putBackBoosts(const GoodsList& before);
 
@@ -159,6 +164,8 @@ public:
     /// Appends, except that the spin wheel's list is replaced.
     bool addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
     bool clearAllGoodsDataSave(SAVE_TYPE place);
+    /// Lets the place's records go from memory alone; the save keeps them until `clearAllGoodsDataSave`.
+    void forgetGoodsDataSave(SAVE_TYPE place) { stock_.erase(place); }
     bool clearAllSpinnerData();
     void deleteGoodsDataSave(GoodsData* goods);
 
@@ -190,7 +197,9 @@ public:
     /// While off, single records are not written: a run stores its bag whole, at each commit.
     void switchToWriteToDb(bool on) { writeToDb_ = on; }
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
-    void commitEquipData(TOLM_MODE mode);
+    /// Stores the worn set, which is all that a visit of the bag stores: in a commit of its own, or of the caller's
+    /// operation, and told to the player when the save refused it. In a run it waits for the run's commit.
+    [[nodiscard]] bool commitEquipData(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.
     bool cleanData(TOLM_MODE mode, bool run);
@@ -223,7 +232,7 @@ public:
     bool updateItem(const GoodsData* item, bool run);
     bool deleteItem(const GoodsData* item, bool run);
     bool updateItemChoice(const ItemChoiceData* slot, bool run);
-    void saveItemPlusUse();
+    [[nodiscard]] bool saveItemPlusUse();
     /// Stores a change of the "new" mark on both sides, even during a run.
     void seeGoodsData(const GoodsData* goods);
 
@@ -244,7 +253,8 @@ public:
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE mode) override;
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
-    void leaveRun(TOLM_MODE mode) override { cleanEatPlus(mode); }
+    // In the hand-over's transaction, whose commit fails with a statement of it.
+    void leaveRun(TOLM_MODE mode) override { notActedOn(cleanEatPlus(mode), "transaction"); }
     void carryHome(TOLM_MODE mode) override;
 
 private:
@@ -264,7 +274,7 @@ private:
     /// Stores a stack's lowered count, or does away with it when it is empty.
     /// Answers whether the save kept the stack's row.
     bool settleStack(GoodsData* stack);
-    void relocate(GoodsData* goods, SAVE_TYPE to);
+    [[nodiscard]] bool relocate(GoodsData* goods, SAVE_TYPE to);
 
     void file(SAVE_TYPE place, const GoodsList& loaded);
     GoodsList makeStartingGoods(TOLM_MODE mode) const;

@@ -30,12 +30,12 @@ GoodsData* intoBagOf(TOLM_MODE loadedMode, GoodsData* goods) {
 
 bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew) {
     if (!goods || goods->have_num < 1 || !judgeJoinBag(GoodsList{goods})) return false;
-    // The goods' new serial is kept with them.
+    // The goods' new serial is kept with them, and so are the looks that a piece unlocks in town (a failed write of
+    // theirs costs the commit).
     sql::Transaction together;
     receive(mode, goods, isNew);
-    if (!together.commit()) return false;
     if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
-    return true;
+    return together.commit();
 }
 
 bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {
@@ -139,7 +139,7 @@ GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source,
     return stack;
 }
 
-void EquipmentManager::relocate(GoodsData* goods, SAVE_TYPE to) {
+bool EquipmentManager::relocate(GoodsData* goods, SAVE_TYPE to) {
     takeOffEquipment(goods->asEquipment());
     sql::Statements move = goods->makeDeleteSql(writeToTemp_);
     remove(listAt(goods->in_ware_house, goods), goods);
@@ -154,33 +154,43 @@ void EquipmentManager::relocate(GoodsData* goods, SAVE_TYPE to) {
         target.push_back(goods);
         sql::append(move, goods->makeSaveSql(writeToTemp_));
     }
-    write(move);
+    // A piece that was worn leaves the stored worn set with it.
+    if (goods->wasEquipment()) {
+        move.push_back(EquipmentData::makeDeleteAllWearSql(mode_, writeToTemp_));
+        sql::append(move, makeWearRowsSql(mode_, writeToTemp_));
+    }
+    return write(move);
 }
 
 bool EquipmentManager::moveEquipmentOrItem(TOLM_MODE, GoodsData* goods) {
     if (!goods || !holds(goods)) return false;
-    if (goods->in_ware_house == SAVE_TYPE::Bag) {
-        relocate(goods, SAVE_TYPE::Warehouse);
-        sortWareHouse();
-    } else if (goods->in_ware_house == SAVE_TYPE::Warehouse) {
-        relocate(goods, SAVE_TYPE::Bag);
+    return saveCycle::keptOrTold([&] {
+        if (goods->in_ware_house == SAVE_TYPE::Bag) {
+            const bool moved = relocate(goods, SAVE_TYPE::Warehouse);
+            sortWareHouse();
+            return moved;
+        }
+        if (goods->in_ware_house != SAVE_TYPE::Warehouse) return true;
+        const bool moved = relocate(goods, SAVE_TYPE::Bag);
         goods->wasEquipment() ? sortEquipment() : sortItem();
-    }
-    return true;
+        return moved;
+    });
 }
 
 bool EquipmentManager::moveEquipmentToSuitOrArms(TOLM_MODE, GoodsData* goods, bool toArms) {
     if (!goods || !goods->wasEquipment() || !holds(goods)) return false;
-    if (goods->in_ware_house == SAVE_TYPE::Bag) {
-        const SAVE_TYPE display = toArms ? SAVE_TYPE::HomeArms : SAVE_TYPE::HomeSuits;
-        GoodsData* replaced = withId(listAt(display, goods), goods->goods_id);
-        relocate(goods, display);
-        if (replaced) relocate(replaced, SAVE_TYPE::Bag);
-    } else if (isHomeDisplay(goods->in_ware_house)) {
-        relocate(goods, SAVE_TYPE::Bag);
-    }
-    sortEquipment();
-    return true;
+    return saveCycle::keptOrTold([&] {
+        bool moved = true;
+        if (goods->in_ware_house == SAVE_TYPE::Bag) {
+            const SAVE_TYPE display = toArms ? SAVE_TYPE::HomeArms : SAVE_TYPE::HomeSuits;
+            GoodsData* replaced = withId(listAt(display, goods), goods->goods_id);
+            moved = relocate(goods, display) && (!replaced || relocate(replaced, SAVE_TYPE::Bag));
+        } else if (isHomeDisplay(goods->in_ware_house)) {
+            moved = relocate(goods, SAVE_TYPE::Bag);
+        }
+        sortEquipment();
+        return moved;
+    });
 }
 
 bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
@@ -258,12 +268,11 @@ bool EquipmentManager::merge(GoodsData* target, const GoodsData* source) {
 
 bool EquipmentManager::changeLockEquipmentOrItem(GoodsData* goods) {
     if (!goods || !holds(goods)) return false;
-    if (goods->wasEquipment()) {
-        updateEquipment(goods, writeToTemp_);
-    } else if (goods->goodsType != GOODS_TYPE::ItemPlus) {
-        updateItem(goods, writeToTemp_);
-    }
-    return true;
+    // The lock is all that the player's tap on it stores.
+    return saveCycle::keptOrTold([&] {
+        if (goods->wasEquipment()) return updateEquipment(goods, writeToTemp_);
+        return goods->goodsType == GOODS_TYPE::ItemPlus || updateItem(goods, writeToTemp_);
+    });
 }
 
 void EquipmentManager::addTestEquipments(const std::string& ids) {

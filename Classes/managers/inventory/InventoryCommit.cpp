@@ -149,8 +149,9 @@ struct WrittenBag {
         return false;
     }
 
-    /// Runs statements that change the own row of `one` alone between two commits. The others stay trusted; that row
-    /// is written again at the next commit, since it is no longer the one on record.
+    /// Runs statements that change the own row of `one` alone between two commits, as a part of the transaction that
+    /// the caller holds. The others stay trusted; that row is written again at the next commit, since it is no longer
+    /// the one on record. A transaction rolled back afterwards leaves nothing trusted (`DBUtil::writeEpoch`).
     bool runForOne(const GoodsData& one, const sql::Statements& statements) {
         const sql::Access access;
         const bool trusted = holds(tables);
@@ -212,13 +213,20 @@ bool EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     return writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
 }
 
-void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }
+bool EquipmentManager::commitEquipData(TOLM_MODE mode) {
+    return saveCycle::keptOrTold([&] { return saveEquipmentWear(mode, writeToTemp_); });
+}
 
 void EquipmentManager::seeGoodsData(const GoodsData* goods) {
     if (!goods || !holds(goods)) return;
-    sql::Statements statements{goods->makeBaseChangeSql(true)};
-    // What else a run has done to the goods must not reach the saved side before the run ends well.
-    if (!isRunOnly(goods->in_ware_house))
-        statements.push_back(writeToTemp_ ? goods->makeNewMarkSql(false) : goods->makeBaseChangeSql(false));
-    writtenBag().runForOne(*goods, statements);
+    // In a run, what else it has done to the goods waits for its commit, and must not reach the saved side before
+    // the run ends well: only the mark is written, on both sides.
+    const auto rowOn = [&](bool runCopy) {
+        return writeToTemp_ ? goods->makeNewMarkSql(runCopy) : goods->makeBaseChangeSql(runCopy);
+    };
+    sql::Statements statements{rowOn(true)};
+    if (!isRunOnly(goods->in_ware_house)) statements.push_back(rowOn(false));
+    // The mark is all that looking at the goods stores, and the player, who only looked, is not told when the save
+    // refused it: the goods then show as new again at the next load.
+    saveCycle::keptOrLogged([&] { return writtenBag().runForOne(*goods, statements); }, "the goods seen");
 }

@@ -9,7 +9,8 @@ void EquipmentManager::updateChoice(int slot, int id, HERO_USE_TYPE useType) {
     if (found == choices_.end()) return;
     (*found)->goods_id = id;
     (*found)->type = useType;
-    updateItemChoice(*found, writeToTemp_);
+    // All that the player's choice stores; in a run it waits for the run's commit.
+    notActedOn(saveCycle::keptOrTold([&] { return updateItemChoice(*found, writeToTemp_); }), "told");
 }
 
 void EquipmentManager::addItemChoice(int id, HERO_USE_TYPE useType) {
@@ -36,14 +37,14 @@ bool EquipmentManager::judgeEatPlus(const GoodsData* goods) const {
 
 void EquipmentManager::drinkItem(GoodsData* goods) {
     if (!goods || judgeEatPlus(goods)) return;
+    // It waits for the run's commit, which writes the boosts in effect.
     itemPlus_.push_back(goods);
-    saveItemPlusUse();
 }
 
-void EquipmentManager::cleanEatPlus(TOLM_MODE) {
+bool EquipmentManager::cleanEatPlus(TOLM_MODE) {
     itemPlus_.clear();
-    saveItemPlusUse();
     if (Hero* hero = currentHero()) hero->clearItemPlusStatus();
+    return saveItemPlusUse();
 }
 
 void EquipmentManager::putBackBoosts(const GoodsList& before) {

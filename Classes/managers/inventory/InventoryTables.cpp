@@ -157,7 +157,7 @@ sql::Statements EquipmentManager::makeSaveItemPlusSql() const {
     return {sql::deleteFrom(kItemPlusTable), sql::insert(kItemPlusTable, fields)};
 }
 
-void EquipmentManager::saveItemPlusUse() { runWhole(makeSaveItemPlusSql()); }
+bool EquipmentManager::saveItemPlusUse() { return runWhole(makeSaveItemPlusSql()); }
 
 void EquipmentManager::readSaveItemPlus(TOLM_MODE mode) {
     const auto row = sql::firstRow(sql::select(kItemPlusTable));

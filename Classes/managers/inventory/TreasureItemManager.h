@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/SqlStatements.h"
 #include "state/StoredManager.h"
 
 class TreasureItem;
@@ -54,7 +56,8 @@ public:
                                             int dropIndex);
     TreasureItem* createEventTreasureItem(int eventAwardId);
 
-    // The wings box (WingsBox.cpp). Its table has no run copy.
+    // The wings box (WingsBox.cpp). Its table has no run copy: what a run changes of it waits in memory for the run's
+    // commit, with the wings that the box gave.
 
     bool initTreasureWingsTable();
     void dropTable();
@@ -63,10 +66,10 @@ public:
     bool isWingsBox(int floorCode) const;
     /// What a wings box holds as it opens: the wings, or a roll of its pool.
     int openWingsBox(int poolId, bool anotherOneIsClosed);
-    bool getIsFirstPlayGetWings() const;
-    void setIsFirstPlayGetWings(bool first);
+    bool getIsFirstPlayGetWings() const { return firstWings_; }
+    void setIsFirstPlayGetWings(bool first) { firstWings_ = first; }
     bool DB_isCanGetWings() const;
-    void DB_setCanGetWings(bool can);                      ///< The game never calls it.
+    [[nodiscard]] bool DB_setCanGetWings(bool can);        ///< The game never calls it.
     bool isCanGetWings() const { return canGetWings_; }    ///< The game never calls it.
     void setCanGetWings(bool can) { canGetWings_ = can; }  ///< The game never calls it.
     void updateWingsData(TOLM_MODE mode);
@@ -83,6 +86,12 @@ private:
     TreasureItemManager();
 
     bool holdsWings(TOLM_MODE mode, bool anotherOneIsClosed) const;
+    /// The row as memory holds it.
+    sql::Fields wingsFields() const;
+    void readWings(TOLM_MODE mode);
 
+    bool firstWings_ = true;
+    /// Of each stretch of ten floors, the one whose boxes can hold the wings.
+    std::array<int, 3> wingsPositions_{};
     bool canGetWings_ = true;
 };

@@ -36,20 +36,38 @@ const sql::Table kWingsTable{TABLE_TREASURE_WINGS,
                               {COL_NAME_APPEAR3, "integer"},
                               {COL_NAME_CAN_GET_WINGS, "integer"}}};
 
-bool store(const sql::Fields& fields) { return sql::run(sql::update(TABLE_TREASURE_WINGS, fields)); }
-
 bool wingsAreRationed(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS; }
 
 }  // namespace
 
+sql::Fields TreasureItemManager::wingsFields() const {
+    sql::Fields fields{{COL_NAME_ISFIRST_PLAY, firstWings_}};
+    for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch)
+        fields.push_back({kStretches[stretch].column, wingsPositions_[stretch]});
+    fields.push_back({COL_NAME_CAN_GET_WINGS, canGetWings_});
+    return fields;
+}
+
+void TreasureItemManager::readWings(TOLM_MODE mode) {
+    const sql::Row row = storedRow();
+    firstWings_ = row.getBool(COL_NAME_ISFIRST_PLAY);
+    for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch)
+        wingsPositions_[stretch] = row.getInt(kStretches[stretch].column);
+    if (mode == TOLM_MODE_NORMAL) canGetWings_ = row.getBool(COL_NAME_CAN_GET_WINGS);
+}
+
 bool TreasureItemManager::initTreasureWingsTable() {
-    if (DataController::tableIsExist(TABLE_TREASURE_WINGS)) return true;
-    const sql::Fields firstRow{{COL_NAME_ISFIRST_PLAY, true},
-                               {COL_NAME_APPEAR1, 0},
-                               {COL_NAME_APPEAR2, 0},
-                               {COL_NAME_APPEAR3, 0},
-                               {COL_NAME_CAN_GET_WINGS, false}};
-    return sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(firstRow)});
+    if (DataController::tableIsExist(TABLE_TREASURE_WINGS)) {
+        readWings(TOLM_MODE_NORMAL);
+        return true;
+    }
+    firstWings_ = true;
+    wingsPositions_ = {};
+    canGetWings_ = false;
+    // The table and its one row are made together.
+    sql::Transaction made;
+    if (!sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(wingsFields())})) made.abandon();
+    return made.commit();
 }
 
 void TreasureItemManager::dropTable() { kWingsTable.drop(); }
@@ -57,18 +75,14 @@ void TreasureItemManager::dropTable() { kWingsTable.drop(); }
 void TreasureItemManager::updateTreasureWings(TOLM_MODE mode) {
     if (mode != TOLM_MODE_NORMAL) return;
     canGetWings_ = true;
-    sql::Fields fields{{COL_NAME_CAN_GET_WINGS, true}};
-    for (const Stretch& stretch : kStretches)
-        fields.push_back({stretch.column, random::between(stretch.first, stretch.last)});
-    store(fields);
+    for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch)
+        wingsPositions_[stretch] = random::between(kStretches[stretch].first, kStretches[stretch].last);
 }
 
 bool TreasureItemManager::isWingsBox(int floorCode) const {
     const int remainder = ordinaryFloorOf(floorCode) % kFloorsPerBand;
     const int position = remainder == 0 ? kFloorsPerBand : remainder;
-    const sql::Row row = storedRow();
-    return std::ranges::any_of(kStretches,
-                               [&](const Stretch& stretch) { return row.getInt(stretch.column) == position; });
+    return std::ranges::find(wingsPositions_, position) != wingsPositions_.end();
 }
 
 bool TreasureItemManager::holdsWings(TOLM_MODE mode, bool anotherOneIsClosed) const {
@@ -90,20 +104,16 @@ int TreasureItemManager::openWingsBox(int poolId, bool anotherOneIsClosed) {
     return kWingsGoodsId;
 }
 
-bool TreasureItemManager::getIsFirstPlayGetWings() const { return storedRow().getBool(COL_NAME_ISFIRST_PLAY); }
-
-void TreasureItemManager::setIsFirstPlayGetWings(bool first) { store({{COL_NAME_ISFIRST_PLAY, first}}); }
-
 bool TreasureItemManager::DB_isCanGetWings() const { return storedRow().getBool(COL_NAME_CAN_GET_WINGS); }
 
-void TreasureItemManager::DB_setCanGetWings(bool can) { store({{COL_NAME_CAN_GET_WINGS, can}}); }
-
-void TreasureItemManager::updateWingsData(TOLM_MODE mode) {
-    if (mode == TOLM_MODE_NORMAL) canGetWings_ = DB_isCanGetWings();
+bool TreasureItemManager::DB_setCanGetWings(bool can) {
+    return sql::run(sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, can}}));
 }
+
+void TreasureItemManager::updateWingsData(TOLM_MODE mode) { readWings(mode); }
 
 bool TreasureItemManager::commitDataToDB() {
     // Mostly as the last commit left it, and then not sent again.
     static sql::KeptBatch written;
-    return written.run({sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, canGetWings_}})});
+    return written.run({sql::update(TABLE_TREASURE_WINGS, wingsFields())});
 }

@@ -126,8 +126,7 @@ bool GameLogic::startAfresh() {
     const bool made = handOver([this] {
         if (!run_entry::settleEntry()) return false;
         // Of the mode that the entry chose.
-        TolmShopManager::getInstance()->clearSaveData();
-        return initTolmData();
+        return TolmShopManager::getInstance()->clearSaveData() && initTolmData();
     });
     if (!made) DataController::setIsCrash(false);
     return made;
@@ -266,7 +265,7 @@ void GameLogic::doFunctionBeforeExitTolm() {
     DataController::setNextTolmRewardIDs("");
     saveCycle::useRunTables(false);
     saveCycle::writeThrough(true);
-    TolmShopManager::getInstance()->clearSaveData();
+    TolmShopManager::getInstance()->leaveWares();
     destroyHero();
     MapManager::getInstance()->cleanUpAllMapCaches();
     clearAll();

@@ -31,7 +31,7 @@ BaseData* GoodsInInventory::strengthenBonus(int levels, int equipLevel, bool pet
 }
 
 void GoodsInInventory::lockChanged(GoodsData* goods) {
-    EquipmentManager::getInstance()->changeLockEquipmentOrItem(goods);
+    notActedOn(EquipmentManager::getInstance()->changeLockEquipmentOrItem(goods), "told");
 }
 void GoodsInInventory::enchantChanged(GoodsData* goods) { EquipmentManager::getInstance()->changeEnchant(goods); }
 void GoodsInInventory::seen(GoodsData* goods) { EquipmentManager::getInstance()->seeGoodsData(goods); }

@@ -30,7 +30,7 @@ GiveUp giveUp(From from) {
     const GoodsList boostsBefore = bag.getGoodsVec(GOODS_TYPE::ItemPlus);
     const TolmBuffManager::Held buffsBefore = buffs.held();
     sql::Transaction whole;
-    bag.cleanEatPlus(mode);
+    if (!bag.cleanEatPlus(mode)) whole.abandon();
     if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);

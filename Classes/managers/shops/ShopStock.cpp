@@ -91,8 +91,7 @@ bool ShopStock::hasOwnLayout() const {
 
 bool ShopStock::clearSaved() const {
     const bool dropped = sql::run(sql::dropTable(table_));
-    if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
-    return dropped;
+    return (!layout_.place || inventory().clearAllGoodsDataSave(*layout_.place)) && dropped;
 }
 
 bool ShopStock::replaceWith(GoodsList goods) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
@@ -86,9 +87,16 @@ Table TolmShopManager::getTolmShopDict(TOLM_MODE mode) {
 
 void TolmShopManager::initData(int merchantId) {
     tolmShopGoods.clear();
-    if (merchantId == kNoMerchant) return clearSaveData();
-    if (merchant().isSaved()) return readAllSaveData();
-    merchant().replaceWith(waresOf(getTolmShopDict(chosenMode())[merchantId], chosenMode()));
+    if (merchantId == kNoMerchant) return leaveWares();
+    if (!waresLeft_ && merchant().isSaved()) return readAllSaveData();
+    waresLeft_ = false;
+    notActedOn(merchant().replaceWith(waresOf(getTolmShopDict(chosenMode())[merchantId], chosenMode())), "retried");
+}
+
+void TolmShopManager::leaveWares() {
+    tolmShopGoods.clear();
+    if (const auto place = merchantPlace(chosenMode())) inventory().forgetGoodsDataSave(*place);
+    waresLeft_ = true;
 }
 
 bool TolmShopManager::commitDataToDB() {
@@ -96,6 +104,11 @@ bool TolmShopManager::commitDataToDB() {
     // which has every statement of the connection compiled again.
     static sql::KeptBatch written;
     const ShopStock wares = merchant();
+    if (waresLeft_) {
+        // Until a commit finds the table gone: one that the save did not keep leaves it standing.
+        if (wares.isSaved()) return wares.clearSaved();
+        waresLeft_ = false;
+    }
     // A floor without a merchant has no wares and no table of them; saving would make an empty one.
     if (tolmShopGoods.empty() && !wares.isSaved()) return true;
     if (!wares.recordsFollowList()) written.forget();

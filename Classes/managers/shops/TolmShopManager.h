@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "managers/shops/ShopStock.h"
 #include "state/StoredManager.h"
 
@@ -28,12 +29,17 @@ public:
     // The merchant of the chosen mode (TolmShopManager.cpp). His stock lasts for one floor, and sales reach its table
     // with the next commit.
 
-    /// A saved stock wins over that of `merchantId`; `kNoMerchant` discards the stock.
+    /// A saved stock wins over that of `merchantId`; `kNoMerchant` lets it go (`leaveWares`).
     void initData(int merchantId);
+    /// The wares go with the floor or the run that the hero leaves; their table goes with the next commit of the run,
+    /// so that a run continued from the floor left behind finds its merchant with the wares that the run left him.
+    /// A run given up leaves it to the next run's start.
+    void leaveWares();
     [[nodiscard]] bool commitDataToDB();
     void readAllSaveData() { merchant().read(); }
     void saveAllData() { merchant().save(); }
-    void clearSaveData() { merchant().clearSaved(); }
+    /// Within the operation that starts or ends a run.
+    [[nodiscard]] bool clearSaveData() { return merchant().clearSaved(); }
     /// Takes goods off the list once they are sold out.
     bool refreshData(const GoodsData* goods);
     bool removeData(const GoodsData* goods);
@@ -106,9 +112,14 @@ public:
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
-    void carryHome(TOLM_MODE) override { clearSaveData(); }
+    void carryHome(TOLM_MODE) override { notActedOn(clearSaveData(), "transaction"); }
+    /// The merchant's table holds the wares of the floor that the run goes on from.
+    void loadForRun(TOLM_MODE, bool) override { waresLeft_ = false; }
 
 private:
+    /// The floor's wares were let go with it, and their table waits for a commit to drop it.
+    bool waresLeft_ = false;
+
     ShopStock merchant();
     ShopStock merchant(TOLM_MODE mode);
     ShopStock camp();

@@ -19,7 +19,7 @@ protected:
         screen->setCancelHandler([this] { ++closings; });
         driver.wait(0.5f);
     }
-    static void stow(int goodsId) { bag().moveEquipmentOrItem(TOLM_MODE_NORMAL, gain(goodsId)); }
+    static void stow(int goodsId) { EXPECT_TRUE(bag().moveEquipmentOrItem(TOLM_MODE_NORMAL, gain(goodsId))); }
 
     int closings = 0;
 };

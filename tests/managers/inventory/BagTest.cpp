@@ -143,14 +143,15 @@ TEST_F(BagTest, TheBagStacksByGoldMarkButTheWarehouseByIdAlone) {
     EXPECT_EQ(bag().getItem(kNormal, kPotion, false), gilded);
     EXPECT_EQ(bag().getUseItem(kPotion), plain);
 
-    bag().moveEquipmentOrItem(kNormal, plain);
-    bag().moveEquipmentOrItem(kNormal, gilded);
+    EXPECT_TRUE(bag().moveEquipmentOrItem(kNormal, plain));
+    EXPECT_TRUE(bag().moveEquipmentOrItem(kNormal, gilded));
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Warehouse), std::vector{kPotion});
     EXPECT_EQ(bag().getWareHouseItem(kPotion)->have_num, 5);
     EXPECT_FALSE(bag().getWareHouseItem(kPotion)->gold_point || bag().getItem(kNormal, kPotion, false));
 
-    while (bag().judgeJoinWearHouse(make(kPlainHelm))) bag().moveEquipmentOrItem(kNormal, gain(kPlainHelm));
+    while (bag().judgeJoinWearHouse(make(kPlainHelm)))
+        ASSERT_TRUE(bag().moveEquipmentOrItem(kNormal, gain(kPlainHelm)));
     EXPECT_EQ(std::ssize(ids(GOODS_TYPE::Warehouse)), 10 * GameController::getWarehouseBagPageCount());
     EXPECT_TRUE(bag().judgeJoinWearHouse(make(kPotion)));
 }
@@ -170,7 +171,7 @@ TEST_F(BagTest, EachWearerHasOnePieceASlot) {
     bag().wearEquipment(ring, kGoblinWearer);
     EXPECT_FALSE(held(kSword)->isWear || bag().judegeWearEquipment(piece(80000), kChosenWearer));
     bag().wearEquipment(held(kSword)->asEquipment(), 2);
-    bag().commitEquipData(kNormal);
+    EXPECT_TRUE(bag().commitEquipData(kNormal));
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kArmor, 10005}));
     EXPECT_EQ(ids(GOODS_TYPE::GoblinWorn), std::vector{kKingsRing});
@@ -180,9 +181,9 @@ TEST_F(BagTest, EachWearerHasOnePieceASlot) {
 
 TEST_F(BagTest, ADisplayHandsBackThePieceOfTheSameId) {
     const int first = gain(10005)->have_id;
-    bag().moveEquipmentToSuitOrArms(kNormal, held(10005), true);
+    EXPECT_TRUE(bag().moveEquipmentToSuitOrArms(kNormal, held(10005), true));
     const int second = gain(10005)->have_id;
-    bag().moveEquipmentToSuitOrArms(kNormal, held(10005), true);
+    EXPECT_TRUE(bag().moveEquipmentToSuitOrArms(kNormal, held(10005), true));
     EXPECT_FALSE(bag().moveEquipmentToSuitOrArms(kNormal, gain(kPotion), false));
     reloadInTown();
     EXPECT_EQ(held(10005)->have_id, first);
@@ -252,8 +253,11 @@ TEST_F(BagTest, NoGoodsIsLostOrDoubledByAnySequenceOfChanges) {
         const bool inBag = goods && goods->in_ware_house == SAVE_TYPE::Bag;
         const int count = goods ? random::between(1, goods->have_num) : 0;
         switch (random::between(0, 7)) {
-            case 0: bag().moveEquipmentOrItem(kNormal, goods); break;
-            case 1: bag().moveEquipmentToSuitOrArms(kNormal, goods, step % 2 == 0); break;
+            case 0: EXPECT_EQ(bag().moveEquipmentOrItem(kNormal, goods), goods != nullptr); break;
+            case 1:
+                EXPECT_EQ(bag().moveEquipmentToSuitOrArms(kNormal, goods, step % 2 == 0),
+                          goods && goods->wasEquipment());
+                break;
             case 2:
                 if (inBag) bag().wearEquipment(goods->asEquipment(), random::between(1, 2));
                 break;
@@ -265,7 +269,7 @@ TEST_F(BagTest, NoGoodsIsLostOrDoubledByAnySequenceOfChanges) {
                     EXPECT_TRUE(bag().addEquipmenOrItem(kNormal, bag().split(goods, count), false));
                 break;
             case 5:
-                bag().commitEquipData(kNormal);
+                EXPECT_TRUE(bag().commitEquipData(kNormal));
                 reloadInTown();
                 break;
             default: {

@@ -59,6 +59,22 @@ TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
     EXPECT_TRUE(held(kSword));
 }
 
+TEST_F(GoodsRunTest, GoodsSeenInARunKeepTheirMarkAloneUntilTheRunsCommit) {
+    gain(kPotion, 5, true);
+    startRun(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    bag().useItem(held(kPotion), 4);
+    held(kPotion)->setWasNew(false);
+
+    // A run continued after a kill now.
+    bag().updateData(kNormal, true);
+    EXPECT_EQ(held(kPotion)->have_num, 5) << "the use waits for the run's commit";
+    EXPECT_FALSE(held(kPotion)->new_goods);
+    reloadInTown();
+    EXPECT_EQ(held(kPotion)->have_num, 5);
+    EXPECT_FALSE(held(kPotion)->new_goods);
+}
+
 TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
     for (const TOLM_MODE mode : {kNormal, kDream, kEndless}) {
         startRun(mode);
@@ -73,7 +89,7 @@ TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
         EXPECT_EQ(ids(GOODS_TYPE::BagItems), std::vector{kPotion});
         EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), (std::vector{kGoldBoost, kLuckBoost}));
         EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
-        bag().cleanEatPlus(mode);
+        EXPECT_TRUE(bag().cleanEatPlus(mode));
         reloadInTown();
     }
 }
@@ -387,7 +403,7 @@ TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
 }
 
 TEST_F(GoodsRunTest, AResetStartsOver) {
-    bag().moveEquipmentOrItem(kNormal, gain(kKingsRing));
+    EXPECT_TRUE(bag().moveEquipmentOrItem(kNormal, gain(kKingsRing)));
     gain(kPotion);
     bag().dropTable();
     bag().initTable();

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/RunHandover.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
@@ -68,4 +70,29 @@ TEST_F(BoostInRun, ADrinkThatTheSaveRefusesIsToldAndLeavesTheBoostInTheBagAndNoB
     saveCycle::loadForRun(TOLM_MODE_NORMAL, true);
     EXPECT_EQ(boosts()->have_num, 1);
     EXPECT_TRUE(buffed(BuffData::readSaved()));
+}
+
+using BoostOnTheWayHome = DungeonTest;
+
+TEST_F(BoostOnTheWayHome, AWayHomeThatTheSaveRefusesLeavesTheRunWaitingWithItsBoost) {
+    // The daily dungeon's back asks to go home.
+    enterRoom(TOLM_MODE_ENDLESS);
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    bag.drinkItem(bag.createEquipmentOrItem(TOLM_MODE_ENDLESS, sample::kGoldBoost));
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const auto savedBoost = [] {
+        const std::optional<sql::Row> row = sql::firstRow("select one from item_plus_temp");
+        return row ? row->getInt("one") : 0;
+    };
+    ASSERT_EQ(savedBoost(), sample::kGoldBoost);
+    {
+        // The give-up's marks of the run's end.
+        const RefusedTable refused("table_GameController");
+        driver.back();
+        ASSERT_TRUE(driver.until(localText(kReturnQuestion)));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until("TownsRootLayer", 20));
+    }
+    EXPECT_FALSE(isRunCopySpent());
+    EXPECT_EQ(savedBoost(), sample::kGoldBoost) << "the run waits to be continued with its boost";
 }

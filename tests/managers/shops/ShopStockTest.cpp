@@ -4,6 +4,7 @@
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 using namespace sample;
@@ -126,6 +127,38 @@ TEST_F(ShopStocks, ACommitBetweenMerchantsLeavesTheNextOneHisOwnWares) {
     restart();
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(shops().tolmShopGoods), std::vector{kElixir});
+}
+
+TEST_F(ShopStocks, TheStairsLeaveTheMerchantHisWaresUntilACommitOfTheNextFloorHolds) {
+    Table::provide("shopintolm.plist", mapOf({{"6001", mapOf({{"1", ware(kPotion, 5)}})}}));
+    shops().initData(kMerchant);
+    shops().tolmShopGoods[0]->setHaveNum(2);
+    ASSERT_TRUE(shops().commitDataToDB());
+    shops().initData(TolmShopManager::kNoMerchant);
+    EXPECT_TRUE(DataController::tableIsExist("tolm_shop"));
+
+    // A run continued after a kill before the next floor's commit goes on from the floor left behind.
+    restart();
+    shops().loadForRun(kNormal, true);
+    shops().initData(kMerchant);
+    EXPECT_EQ(each(shops().tolmShopGoods, &GoodsData::have_num), std::vector{2});
+
+    const auto records = [] {
+        int count = 0;
+        for (const bool run : {false, true})
+            count += DataController::getCount(ItemData::tableOf(SAVE_TYPE::Merchant, run));
+        return count;
+    };
+    EXPECT_EQ(records(), 1);
+    shops().initData(TolmShopManager::kNoMerchant);
+    {
+        const RefusedWrites full;
+        EXPECT_FALSE(shops().commitDataToDB());
+    }
+    EXPECT_TRUE(DataController::tableIsExist("tolm_shop"));
+    EXPECT_TRUE(shops().commitDataToDB());
+    EXPECT_FALSE(DataController::tableIsExist("tolm_shop"));
+    EXPECT_EQ(records(), 0);
 }
 
 TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {

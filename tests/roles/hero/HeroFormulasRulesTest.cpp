@@ -377,7 +377,7 @@ TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
         for (const int id : {1004, 1006, 1007, int{kSkillThorns}, int{kSkillElements}})
             skills().getSkillData(id)->setLevel(0);
         skills().runesVec.clear();
-        bag().cleanEatPlus(kNormal);
+        EXPECT_TRUE(bag().cleanEatPlus(kNormal));
         if (pets.getGotoWarPet()) pets.getGotoWarPet()->getPetData()->skills.clear();
     };
     // The middle sum is that of a record of 100 HP, 40 MP and defence 2 with the gear's field at kMiddle.

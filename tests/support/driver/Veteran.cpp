@@ -125,7 +125,8 @@ void giveGoods() {
     const GoodsList bag = inventory().getGoodsVec(GOODS_TYPE::Bag);
     for (int stored = 1; stored <= kStoredGoods && !bag.empty(); ++stored) {
         GoodsData* goods = bag[stored * bag.size() / (kStoredGoods + 1)];
-        if (!goods->isWear && goods->goods_id != kWingsGoodsId) inventory().moveEquipmentOrItem(kNormal, goods);
+        if (!goods->isWear && goods->goods_id != kWingsGoodsId)
+            notActedOn(inventory().moveEquipmentOrItem(kNormal, goods), "transaction");
     }
     fillBag();
 }
