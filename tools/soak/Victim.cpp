@@ -10,6 +10,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/StairsReward.h"
@@ -100,9 +101,11 @@ std::string runHoldings() {
             ++touched;
     // What a workshop's work takes and gives, and whether the stairs' cards were taken: cards still offered with
     // their reward in the bag, or a touch given again, would be granted twice.
-    return fmt::format("{}{} boosts{} mp {} enchanted {} touched {} stairs {}", floorMark(), holdings(), boosts,
-                       HeroManager::getInstance()->nowMp, enchanted, touched,
-                       stairs_reward::taken() ? "taken" : "offered");
+    // And whether the first wings are still to come from a box, which gives them once.
+    return fmt::format("{}{} boosts{} mp {} enchanted {} touched {} stairs {} wings {}", floorMark(), holdings(),
+                       boosts, HeroManager::getInstance()->nowMp, enchanted, touched,
+                       stairs_reward::taken() ? "taken" : "offered",
+                       TreasureItemManager::getInstance()->getIsFirstPlayGetWings() ? "to come" : "found");
 }
 
 Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,

@@ -105,6 +105,8 @@ private:
     void buyRelic();
     void reviveForCoupons();
     void drinkBoost();
+    /// A box beside the hero that holds the first wings of the save.
+    void openFirstWingsBox();
     /// The stairs of the floor taken with one of their reward cards, or both for a video.
     void takeStairsReward();
     /// In VictimWorkshops.cpp: a piece of equipment enchanted with one to three materials, and a piece gilded by the

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/StairsReward.h"
 #include "map/model/FloorCodes.h"
@@ -191,6 +192,31 @@ void Victim::drinkBoost() {
     require(driver_.tap("ui_icon_package_back.png") && driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
             "the bag does not close");
     tally(TolmBuffManager::getInstance()->getBuffDataByBuffId(buffId) ? "boosts drunk" : "boosts not drunk");
+}
+
+void Victim::openFirstWingsBox() {
+    TreasureItemManager& loot = *TreasureItemManager::getInstance();
+    // The wings are counted out in the normal mode alone, and the first box of a save holds them.
+    reach(game().getChooseTolmMode() == TOLM_MODE_NORMAL, "the wings are counted out in the normal mode alone");
+    GoodsData* wings = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kWingsGoodsId);
+    reach(wings && inventory().judgeJoinBag(GoodsList{wings}), "the bag has no room for the wings");
+    if (!loot.getIsFirstPlayGetWings()) {
+        // As a save that has not found them yet: the run's commit, when the game leaves for a moment, keeps it so.
+        loot.setIsFirstPlayGetWings(true);
+        driver_.enterBackground();
+        ledger_.note(Saved, runHoldings());
+        driver_.enterForeground();
+    }
+    const int before = inventory().getUseItemNum(kWingsGoodsId);
+    reach(!setups::meetWingsBox(driver_), "no cell for a wings box beside the hero");
+    driver_.wait(1.5f);
+    answerTips();
+    require(inventory().getUseItemNum(kWingsGoodsId) == before + 1 && !loot.getIsFirstPlayGetWings(),
+            "the first wings box does not give the wings");
+    // The run keeps them, with the box's mark, when the game leaves for a moment.
+    driver_.enterBackground();
+    driver_.enterForeground();
+    tally("first wings found in a box");
 }
 
 void Victim::takeStairsReward() {

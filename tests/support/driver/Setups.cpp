@@ -10,6 +10,7 @@
 #include "foundation/DataController.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/fishing/FishManager.h"
+#include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/Direction.h"
 #include "map/model/MapManager.h"
@@ -170,6 +171,16 @@ setups::Failure setups::meetPaidChest(Driver& driver) {
         MapManager& map = *MapManager::getInstance();
         TileData* tile = map.getTileDataAtCoord(cell);
         tile->objectID = TreasureItem::kPaidChestId;
+        tile->isTriggered = false;
+        map.updateTile(cell, OccupyType::Chest, true);
+    });
+}
+
+setups::Failure setups::meetWingsBox(Driver& driver) {
+    return meet(driver, false, [](Vec2 cell) {
+        MapManager& map = *MapManager::getInstance();
+        TileData* tile = map.getTileDataAtCoord(cell);
+        tile->objectID = TreasureItemManager::kWingsBoxId;
         tile->isTriggered = false;
         map.updateTile(cell, OccupyType::Chest, true);
     });

@@ -35,6 +35,9 @@ Failure meetRelic(Driver& driver);
 /// On the dungeon screen: puts the chest that opens for diamonds on a free cell beside the hero and steps into it, so
 /// that it asks for its price.
 Failure meetPaidChest(Driver& driver);
+/// On the dungeon screen: puts a box that may hold the wings on a free cell beside the hero and steps into it, so that
+/// it opens.
+Failure meetWingsBox(Driver& driver);
 /// On the dungeon screen: puts the merchant's stall on two free cells beside the hero and steps into it, so that his
 /// shop opens.
 Failure meetMerchant(Driver& driver);
