@@ -10,6 +10,7 @@
 
 #include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/achievements/AchievementLayer.h"
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/cards/MonsterCardRootLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
@@ -17,6 +18,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/looks/PayFaceChange.h"
+#include "Layer/pets/PetSkillLayer.h"
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
@@ -30,6 +32,7 @@
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/casino/DailyWheel.h"
@@ -51,6 +54,7 @@
 #include "managers/tasks/LevelRewardManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
+#include "managers/town/TownsNPCManager.h"
 #include "map/objects/TreasureItem.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -105,7 +109,9 @@ std::string heldInMemory() {
     held += fmt::format("\nface {} {} {}", hero.modelEye, hero.modelMouth, hero.modelHelm);
     held += "\npets";
     for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList()) {
-        held += fmt::format(" {}:{}", pet->getPetData()->id, pet->getPetData()->pet_using_skin_id);
+        const PetData& data = *pet->getPetData();
+        held += fmt::format(" {}:{} skills {} {} {} {} {}", data.id, data.pet_using_skin_id, data.skill_one_level,
+                            data.skill_two_level, data.skill_three_level, data.skill_four_level, data.skill_five_level);
         for (const std::string& skin : pet->getPetData()->getSkinIDVector()) held += "+" + skin;
     }
     held += fmt::format("\nvideos {}", DataController::getADTownNum());
@@ -121,6 +127,12 @@ std::string heldInMemory() {
     const NewTaskManager& tasks = *NewTaskManager::getInstance();
     held += fmt::format("\ntasks [{}] [{}] [{}] [{}] done [{}] [{}]", tasks.mainTasks, tasks.branchTasks,
                         tasks.dailyTasks, tasks.weekTasks, tasks.completedMainTasks, tasks.completedBranchTasks);
+    held += "\nachievements collected";
+    for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
+        if (entry->got) held += fmt::format(" {}", id);
+    held += fmt::format("\nnpc tasks [{}] daily switch {} endless score {} unlocks shown {}",
+                        DataController::getNewTaskString(), DataController::getDailyDuplicateSwitch(),
+                        GameController::getEndlessScore(), TownsNPCManager::getInstance()->unlockShowQueue.size());
     held += "\nlevel rewards";
     for (const auto& reward : LevelRewardManager::getInstance()->rewards())
         held += fmt::format(" {}:{}", reward->rewardId, reward->received);
@@ -159,6 +171,8 @@ constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownTo
 constexpr int kFirstTownEvent = 2990001;
 
 constexpr int kMouseCard = 11;
+/// Five monsters killed: its reward waits.
+constexpr int kFirstKills = 206001;
 
 /// The mouse's card in the casting slot that the book's second level opens, as `slot` says the text keeps it, with
 /// gold and diamonds enough; then the cards' screen at its casting tab.
@@ -470,6 +484,48 @@ const Refusal kRefusals[] = {
     packBought("the store's pack for a video taken", 5001),
     packBought("the first purchase's gift claimed", 6001,
                [](Driver&) { ASSERT_TRUE(GameController::setIsFirstPay(false)); }),
+    {"an achievement's reward collected",
+     [](Driver& driver) {
+         AchievementManager& achievements = *AchievementManager::getInstance();
+         for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+         ASSERT_TRUE(achievements.commitDataToDB());
+         AchieveEntity* firstKills = achievements.getAllAchieveEntity(false).at(kFirstKills).get();
+         ASSERT_TRUE(firstKills->waitsForCollection());
+         loadSheets({"ui_noticeboard.plist"});  // as the notice board, whose tab it is
+         AchievementLayer* screen = AchievementLayer::createWithCallback({});
+         runningScene()->addChild(screen, zorder::kScreen);
+         driver.wait(0.5f);
+         screen->showDetail(firstKills);
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_noticeboard_btn_getreward.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a pet's skill raised for pet books",
+     [](Driver& driver) {
+         EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kSprite, false));
+         driver.wait(1);
+         for (const char* over : {"PetPerformLayer", "UnlockBanner"})
+             while (Node* show = driver.find(over)) show->removeFromParent();
+         ASSERT_TRUE(PetManager::getInstance()->getGotoWarPet());
+         ASSERT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), 100));
+         runningScene()->addChild(PetSkillLayer::create(), zorder::kScreen);
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_btn_upgrade.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a feature unlocked with its reward", [](Driver&) {},
+     [](Driver&) { (void)TownsNPCManager::getInstance()->unlockFeatures(UNLOCK_FEATURES::DailyDungeon); }},
+    {"a town's task handed in with its feature",
+     [](Driver&) {
+         ASSERT_TRUE(TownsNPCManager::getInstance()->npcCompleteSettlement("1001", true, UNLOCK_FEATURES::None));
+     },
+     [](Driver&) {
+         (void)TownsNPCManager::getInstance()->npcCompleteSettlement("1001", false, UNLOCK_FEATURES::DailyDungeon);
+     }},
     usedFromBag("an egg used from the bag", {90504}),
     usedFromBag("a key used from the bag", {90215}),
     usedFromBag("the daily key's unlock", {90212}),
