@@ -17,10 +17,14 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/EventLayer.h"
+#include "Layer/goods/BagBox.h"
+#include "Layer/goods/GoodsView.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/pets/PetSkillLayer.h"
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "Layer/shops/CampShopLayer.h"
+#include "Layer/shops/ShopScrollLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/StoreWidgets.h"
 #include "Layer/town/LevelRewardNode.h"
@@ -47,6 +51,8 @@
 #include "managers/pets/PetManager.h"
 #include "managers/profile/ShareUtil.h"
 #include "managers/run/GameLogic.h"
+#include "managers/shops/ShopTrade.h"
+#include "managers/shops/TolmShopManager.h"
 #include "managers/store/DiamondExchange.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -127,6 +133,9 @@ std::string heldInMemory() {
     const NewTaskManager& tasks = *NewTaskManager::getInstance();
     held += fmt::format("\ntasks [{}] [{}] [{}] [{}] done [{}] [{}]", tasks.mainTasks, tasks.branchTasks,
                         tasks.dailyTasks, tasks.weekTasks, tasks.completedMainTasks, tasks.completedBranchTasks);
+    held += fmt::format("\ncamp renewed {} stock", shop_trade::lastRenewal(ShopCounter::Camp));
+    for (const GoodsData* goods : TolmShopManager::getInstance()->campShopGoods)
+        held += fmt::format(" {}:{}x{}", goods->have_id, goods->goods_id, goods->have_num);
     held += "\nachievements collected";
     for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
         if (entry->got) held += fmt::format(" {}", id);
@@ -227,6 +236,20 @@ Refusal packBought(const char* name, int packId, std::function<void(Driver&)> pr
                 driver.wait(0.5f);
             }};
 }
+
+/// The town's shop at that counter, with gold and diamonds enough.
+void campShop(Driver& driver, CAMP_SHOP_TYPE counter) {
+    ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 100'000));
+    holdDiamonds(1000);
+    runningScene()->addChild(CampShopLayer::create(counter), zorder::kScreen);
+    ASSERT_TRUE(driver.until([&driver] {
+        const auto* shop = dynamic_cast<ShopLayer*>(driver.find("CampShopLayer"));
+        return shop && shop->isShown;
+    })) << driver.tree();
+    driver.wait(0.5f);
+}
+
+ShopLayer& shopShown(Driver& driver) { return *dynamic_cast<ShopLayer*>(driver.find("CampShopLayer")); }
 
 /// Items used from the bag in town, each of which gives what lasts, as the bag's screen uses them once the player has
 /// tapped one twice: a piece of each is in the bag.
@@ -525,6 +548,34 @@ const Refusal kRefusals[] = {
      },
      [](Driver&) {
          (void)TownsNPCManager::getInstance()->npcCompleteSettlement("1001", false, UNLOCK_FEATURES::DailyDungeon);
+     }},
+    {"goods bought at the town's shop", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Goods); },
+     [](Driver& driver) {
+         auto* row = dynamic_cast<ShopScrollLayer*>(driver.find("ShopScrollLayer"));
+         ASSERT_TRUE(row && !row->getCells().empty()) << driver.tree();
+         shopShown(driver).buyGoodsView(row->getCells().front().get(), 1);
+         driver.wait(0.5f);
+     }},
+    {"goods sold at the town's shop",
+     [](Driver& driver) {
+         gain(kPotion, 3);
+         campShop(driver, CAMP_SHOP_TYPE::Goods);
+     },
+     [](Driver& driver) {
+         auto* bagShown = dynamic_cast<BagBox*>(driver.find("BagBox"));
+         ASSERT_TRUE(bagShown) << driver.tree();
+         GoodsView* potions = nullptr;
+         for (GoodsView* cell : bagShown->pageGoodsViews)
+             if (cell->getGoodsData()->goods_id == kPotion) potions = cell;
+         ASSERT_TRUE(potions) << driver.tree();
+         shopShown(driver).sellGoodsView(potions, 1);
+         driver.wait(0.5f);
+     }},
+    {"a boost drunk at the town's potion counter", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Potions); },
+     [](Driver& driver) {
+         driver.tap(Vec2{95 + 81 * 2, 960});
+         ASSERT_TRUE(driver.tap("ui_shop_btn_drink.png")) << driver.tree();
+         driver.wait(0.5f);
      }},
     usedFromBag("an egg used from the bag", {90504}),
     usedFromBag("a key used from the bag", {90215}),
