@@ -571,6 +571,20 @@ const Refusal kRefusals[] = {
          shopShown(driver).sellGoodsView(potions, 1);
          driver.wait(0.5f);
      }},
+    {"the town shop's stock renewed for diamonds",
+     [](Driver& driver) {
+         campShop(driver, CAMP_SHOP_TYPE::Goods);
+         // The free renewal of the day is used up.
+         ASSERT_TRUE(driver.tap("toucharea")) << driver.tree();
+         ASSERT_TRUE(driver.until([&driver] { return !driver.sees("ui_tolmshop_banner_blackcover.png"); }));
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("toucharea"));
+         driver.wait(0.5f);
+         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+         driver.wait(1);
+     }},
     {"a boost drunk at the town's potion counter", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Potions); },
      [](Driver& driver) {
          driver.tap(Vec2{95 + 81 * 2, 960});

@@ -183,7 +183,9 @@ TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
         shops().refreshCampShop();
         if (!GameController::setRefreshShopTime(static_cast<int>(now))) paymentAndStock.abandon();
     }
-    if (!paymentAndStock.commit()) {
+    // The town is read back first: the stock's records name goods whose records the inventory let go of for the new
+    // stock in memory.
+    if (!saveCycle::committed(paymentAndStock)) {
         counter == ShopCounter::Dream ? shops().initDlData() : shops().initCampData();
         return TradeOutcome::NotSaved;
     }
