@@ -190,8 +190,8 @@ TEST_F(Journey, TheDailyDungeonIsWonByTheHeroWhoCouldUnlockIt) {
 using Homecoming = TownTest;
 
 TEST_F(Homecoming, TheOpeningComicsFollowTheInterludeInOrder) {
-    CartoonManager::getInstance()->dropTable();
-    CartoonManager::getInstance()->initTable();
+    EXPECT_TRUE(CartoonManager::getInstance()->dropTable());
+    EXPECT_TRUE(CartoonManager::getInstance()->initTable());
     reachFloor(2);
     // The offer of the settings is due as well, and has to wait for his next arrival.
     constexpr int kSettingsStep = 1000041, kSettingsLevel = 6;

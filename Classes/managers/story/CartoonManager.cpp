@@ -1,6 +1,7 @@
 #include "managers/story/CartoonManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 
@@ -17,7 +18,8 @@ CartoonManager* CartoonManager::getInstance() {
 }
 
 void CartoonManager::updateTable() {
-    if (!StoryStore::updateTable()) initTable();
+    // Within the start-up's transaction around each manager's step, which answers for it.
+    if (!StoryStore::updateTable()) notActedOn(initTable(), "transaction");
 }
 
 std::optional<std::vector<int>> CartoonManager::collectEpisodes(const std::vector<int>& ids) {

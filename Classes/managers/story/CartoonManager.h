@@ -22,7 +22,7 @@ public:
     void collectCartoonWithID(int id) { collect(id); }
     /// Marks as seen, in one commit, those of the episodes that were not yet, and answers them in the order given;
     /// nullopt when the save did not keep them, the episodes then read again from the save.
-    std::optional<std::vector<int>> collectEpisodes(const std::vector<int>& ids);
+    [[nodiscard]] std::optional<std::vector<int>> collectEpisodes(const std::vector<int>& ids);
     void readCartoonWithID(int id) { markRead(id); }
     void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }  ///< The game never calls it.
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/Answers.h"
 #include "managers/story/DramaData.h"
 #include "managers/story/StoryStore.h"
 
@@ -29,8 +30,9 @@ public:
     void setUpDramaCatalugue();
 
     // Its steps of the save cycle beyond those of every story store
-    void upgradeTables() override { updateTable(); }
-    void carryHome(TOLM_MODE) override { saveTemp(); }
+    // The start-up's transaction around each manager's step, and the return home's, answer for these.
+    void upgradeTables() override { notActedOn(updateTable(), "transaction"); }
+    void carryHome(TOLM_MODE) override { notActedOn(saveTemp(), "transaction"); }
 
 private:
     DramaManager() : StoryStore(SubDramaData::storage(), CommitTarget::RunCopy) {}

@@ -83,8 +83,7 @@ bool StoryStore::initTable() {
         allOrNothing.abandon();
         return true;
     }
-    table_.create();
-    insertMissingRows();
+    if (!table_.create() || !insertMissingRows()) allOrNothing.abandon();
     return allOrNothing.commit();
 }
 
@@ -94,8 +93,7 @@ bool StoryStore::updateTable() {
     loadDefinitions();
     const sql::Access database;
     if (countTables() != 2) return false;
-    insertMissingRows();
-    return true;
+    return insertMissingRows();
 }
 
 void StoryStore::setUpFromDB(bool fromRunCopy) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "managers/story/StoryPage.h"
 #include "state/StoredManager.h"
 
@@ -14,22 +15,23 @@ public:
     bool init() { return true; }  ///< The game never calls it.
 
     /// Creates the two tables with a row for each page, if neither exists.
-    bool initTable();
+    [[nodiscard]] bool initTable();
     /// Adds the rows of pages that are new to the game; false when a table is missing.
-    bool updateTable();
+    [[nodiscard]] bool updateTable();
     /// Replaces the pages by the stored ones and builds the chapters; nothing changes when there is no row.
     void setUpFromDB(bool fromRunCopy);
     [[nodiscard]] bool commitDataToDB();
     /// Copies the run copy over the permanent table.
-    bool saveTemp();
-    bool dropTable();
+    [[nodiscard]] bool saveTemp();
+    [[nodiscard]] bool dropTable();
 
     // The steps of the save cycle that every story takes; each store adds the upgrade and any others.
-    void createTables() override { initTable(); }
-    void dropTables() override { dropTable(); }
+    // The start-up's transaction around each manager's step, and the reset's, answer for these.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
-    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
+    [[nodiscard]] bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
 
 protected:
     enum class CommitTarget { Permanent, RunCopy };
@@ -51,7 +53,7 @@ private:
     virtual void buildChapters() = 0;
 
     int countTables() const;
-    bool insertMissingRows();
+    [[nodiscard]] bool insertMissingRows();
     /// What was changed in one account's game must not be written into another's.
     void forgetChangesOfOtherDatabase();
 

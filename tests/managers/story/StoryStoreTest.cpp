@@ -15,7 +15,7 @@ protected:
     StoryProgress() { startGame(); }
 
     void startGame() {
-        story.initTable();
+        EXPECT_TRUE(story.initTable());
         story.setUpFromDB(false);
         comics.updateTable();
         comics.setUpFromDB(false);
@@ -88,15 +88,15 @@ TEST_F(StoryProgress, EpisodesAreSeenTogetherInOneCommitAndOnlyThoseNotSeenBefor
 
 TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
     const std::function<void()> changesOfGame[] = {
-        [this] { story.dropTable(), comics.dropTable(); },
+        [this] { EXPECT_TRUE(story.dropTable() && comics.dropTable()); },
         [] { DataController::DB_NAME = "TolmMaster_other.db"; },
     };
     for (const auto& changeGame : changesOfGame) {
         story.collectDramaWithID(kPage);
         comics.collectCartoonWithID(kEpisode);
         changeGame();
-        story.initTable();
-        comics.initTable();
+        EXPECT_TRUE(story.initTable());
+        EXPECT_TRUE(comics.initTable());
         EXPECT_TRUE(story.commitDataToDB());
         EXPECT_TRUE(comics.commitDataToDB());
         EXPECT_EQ(stored("drama_temp", kPage), "0 0");
@@ -107,13 +107,20 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
 TEST_F(StoryProgress, AnUpdateAddsMissingRowsAndOnlyToAWholePairOfTables) {
     EXPECT_TRUE(sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
                                          sql::update("drama_temp", {{"collected", 1}})}));
-    story.updateTable();
+    EXPECT_TRUE(story.updateTable());
     EXPECT_EQ(stored("drama", kPage), "0 0");
     EXPECT_EQ(stored("drama_temp", kPage), "1 0");
 
+    EXPECT_TRUE(sql::run(sql::deleteFrom("drama", sql::equals("id", kPage))));
+    {
+        const RefusedWrites refused;
+        EXPECT_FALSE(story.updateTable()) << "rows that the save refused are not answered as added";
+    }
+    EXPECT_EQ(stored("drama", kPage), "none");
+
     EXPECT_TRUE(sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")}));
-    story.initTable();
-    story.updateTable();
+    EXPECT_TRUE(story.initTable());
+    EXPECT_FALSE(story.updateTable()) << "one of the pair is missing";
     story.setUpFromDB(false);
     EXPECT_EQ(stored("drama", kPage), "none");
     EXPECT_TRUE(story.getDramaDataWithID(kPage)) << "an empty table leaves the pages alone";
@@ -129,7 +136,7 @@ TEST_F(StoryProgress, AChapterEarnsItsAchievementWithItsLastPageEvenInARunGivenU
 
     story.setUpFromDB(false);
     EXPECT_TRUE(story.getEarnedAchievements().empty());
-    story.saveTemp();
+    EXPECT_TRUE(story.saveTemp());
     story.setUpFromDB(false);
     EXPECT_EQ(story.getEarnedAchievements(), (std::vector{216008, 216005}));
 }
