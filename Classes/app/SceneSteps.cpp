@@ -60,8 +60,11 @@ void createTables(int step) {
     if (step != 1) return;
     saveCycle::keptOrLogged(
         [] {
-            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
-                           TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+            // The transaction around them answers for the drops.
+            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager>(
+                [](auto* manager) { manager->dropTable(); });
+            notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
+            TolmBuffManager::dropTable();
             // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
             schema_mark::clear();
             return true;

@@ -273,7 +273,7 @@ TEST_F(HeroInDungeon, AWerewolfTurnsAtNightfallEvenInAFightAndBackAtDawn) {
     MammoxBarManager* tavern = MammoxBarManager::getInstance();
     tavern->addRaceAndView(kWerewolf);
     if (Node* welcome = driver.find("UnlockHeroesLayer")) welcome->removeFromParent();
-    tavern->setOffRace(kWerewolf);
+    EXPECT_TRUE(tavern->setOffRace(kWerewolf));
     driver.wait(2);
     EXPECT_FALSE(hero().isWolf());
 

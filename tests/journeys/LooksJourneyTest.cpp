@@ -201,7 +201,7 @@ TEST_F(LooksJourney, ThePetAtWarComesOutOfTheTavernAStepBehindTheHero) {
 
 TEST_F(LooksJourney, TheRaceInUseShowsInTownInTheBagAndInARun) {
     tavern().addRaceAndView(kRaccoon);
-    tavern().setOffRace(kRaccoon);
+    EXPECT_TRUE(tavern().setOffRace(kRaccoon));
     enterTown();
     EXPECT_TRUE(looksLike(&hero(), "huanxiong"));
     EXPECT_GT(TolmBuffManager::getInstance()->coinPercent, 0) << "the raccoon's talent finds more gold";

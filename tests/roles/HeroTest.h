@@ -26,7 +26,7 @@ protected:
         bag().initTable();
         SkillManager::initTable();
         MonsterManager::initTable();
-        MammoxBarManager::getInstance()->initTable();
+        EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
         bag().updateData(kNormal, false);
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn)) bag().takeOffEquipment(piece->asEquipment());
         skills().updateData(kNormal, false);

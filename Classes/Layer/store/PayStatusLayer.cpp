@@ -236,7 +236,8 @@ void PayStatusLayer::leaveForLogin() {
                    "told");
         notActedOn(saveCycle::keptOrTold([mode] { return HeroManager::getInstance()->cleanHeroSkill(mode); }), "told");
         HeroManager::getInstance()->revertTempExplorerData(mode);
-        TolmEventManager::getInstance()->revertTempEventData(mode);
+        // The run is left for good, and the next run makes its copy of the events anew.
+        notActedOn(TolmEventManager::getInstance()->revertTempEventData(mode), "retried");
         TolmBuffManager::getInstance()->revertTempEventData();
         UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), game().getChooseDifficulty(mode),
                                    kLeaveReason);

@@ -15,6 +15,6 @@ int cost(int level);
 TOLM_MODE goldMode();
 bool isHired();
 /// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit.
-Outcome hire(int level);
+[[nodiscard]] Outcome hire(int level);
 
 }  // namespace explorer_hire

@@ -93,7 +93,7 @@ public:
     }
 
     /// Commits, and answers whether the save kept it; memory follows the save.
-    bool commit() {
+    [[nodiscard]] bool commit() {
         const bool inTown = !inDungeon();
         // A prize won in a run, as the crack's event from a wheel, is written as the commit holds; in the town the
         // count goes to the events' own table with the rest.

@@ -99,8 +99,9 @@ bool TolmEventManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRun
 }
 
 void TolmEventManager::carryHome(TOLM_MODE mode) {
-    transferData(mode, true, false);
-    revertTempEventData(mode);
+    // Within the return home's transaction, which answers for both.
+    notActedOn(transferData(mode, true, false), "transaction");
+    notActedOn(revertTempEventData(mode), "transaction");
 }
 
 // Reading

@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -22,9 +23,9 @@ public:
 
     // The stored state (TolmEventManager.cpp). Only the normal mode's runs carry theirs home.
 
-    bool initTable();
-    bool updateTable() { return initTable(); }
-    bool dropTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable() { return initTable(); }
+    [[nodiscard]] bool dropTable();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
@@ -35,8 +36,8 @@ public:
     void readOldData(TOLM_MODE mode, bool fromRunCopy);
     /// Takes up the state of an interrupted run of any mode.
     void readRunData();
-    bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
-    bool revertTempEventData(TOLM_MODE mode);
+    [[nodiscard]] bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    [[nodiscard]] bool revertTempEventData(TOLM_MODE mode);
     /// Keeps the first entry of each chain.
     void filterEventChainMap();
     void setChain(int tag, int row);
@@ -114,13 +115,14 @@ public:
     float transmitDelay = 0;
 
     // Its steps of the save cycle (carrying a run home in TolmEventManager.cpp)
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // The start-up's transaction around each manager's step, and the reset's, answer for these.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void resumeRun(TOLM_MODE mode) override { updateData(mode, true); }
-    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
+    [[nodiscard]] bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override;
 
 private:

@@ -147,7 +147,8 @@ void onAnswer(const std::string& askedId, const web::Response& response) {
         notActedOn(forgetting.commit(), "retried");
         return tellRefused();
     }
-    OwedGoods::getInstance()->creditBundle(askedId, bundleOf(answer));
+    // A bundle that the save did not keep has been told, and stays asked to be asked again.
+    notActedOn(OwedGoods::getInstance()->creditBundle(askedId, bundleOf(answer)), "told");
 }
 
 }  // namespace giftCodes

@@ -27,24 +27,25 @@ public:
     /// Grants the bundle's currencies and owes its goods in one commit, then offers the goods when their turn comes.
     /// False when that could not be saved; the player has been told, and nothing is granted. `alsoWrite` writes what
     /// the caller keeps with the grant, in the same commit; its false gives up the whole.
-    bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
-                     const std::function<bool()>& alsoWrite = {});
+    [[nodiscard]] bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
+                                   const std::function<bool()>& alsoWrite = {});
     /// The same within an operation that commits it, as a plot's result: nothing is told or offered here. Answers the
     /// row owed, 0 when it could not be written. Once the operation's commit held, `offerOwed` offers the goods; when
     /// it did not, `forgetUnkept` forgets the row.
-    long long oweBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle);
+    [[nodiscard]] long long oweBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle);
     void forgetUnkept(long long row);
     /// The same for a bundle that a service gives for the request `askedId` (`owed::ask`), in the commit that ends the
     /// request. False when it could not be saved: the request stays asked, to be asked again. A request that is no
     /// longer asked (credited before) grants nothing again and answers true.
-    bool creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle);
+    [[nodiscard]] bool creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle);
     /// The service confirmed the requests `askedIds`: what they asked for (their reward texts) is owed from now on as
     /// one reward, to be offered with the rest. As `creditBundle` when it cannot be saved; those credited before are
     /// passed over.
-    bool creditAsked(const std::vector<std::string>& askedIds);
+    [[nodiscard]] bool creditAsked(const std::vector<std::string>& askedIds);
     /// Owes a reward text and offers it in its turn; `onDone` follows its grant or the player's choice to let it go.
     /// False when it could not be saved; the player has been told.
-    bool oweAndOffer(owed::Source source, const std::string& rewardText, std::function<void()> onDone = {});
+    [[nodiscard]] bool oweAndOffer(owed::Source source, const std::string& rewardText,
+                                   std::function<void()> onDone = {});
     /// Offers what is owed, one after another, from the oldest. Does nothing while one waits for the player.
     void offerOwed();
     /// The same, `onDone` following the hand-over of the row or the player's choice to let it go; at once when the
@@ -74,13 +75,13 @@ private:
     void offerNext();
     void offer(const owed::Entry& entry);
     /// Grants what the row owes and ends its debt in one commit; false when that could not be saved.
-    bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
+    [[nodiscard]] bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
     void letGo(const owed::Entry& entry);
     void finished(long long row);
     void openBag();
     /// Writes down what `bundle` gives: currencies granted, goods owed; inside the caller's transaction. Answers the
     /// row that owes the goods, or 0 when the save did not take it.
-    long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
+    [[nodiscard]] long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
 
     std::map<long long, Shown> shown_;
     std::map<long long, std::function<void()>> onDone_;

@@ -34,7 +34,9 @@ GiveUp giveUp(From from) {
     if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);
-    if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
+    if ((from != From::RunToTown || mode != TOLM_MODE_NORMAL) &&
+        !TolmEventManager::getInstance()->revertTempEventData(mode))
+        whole.abandon();
     buffs.revertTempEventData();
     if (from == From::Town && mode == TOLM_MODE_ENDLESS) {
         if (!GameController::setNeedShowEndlessModeGameOver(true) || !game().setChooseTolmMode(TOLM_MODE_NORMAL))

@@ -45,10 +45,10 @@ constexpr Seat kSeats[] = {
 constexpr std::string_view kPlaceholders[] = {"|value1", "|value2", "|value3", "|value4", "|value5", "|value5",
                                               "|value6", "|value7", "|value8", "|value9", "|value10"};
 
-bool save(const RaceData& race) { return sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
+[[nodiscard]] bool save(const RaceData& race) { return sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
 
 /// Within the recruit's commit; the price is known to be at hand.
-bool payFor(const RaceData& race) {
+[[nodiscard]] bool payFor(const RaceData& race) {
     const auto price = MammoxBarManager::unlockNumbers(race);
     return price && HomeManager::getInstance()->useDeliverGoods(price->first, price->second);
 }
@@ -139,7 +139,7 @@ bool MammoxBarManager::setOffRace(int id) {
         for (RaceData* race : raceList) {
             before.push_back(race->setOff);
             race->setOff = race->id == id ? 1 : 0;
-            save(*race);
+            if (!save(*race)) together.abandon();
         }
         if (!together.commit()) {
             for (std::size_t i = 0; i < before.size(); ++i) raceList[i]->setOff = before[i];

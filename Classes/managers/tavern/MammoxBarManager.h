@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -24,9 +25,9 @@ public:
     void initData();  ///< The game never calls it.
     /// Forgets everything read; the races come back with `loadAllRaceFromSql`.
     void revertData();
-    bool initTable();
-    bool updateTable();
-    bool dropTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
+    [[nodiscard]] bool dropTable();
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool temp);
     bool loadAllRaceFromSql(bool temp);
 
@@ -37,7 +38,7 @@ public:
     std::string getRaceDes(const std::string& talentId) const;
 
     /// False when the save did not keep the choice, which is then as it was.
-    bool setOffRace(int id);
+    [[nodiscard]] bool setOffRace(int id);
     /// Whether the player has come as far as a race that is recruited by progress asks.
     bool hasReachedUnlockFloor(const RaceData& race) const;
     /// The two numbers of a race's unlock rule: difficulty and floor, or goods id and count.
@@ -58,9 +59,10 @@ public:
     bool isInBar = false;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // The start-up's transaction around each manager's step, and the reset's, answer for these.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { loadAllRaceFromSql(false); }
     void forgetCache() override { revertData(); }
 };

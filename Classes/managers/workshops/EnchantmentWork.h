@@ -22,6 +22,6 @@ struct Enchantment {
 /// Takes the offer's MP from the run's hero and uses up a piece of each material's stack for a draw; a hit
 /// replaces the piece's enchantment and is counted for the tasks. In the dungeon the run's save keeps it all. Without
 /// the MP, or when the save cannot keep it, nothing changes.
-Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const GoodsList& materials);
+[[nodiscard]] Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const GoodsList& materials);
 
 }  // namespace enchantment_work

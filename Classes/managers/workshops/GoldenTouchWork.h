@@ -21,6 +21,6 @@ struct Touch {
 /// its id or starts one; the NPC on `toucher`, if any, has then given its touch. A piece for which the bag has no room
 /// gilds nothing and answers `BagFull`; a save that keeps none of it leaves everything as it was and answers
 /// `NotSaved`.
-Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher);
+[[nodiscard]] Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher);
 
 }  // namespace golden_touch

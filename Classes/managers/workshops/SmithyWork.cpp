@@ -43,7 +43,7 @@ Outcome affordability(const smithy_work::Payment& price) {
 
 /// Diamonds are stored as they are spent, so the run is saved with them; in town the bag, which writes through, is
 /// read back when the save did not keep the work.
-Outcome finish(sql::Transaction& work) {
+[[nodiscard]] Outcome finish(sql::Transaction& work) {
     if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
     if (work.commit()) return Outcome::Done;
     if (!inDungeon()) inventory().updateData(TOLM_MODE_NORMAL, false);

@@ -28,11 +28,11 @@ struct Strengthening {
 };
 
 /// `material` goes into `target`, which rises a level at `successRate` percent; the blessings are spent either way.
-Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentData* material, int successRate,
-                         GoodsData* blessings, int blessingsUsed);
+[[nodiscard]] Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentData* material,
+                                       int successRate, GoodsData* blessings, int blessingsUsed);
 /// The attribute at `index` is drawn anew.
-Outcome remodel(const Payment& price, EquipmentData* target, int index);
+[[nodiscard]] Outcome remodel(const Payment& price, EquipmentData* target, int index);
 /// Frees one more attribute of the piece for remodelling, for hammers, and remodels the one at `index` for free.
-Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode);
+[[nodiscard]] Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode);
 
 }  // namespace smithy_work

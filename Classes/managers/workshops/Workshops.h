@@ -11,8 +11,8 @@ enum class Analysis { Found, TooFewMaterials, NothingFound, NotSaved };
 
 /// The piece and its materials go, in one commit, for a gilded piece drawn from its pool, which the bag is offered as
 /// it is owed. The piece goes first, so that in a full bag the find takes the cell that it frees.
-Analysis analyze(GoodsData& piece, TOLM_MODE mode);
+[[nodiscard]] Analysis analyze(GoodsData& piece, TOLM_MODE mode);
 /// The pieces go for their yield in one commit; false when the save could not keep it.
-bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode);
+[[nodiscard]] bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode);
 
 }  // namespace workshops

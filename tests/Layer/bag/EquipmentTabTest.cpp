@@ -24,7 +24,7 @@ protected:
     }
     static void becomeRace(int id) {
         MammoxBarManager::getInstance()->addRaceAndView(id);
-        MammoxBarManager::getInstance()->setOffRace(id);
+        EXPECT_TRUE(MammoxBarManager::getInstance()->setOffRace(id));
     }
 };
 

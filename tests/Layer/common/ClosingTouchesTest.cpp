@@ -20,7 +20,7 @@ protected:
     ClosingTouches() {
         loadGoodsSheets();
         loadSheets({"home_btn_ui.plist", "home_global_ui.plist", "home_outer_ui.plist", "home_inside_ui.plist"});
-        MammoxBarManager::getInstance()->initTable();
+        EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
         EXPECT_TRUE(RecordManager::getInstance()->updateTable());
         RecordManager::getInstance()->readSqlData(kNormal);
         driver.show(ColorLayer::create({40, 44, 60}));

@@ -94,7 +94,7 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
 TEST_F(Barber, AFaceThatTheRaceDoesNotOfferShowsItsFirstChoice) {
     MammoxBarManager& tavern = *MammoxBarManager::getInstance();
     tavern.addRaceAndView(kRaccoon);
-    tavern.setOffRace(kRaccoon);
+    EXPECT_TRUE(tavern.setOffRace(kRaccoon));
     driver.find("UnlockHeroesLayer")->removeFromParent();
     driver.step(2);
     tavern.getSetOffRace()->hair = "2985";

@@ -22,7 +22,7 @@ class TavernScreens : public HomeTest {
 protected:
     TavernScreens() {
         loadGoodsSheets();
-        tavern().initTable();
+        EXPECT_TRUE(tavern().initTable());
         driver.show(ColorLayer::create({40, 44, 60}));
     }
 
@@ -79,7 +79,7 @@ TEST_F(TavernScreens, CardsOrderTheirRacesByWhatCanBeDoneWithThem) {
     EXPECT_TRUE(driver.sees("Recruit for 200 diamonds")) << "a locked card tells how to unlock it";
 
     tavern().addRaceAndView(kGoblin);
-    tavern().setOffRace(kGoblin);
+    EXPECT_TRUE(tavern().setOffRace(kGoblin));
     driver.find<BarLayer>()->showView();
     shown.clear();
     for (const BarCell* each : cards()) shown.emplace_back(each->getRaceId(), each->getState());

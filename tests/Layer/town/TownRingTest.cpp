@@ -323,7 +323,7 @@ TEST_F(TownMenus, GoodsStillOwedForAPaymentComeWithTheTownOnce) {
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
     }
     const int potions = bag.getUseItemNum(kPotion);
-    OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, std::to_string(kPotion) + ",3");
+    EXPECT_TRUE(OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, std::to_string(kPotion) + ",3"));
     ASSERT_TRUE(driver.sees("TipsLayer")) << "the bag-full question";
 
     // The game ends while the player thinks it over; he starts it again after making room.

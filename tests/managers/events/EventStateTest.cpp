@@ -112,8 +112,8 @@ TEST_F(EventState, TheSavedChainsWinWhenBothSidesAreJoined) {
     EXPECT_EQ(plots().eventConditions, (Ints{1, 1, 2}));
 
     EXPECT_FALSE(plots().transferData(kNormal, true, true));
-    plots().dropTable();
-    plots().initTable();
+    EXPECT_TRUE(plots().dropTable());
+    EXPECT_TRUE(plots().initTable());
     plots().readOldData(kNormal, false);
     EXPECT_EQ(plots().eventChainKeys, Ints{});
     EXPECT_EQ(plots().eventOptionTriggers, Ints{4});

@@ -37,7 +37,7 @@ constexpr int kSurveyDiamonds = 300 + 100;
 class TownResult : public InventoryTest {
 protected:
     TownResult() {
-        plots().initTable();
+        EXPECT_TRUE(plots().initTable());
         plots().readAllData(kNormal, false);
         EXPECT_TRUE(owed::ensureTable());
         Value row = Value::map();

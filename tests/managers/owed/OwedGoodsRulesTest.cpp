@@ -74,8 +74,8 @@ TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHa
 
 TEST_F(OwedGoodsRules, LettingGoOnAFullBagDropsThatBundlesGoodsOnlyAndTheNextFollows) {
     fillBag(sample::kSword);
-    goods().grantBundle(bundle(0, {{sample::kSword, 1}}));
-    goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kSword, 1}})));
+    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
     ASSERT_TRUE(player.letGo);
     makeRoom(sample::kSword, 1);
     player.letGo();
@@ -91,7 +91,7 @@ TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
     int done = 0;
 
     // Paid into a full bag, and the game ends while the player thinks it over.
-    goods().oweAndOffer(Source::Paid, potions, [&done] { ++done; });
+    EXPECT_TRUE(goods().oweAndOffer(Source::Paid, potions, [&done] { ++done; }));
     ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
     reopen();
     EXPECT_EQ(OwedGoods::owedCount(), 1);
@@ -112,7 +112,7 @@ TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
 
     // Paid again into a full bag and let go: owed no more, as the question warns.
     fillBag(sample::kSword);
-    goods().oweAndOffer(Source::Paid, std::to_string(sample::kPick) + ",2", [&done] { ++done; });
+    EXPECT_TRUE(goods().oweAndOffer(Source::Paid, std::to_string(sample::kPick) + ",2", [&done] { ++done; }));
     ASSERT_TRUE(player.letGo);
     player.letGo();
     EXPECT_EQ(done, 1);
@@ -125,7 +125,7 @@ TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWai
     saveCycle::createTables();
     owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2");
     game().currentScene = GameScene::Dungeon;
-    goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
     takeAllOwed();
     EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
     EXPECT_EQ(bag().getUseItemNum(sample::kPick), 0);
@@ -142,7 +142,7 @@ TEST_F(OwedGoodsRules, InARunAFindIsHandedOverOnlyWithTheRunsCommit) {
     game().currentScene = GameScene::Dungeon;
     {
         const RefusedRunCommits refused;
-        goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+        EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
         EXPECT_EQ(refused.asked, 1);
     }
     EXPECT_EQ(OwedGoods::owedCount(), 1) << "the find waits in the save";

@@ -28,7 +28,7 @@ protected:
             bundle->goods.emplace_back(inventory().createEquipmentOrItem(kNormal, goodsId));
             bundle->goods.back()->setHaveNum(1);
         }
-        OwedGoods::getInstance()->grantBundle(bundle);
+        EXPECT_TRUE(OwedGoods::getInstance()->grantBundle(bundle));
     }
 };
 

@@ -70,7 +70,7 @@ TEST_F(Tavern, ABoughtRaceIsPaidForWithItsRecordOrNotAtAll) {
 
 TEST_F(Tavern, TheChosenRaceIsStoredAndBringsItsLooksAndTalents) {
     for (const int id : {kRaccoon, kWerewolf}) bar().addRaceAndView(id);
-    bar().setOffRace(kRaccoon);
+    EXPECT_TRUE(bar().setOffRace(kRaccoon));
     bar().revertData();
     bar().loadAllRaceFromSql(false);
     EXPECT_EQ(bar().getSetOffRace()->id, kRaccoon);
@@ -80,16 +80,16 @@ TEST_F(Tavern, TheChosenRaceIsStoredAndBringsItsLooksAndTalents) {
     EXPECT_GT(buffs().coinPercent, 0);
 
     setNight(false);
-    bar().setOffRace(kWerewolf);
+    EXPECT_TRUE(bar().setOffRace(kWerewolf));
     EXPECT_TRUE(buffs().heroBuffs.empty()) << "by day a werewolf has no talent, nor the raccoon's";
-    bar().setOffRace(RaceData::kOwnLooksId);
+    EXPECT_TRUE(bar().setOffRace(RaceData::kOwnLooksId));
     EXPECT_EQ(bar().getSetOffRace(), nullptr);
     EXPECT_EQ(hero->getRaceData(), nullptr);
 }
 
 TEST_F(Tavern, AWerewolfChangesInMidFightAndFightsOn) {
     bar().addRaceAndView(kWerewolf);
-    bar().setOffRace(kWerewolf);
+    EXPECT_TRUE(bar().setOffRace(kWerewolf));
     fight(1000, Direction::Up);
     for (const bool night : {true, false}) {
         setNight(night);

@@ -169,7 +169,7 @@ TEST_F(HeroOnFloor, AShieldsBubbleLastsUntilItBreaks) {
 
 TEST_F(HeroOnFloor, HisEssenceGoesWithHimIntoTheWolf) {
     recruit(kWerewolf);
-    MammoxBarManager::getInstance()->setOffRace(kWerewolf);
+    EXPECT_TRUE(MammoxBarManager::getInstance()->setOffRace(kWerewolf));
     hero().triggerDreamEssence(DREAM_ESSENCE_TYPE::Purple);
     WeatherSystemManager::getInstance()->updateTime(4 * 600 + 1);
     ASSERT_TRUE(driver.until([] { return hero().isWerewolfShown(); }));
@@ -237,6 +237,6 @@ TEST_F(HeroOnFloor, EveryRaceButTheOneInUseDrinksInTheTavern) {
         return seats;
     };
     EXPECT_EQ(seatsTaken(), "123");
-    MammoxBarManager::getInstance()->setOffRace(kGoblin);
+    EXPECT_TRUE(MammoxBarManager::getInstance()->setOffRace(kGoblin));
     EXPECT_EQ(seatsTaken(), "013");
 }
