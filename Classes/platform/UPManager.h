@@ -39,7 +39,7 @@ public:
     static void finishTownVideoAtStart();
     /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end; false when there are
     /// none or the save could not keep them, and then nothing is given.
-    static bool giveOfferWallDiamonds(int amount);
+    [[nodiscard]] static bool giveOfferWallDiamonds(int amount);
     void ADCount();
     void updateNum();
 

@@ -23,9 +23,9 @@ private:
     enum class Stage { Boxes, Bonus, Closable, Leaving };
 
     /// False when the save could not keep it.
-    bool settle(int floor, bool cleared);
-    /// False when the rewards do not fit into the bag.
-    bool grantRewards();
+    [[nodiscard]] bool settle(int floor, bool cleared);
+    /// False when the rewards do not fit into the bag or the save did not take them.
+    [[nodiscard]] bool grantRewards();
     void buildBoard(int floor, bool cleared);
     void buildBoxes();
 

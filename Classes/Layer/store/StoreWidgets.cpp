@@ -84,7 +84,7 @@ void openTab(int tab) {
 }
 
 /// Counts the purchase and owes its goods, with what it cost; says so when the save could not keep it.
-bool record(const StorePack& pack, int diamonds) {
+[[nodiscard]] bool record(const StorePack& pack, int diamonds) {
     switch (recordPurchase(pack, diamonds)) {
         case PackPurchase::Bought: return true;
         case PackPurchase::TooFewDiamonds:

@@ -186,7 +186,8 @@ void TownsRootLayer::askAboutCutOffRun() {
         screens().startLoading(LOADING_TYPE::EnterDungeon);
         UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);
     };
-    TipsLayer::ask(localText(kCutOffRunText), resume, whileAlive(this, [this] { abandonCutOffRun(); }))
+    TipsLayer::ask(localText(kCutOffRunText), resume,
+                   whileAlive(this, [this] { notActedOn(abandonCutOffRun(), "told"); }))
         ->setShieldBackStatus(true);
 }
 

@@ -169,7 +169,7 @@ private:
     void offerRating();
     void askAboutCutOffRun();
     /// False when the save did not keep the run given up, which then still waits.
-    bool abandonCutOffRun();
+    [[nodiscard]] bool abandonCutOffRun();
     /// Hands over what is owed from before: the goods of packs paid for, the other goods owed, and the answers to gift
     /// codes and coupon spends that never came. Not while a run waits to be continued: the run carries its own
     /// bag and currencies home over the town's, and whatever came meanwhile would be lost; it all comes once the run

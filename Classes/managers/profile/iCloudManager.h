@@ -36,7 +36,7 @@ public:
     /// switched to his, and what was asked here stays with the save that it replaces. The download's time and the pause
     /// of the transfers start, and the download is deleted with the run's archive point. From Applied on, the game must
     /// start again; on NotSaved the download is deleted and the game database is as it was.
-    static Applied applyDownload(bool sameAccount);
+    [[nodiscard]] static Applied applyDownload(bool sameAccount);
     /// Deletes the download, with what a kill may have left of it: its journal and a copy cut short. Also at the
     /// start, since no download outlives the game that asked for it.
     static void discardDownload();

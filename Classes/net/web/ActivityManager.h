@@ -41,7 +41,7 @@ public:
     void initDiamondActivity(ActivityData* activity);
     /// Gives the hero the town's buff while its activity runs and takes it away otherwise, and keeps the hero's buffs
     /// in one commit; false when the save did not keep them, the buffs then read again from the save.
-    bool grantTownBuff();
+    [[nodiscard]] bool grantTownBuff();
     void countTimeDifference();
 
     /// Drops what earlier answers left.

@@ -34,7 +34,7 @@ public:
     enum class Bonus { Given, NotOffered, NotSaved };
     /// With the featured entry's app installed and its offer not yet taken, gives its diamonds and notes the offer as
     /// taken, in one commit; `diamonds` is then what was given.
-    Bonus collectInstallBonus(int& diamonds);
+    [[nodiscard]] Bonus collectInstallBonus(int& diamonds);
     /// Where the list's pictures are downloaded to.
     std::string getDownFilePath() const;
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Notices.h"
@@ -52,7 +53,8 @@ TEST_F(CloudDownload, AKillAtAnyWriteOfTheApplicationLeavesTheOldSaveOrTheDownlo
     const int kills = killAtEveryWrite(
         [download = download] {
             engine::files::write(downloadPath(), download);
-            iCloudManager::applyDownload(true);
+            // Cut short at a write of the copy, it answers that the save did not take it; the judge reads what it kept.
+            notActedOn(iCloudManager::applyDownload(true), "judged");
         },
         [asked = asked] {
             if (!stillAsked(asked)) return false;

@@ -39,7 +39,7 @@ TEST_F(InstallBonus, AKillAtAnyWriteOfTheBonusLeavesTheOfferTakenExactlyWhenItsD
     const int kills = killAtEveryWrite(
         [] {
             int given = 0;
-            games().collectInstallBonus(given);
+            EXPECT_EQ(games().collectInstallBonus(given), DiscoveryDataManager::Bonus::Given);
         },
         [before] {
             const bool taken = GameController::getMoreGameReceiveVersion() >= 3;
