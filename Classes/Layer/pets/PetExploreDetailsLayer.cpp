@@ -12,7 +12,6 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
-#include "managers/achievements/AchievementManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -246,16 +245,10 @@ void PetExploreDetailsLayer::send() {
     if (chosen.empty()) return;
 
     std::vector<int> party;
-    bool rabbit = false;
-    for (const PetInfoExploreCell* row : chosen) {
-        party.push_back(row->getPetId());
-        rabbit = rabbit || row->getPetId() == PetExploreManager::kRabbitPet;
-    }
+    for (const PetInfoExploreCell* row : chosen) party.push_back(row->getPetId());
     if (!explore().sendParty(*expedition_, party, DataController::getNetworkTime())) {
         // The map beneath is drawn anew, from the records read again, as this closes.
         saveCycle::readBackAndTell();
-    } else if (rabbit) {
-        AchievementManager::getInstance()->doAchieveRabbitPetExplore();
     }
     removeFromParent();
 }

@@ -10,6 +10,7 @@
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
@@ -213,6 +214,8 @@ bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
     const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
     record.end_time = std::to_string(now + seconds);
     const bool sent = sql::run(record.makeUpdateSql(TOLM_MODE_NORMAL));
+    if (std::ranges::find(petIds, kRabbitPet) != petIds.end())
+        AchievementManager::getInstance()->doAchieveRabbitPetExplore();
     return together.commit() && sent;
 }
 

@@ -71,7 +71,8 @@ public:
     /// Whether the reward of a point can be collected now, by the last known server time.
     static bool canReward(const PetExploreData* record);
     /// Sends the pets out from the point at `now`, for the expedition's length less the party's bonus: each pet's
-    /// outing is counted and marked, and the point's record written, all together. False when the save did not keep it.
+    /// outing is counted and marked, the rabbit's achievement counted when he goes, and the point's record written, all
+    /// together. False when the save did not keep it.
     [[nodiscard]] bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
     /// Calls every party home without rewards, the records and the pets in one commit; the boxes stay. False when the
     /// save did not keep it.

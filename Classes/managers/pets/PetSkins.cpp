@@ -75,7 +75,9 @@ PetManager::SkinChange PetManager::wearSkin(Pet* pet, const std::string& skinNam
     if (!pet || !pet->getPetData() || !mayWear(*pet->getPetData(), skinName)) return SkinChange::Closed;
     const std::string before = pet->getPetData()->pet_using_skin_id;
     pet->setPetSkin(skinName);
-    if (!savePetToSql(pet)) {
+    sql::Transaction alone;
+    if (!savePetToSql(pet)) alone.abandon();
+    if (!alone.commit()) {
         pet->setPetSkin(before);
         return SkinChange::NotSaved;
     }

@@ -1,3 +1,4 @@
+#include "managers/achievements/AchievementManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/WriteKills.h"
 
@@ -7,6 +8,15 @@ using namespace sample;
 namespace {
 
 constexpr long long kHour = 3600;
+/// The achievement that counts the rabbit's expeditions.
+constexpr int kRabbitScouting = 222001;
+
+/// How often the save has counted the rabbit going out, or -1 when it has no such achievement.
+int rabbitScoutingSaved() {
+    const auto& entries = AchievementManager::getInstance()->getAllAchieveEntityFromDB(false);
+    const auto found = entries.find(kRabbitScouting);
+    return found == entries.end() ? -1 : found->second->curValue;
+}
 
 }  // namespace
 
@@ -57,7 +67,12 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfARefreshByHandCountsItWithThePointsItRol
 TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotBegun) {
     const auto goldInSave = [] { return GameController::DB_getGold(kNormal, false); };
     const int gold = goldInSave();
-    // Sending the ice sprite and the rabbit down the trail: their outings, their state and the party's record.
+    AchievementManager& achievements = *AchievementManager::getInstance();
+    ASSERT_TRUE(achievements.initTable());
+    achievements.updateData(false);
+    ASSERT_EQ(rabbitScoutingSaved(), 0);
+    // Sending the ice sprite and the rabbit down the trail: their outings, their state, the rabbit's achievement and
+    // the party's record.
     int kills = killAtEveryWrite(
         [] {
             PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox));
@@ -71,7 +86,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotB
                 if ((petRecord(pet).now_act_status == PetState::kExploring) != sent) return false;
                 if (petRecord(pet).pet_explore_number != (sent ? 1 : 0)) return false;
             }
-            return true;
+            return rabbitScoutingSaved() == (sent ? 1 : 0);
         });
     EXPECT_GE(kills, 2);
 
