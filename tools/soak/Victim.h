@@ -212,6 +212,11 @@ private:
     void awaitAskedAnswers();
     /// The expedition's errand, in VictimFetching.cpp.
     void sendOrFetchPets();
+    /// The video on the expedition map, which gives the day's free refresh back in a commit of its own and counts
+    /// against the map's videos of the day once it is kept.
+    void watchExpeditionVideo();
+    void openExpeditionMap();
+    void closeExpeditionMap();
     void openChests();
     /// With the bag full, the player makes room for the chest's goods half the time, and otherwise lets them go.
     void answerFullBag();

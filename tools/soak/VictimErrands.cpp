@@ -213,6 +213,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::enterDailyByGate, "a daily entry through the gate"},
         {&Victim::watchTownVideo, "a video's diamonds in town"},
         {&Victim::watchPondVideo, "a video's catches at the pond"},
+        {&Victim::watchExpeditionVideo, "a video's refresh of the expedition map"},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},

@@ -1,4 +1,5 @@
-// The expedition errand: a party sent down the first trail, waited for, and its chests fetched into the bag.
+// The expedition errand: a party sent down the first trail, waited for, and its chests fetched into the bag; and the
+// map's video, which gives the day's free refresh back and counts against the day's videos once that is kept.
 //
 // A chest whose goods the bag cannot take stays on the point until the player has made room or let them go, so a kill
 // while he makes room leaves it there to fetch, as the last step written down has it. A paid chest in a run opened
@@ -13,6 +14,7 @@
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/PetExploreData.h"
+#include "foundation/AdEventType.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -23,6 +25,7 @@
 #include "map/model/Direction.h"
 #include "map/model/MapManager.h"
 #include "map/objects/TreasureItem.h"
+#include "platform/UPManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
@@ -54,7 +57,7 @@ int fillerPiece() {
 
 }  // namespace
 
-void Victim::sendOrFetchPets() {
+void Victim::openExpeditionMap() {
     // The keeper of the pets may have a task to tell of before she offers the map.
     reach(turnTo(TOWNS_BUILDING::Crack), "the town does not turn");
     for (int talks = 0; talks < 5 && !driver_.find<PopUpMenu>(); ++talks) {
@@ -65,13 +68,18 @@ void Victim::sendOrFetchPets() {
     driver_.wait(1);
     // The map that opens on a new day or half day has had its own commit.
     noteStep();
-    const auto closeMap = [this] {
-        for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
-            driver_.tap(Vec2{10, 10});
-            driver_.wait(0.5f);
-        }
-        require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
-    };
+}
+
+void Victim::closeExpeditionMap() {
+    for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
+        driver_.tap(Vec2{10, 10});
+        driver_.wait(0.5f);
+    }
+    require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
+}
+
+void Victim::sendOrFetchPets() {
+    openExpeditionMap();
     if (!PetExploreManager::getInstance()->recordOf(kTrail) && driver_.tap("ui_btn_checkpoint_refresh_01.png")) {
         // A map without points: the day's free refresh rolls them.
         driver_.wait(1);
@@ -80,7 +88,7 @@ void Victim::sendOrFetchPets() {
     }
     const PetExploreData* trail = PetExploreManager::getInstance()->recordOf(kTrail);
     if (!trail || !driver_.tap("ui_prepare_level1.png")) {
-        closeMap();
+        closeExpeditionMap();
         reach(false, "the first trail is not on the map");
     }
     // A box that a party left behind is opened from the point too.
@@ -102,7 +110,7 @@ void Victim::sendOrFetchPets() {
         answerTips();
         driver_.passTime(toLong(trail->end_time) - DataController::getNetworkTime() + 5);
     }
-    closeMap();
+    closeExpeditionMap();
 }
 
 void Victim::openChests() {
@@ -255,4 +263,33 @@ void Victim::checkPaidChest() {
         tally("paid chests killed before the run was saved with them");
     }
     ledger_.note(Ledger::Entry::PaidChest, "");
+}
+
+void Victim::watchExpeditionVideo() {
+    reach(UPManager::getInstance()->isReady(AdEventType::PetExpedition), "the map's videos of the day are spent");
+    openExpeditionMap();
+    PetExploreManager& map = *PetExploreManager::getInstance();
+    if (map.refreshOffer() == MapRefreshOffer::Free) {
+        // Only a map whose free refresh of the day is used offers the video: the free one is taken first, a commit of
+        // its own.
+        require(driver_.tap("ui_btn_checkpoint_refresh_01.png"), "the map offers no free refresh");
+        driver_.wait(1);
+        answerTips();
+        noteStep();
+        tally("expedition maps rolled by hand");
+    }
+    if (map.refreshOffer() != MapRefreshOffer::Video) {
+        closeExpeditionMap();
+        reach(false, "the map offers no video");
+    }
+    const int watched = DataController::getADPetExploreNum();
+    require(driver_.tap("ui_btn_checkpoint_refresh_02.png"), "the map's video cannot be asked for");
+    // The stand-in's video ends at once; the refresh it gives back is kept as it returns.
+    driver_.wait(1);
+    const bool given = map.refreshOffer() == MapRefreshOffer::Free;
+    answerTips();
+    require(given == (DataController::getADPetExploreNum() == watched + 1),
+            "the map's video is counted without its refresh");
+    tally(given ? "expedition videos watched" : "expedition videos not saved");
+    closeExpeditionMap();
 }
