@@ -132,8 +132,7 @@ void enterDungeon(int step, TOLM_MODE mode) {
 /// The town sums up a dream or an endless run brought home on a board of its own; one given up queues it itself.
 [[nodiscard]] bool queueGameOverBoard(TOLM_MODE mode) {
     if (mode == TOLM_MODE_ENDLESS) {
-        DataController::setDailyDungeonStyleIndex(-1);
-        return GameController::setNeedShowEndlessModeGameOver(true);
+        return DataController::setDailyDungeonStyleIndex(-1) && GameController::setNeedShowEndlessModeGameOver(true);
     }
     if (mode == TOLM_MODE_DREAM)
         return GameController::setDreamModeIsSuccessToTown(true) && GameController::setNeedShowDreamModeGameOver(true);

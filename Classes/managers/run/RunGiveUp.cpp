@@ -46,14 +46,14 @@ GiveUp giveUp(From from) {
             whole.abandon();
     } else if (from == From::RunToTown && mode == TOLM_MODE_ENDLESS) {
         // Queued with the give-up, so that a game ended on the way home still sums up the run it let go.
-        DataController::setDailyDungeonStyleIndex(-1);
-        if (!GameController::setNeedShowEndlessModeGameOver(true)) whole.abandon();
+        if (!DataController::setDailyDungeonStyleIndex(-1) || !GameController::setNeedShowEndlessModeGameOver(true))
+            whole.abandon();
     } else if (from == From::RunToTown && mode == TOLM_MODE_DREAM) {
         if (!GameController::setDreamModeIsSuccessToTown(false) || !GameController::setNeedShowDreamModeGameOver(true))
             whole.abandon();
     } else if (from == From::RunToTitle) {
         // The next daily run draws its style anew.
-        DataController::setDailyDungeonStyleIndex(-1);
+        if (!DataController::setDailyDungeonStyleIndex(-1)) whole.abandon();
     }
     if (!markRunCopySpent()) whole.abandon();
     if (!whole.commit()) {

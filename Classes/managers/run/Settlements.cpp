@@ -79,8 +79,8 @@ EndlessSettlement settleEndless() {
     settled.granted = grantEndlessReward(settled.reward);
     if (!game().setChooseTolmMode(TOLM_MODE_NORMAL) || !GameController::setNeedShowEndlessModeGameOver(false))
         whole.abandon();
-    DataController::setEndlessDifficulty(1);
-    DataController::setDailyDungeonStyleIndex(kNoStyle);
+    if (!DataController::setEndlessDifficulty(1) || !DataController::setDailyDungeonStyleIndex(kNoStyle))
+        whole.abandon();
     settled.saved = saveCycle::committed(whole);
     // The save holds the mode as it was; only memory is put back.
     if (!settled.saved) notActedOn(game().setChooseTolmMode(chosenBefore), "memory");

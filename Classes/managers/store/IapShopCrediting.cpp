@@ -142,7 +142,7 @@ struct Sale {
     if (productType == kOneTimeGiftPack) {
         const std::string bought = DataController::getOneTimeGiftBagId();
         const std::string id = std::to_string(kOneTimeGiftPack);
-        DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
+        sale.written = DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
     } else if (productType == kExplorerSupply) {
         sale.written = ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
         ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
