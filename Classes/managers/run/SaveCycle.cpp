@@ -1,3 +1,4 @@
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
@@ -106,7 +107,7 @@ void upgradeSchema() {
     // A column that failed to be added is counted by the upgrade, which is then tried again at the next start.
     keptOrLogged(
         [] {
-            sql::upgradeDeclaredTables();
+            notActedOn(sql::upgradeDeclaredTables(), "counted");
             return true;
         },
         "the declared tables brought up to date");
