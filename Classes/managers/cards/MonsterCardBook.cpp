@@ -30,8 +30,7 @@ bool MonsterCardManager::addCardDataByCardId(int cardId) {
     if (!card || card->isOwned) return false;
     const std::string entry = fmt::format("{};{};1;0;0", cardId, card->level);
     cardDataText = cardDataText.empty() ? entry : cardDataText + "," + entry;
-    storeAndRebuild();
-    return true;
+    return storeAndRebuild();
 }
 
 int MonsterCardManager::refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const {

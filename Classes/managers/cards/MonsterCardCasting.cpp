@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
@@ -55,7 +56,7 @@ void MonsterCardManager::rewriteCasting(int slot, int cardId, std::int64_t endTi
 
 void MonsterCardManager::intoTheCardSlot(int slot, const CardData* card) {
     rewriteCasting(slot, card->cardId, 0, true);
-    storeAndRebuild();
+    notActedOn(storeAndRebuild(), "told");
 }
 
 int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
@@ -114,8 +115,7 @@ int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     rewriteOwned([cardId](CardData& card) {
         if (card.cardId == cardId) whole::add(card.level, 1);
     });
-    storeAndRebuild();
-    return 0;
+    return storeAndRebuild() ? 0 : kNotSaved;
 }
 
 void MonsterCardManager::clearNewCardSlot() {
@@ -132,7 +132,7 @@ void MonsterCardManager::clearNewCardSlot() {
     }
     if (!lastWasNew || entries.empty()) return;
     cardDataText = records::writeList(entries, ',');
-    storeAndRebuild();
+    notActedOn(storeAndRebuild(), "told");
 }
 
 void MonsterCardManager::fixCastingDatas() {
@@ -143,5 +143,5 @@ void MonsterCardManager::fixCastingDatas() {
         if (!outside(record)) entries.push_back(entryOf(record->slot, record->cardId, record->endTime));
     }
     castingText = records::writeList(entries, ',');
-    storeAndRebuild();
+    notActedOn(storeAndRebuild(), "told");
 }

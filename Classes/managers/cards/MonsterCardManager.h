@@ -39,6 +39,7 @@ public:
     MonsterCardManager* revertData();
     /// Rebuilds the records from the stored texts, resets the daily refines on a new server day and renews the card
     /// bonuses of the buff store.
+    /// Rebuilds the records from the texts, and the hero's buffs of the cards, as a load does.
     void updateCardDatas();
 
     CardList getHaveCardDatas() const { return haveCardDatas; }
@@ -53,7 +54,9 @@ public:
     int getCardIdByMonsterId(int monsterId) const;
     /// Whether the card exists and is not owned yet.
     bool cardIdIsMeetsTheRule(int cardId) const;
-    bool addCardDataByCardId(int cardId);
+    /// Adds a card not yet owned, in a commit of its own or the operation's; false when it is owned, unknown or the
+    /// save did not keep it.
+    [[nodiscard]] bool addCardDataByCardId(int cardId);
     /// What a paid step answers when its commit failed: nothing of it happened, in memory or in the save.
     static constexpr int kNotSaved = 5;
 
@@ -134,7 +137,13 @@ private:
     /// Writes the casting slots back as text, with the targeted slot's new values.
     void rewriteCasting(int slot, int cardId, std::int64_t endTime, bool appendWhenMissing);
     /// Answers whether the save kept the cards; the records are rebuilt from what memory then holds either way.
-    bool storeAndRebuild();
+    /// Writes the row, then rebuilds the records and the cards' buffs, in a commit of its own or the operation's;
+    /// false when the save did not keep it, and the player is told.
+    [[nodiscard]] bool storeAndRebuild();
+    /// The records rebuilt from the texts, in memory only.
+    void rebuildCards();
+    /// The records rebuilt and the hero's buffs of the cards written; answers whether the save took the buffs.
+    [[nodiscard]] bool rebuildAndSettleBuffs();
     /// Adds the experience and answers whether the book rose a level; writes and tells nothing.
     bool gainBookExp(int gain);
     static void announceBookExp(bool levelRose);

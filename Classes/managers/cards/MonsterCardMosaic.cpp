@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/Answers.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
@@ -33,7 +34,7 @@ void MonsterCardManager::mosaicCardForSlot(const CardData* card, int page, int s
             owned.slotNumber = slot;
         }
     });
-    if (changed) storeAndRebuild();
+    if (changed) notActedOn(storeAndRebuild(), "told");
 }
 
 bool MonsterCardManager::cardDeckIsActivation(const std::string& deckId) const {

@@ -107,6 +107,11 @@ bool MonsterCardManager::readSqlData(TOLM_MODE) {
     return true;
 }
 
+bool MonsterCardManager::rebuildAndSettleBuffs() {
+    rebuildCards();
+    return TolmBuffManager::getInstance()->refreshCardBuff();
+}
+
 void MonsterCardManager::caseKeyToAttr(const std::string& column, const std::string& value) {
     if (column == "level")
         cardBookLevel = toInt(value);
@@ -139,9 +144,8 @@ MonsterCardManager* MonsterCardManager::revertData() {
 }
 
 bool MonsterCardManager::storeAndRebuild() {
-    const bool kept = saveCycle::keptOrTold([this] { return commitDataToDB(); });
-    updateCardDatas();
-    return kept;
+    // The buffs of the cards set in the mosaic are kept with the cards; one that the save refused reads both back.
+    return saveCycle::keptOrTold([this] { return commitDataToDB() && rebuildAndSettleBuffs(); });
 }
 
 void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {
@@ -153,11 +157,8 @@ bool MonsterCardManager::inOneCommit(const std::function<bool()>& change, const 
     const int level = cardBookLevel, exp = cardBookExp, ordinary = ordinaryNumber, special = specialNumber;
     const std::string casting = castingText, owned = cardDataText;
     sql::Transaction together;
-    if (!change() || !commitDataToDB()) together.abandon();
-    if (together.commit()) {
-        updateCardDatas();
-        return true;
-    }
+    if (!change() || !commitDataToDB() || !rebuildAndSettleBuffs()) together.abandon();
+    if (together.commit()) return true;
     giveBack();
     cardBookLevel = level;
     cardBookExp = exp;
@@ -165,7 +166,8 @@ bool MonsterCardManager::inOneCommit(const std::function<bool()>& change, const 
     specialNumber = special;
     castingText = casting;
     cardDataText = owned;
-    updateCardDatas();
+    // The buffs in memory follow the cards back; the save holds them as they were.
+    saveCycle::keptOrLogged([this] { return rebuildAndSettleBuffs(); }, "the cards' buffs as they were");
     return false;
 }
 
@@ -190,21 +192,23 @@ CardPtr MonsterCardManager::makeCard(int cardId, int level, const Table& buffTab
 }
 
 void MonsterCardManager::updateCardDatas() {
+    rebuildCards();
+    // As the cards are read: the save holds the buffs of the cards that it holds.
+    notActedOn(TolmBuffManager::getInstance()->refreshCardBuff(), "loading");
+}
+
+void MonsterCardManager::rebuildCards() {
     allCardDatas.clear();
     haveCardDatas.clear();
     castingDatas.clear();
 
+    // A new day's refines start in memory and are kept with the first change of the cards, as the row is written
+    // whole: a look at the cards writes nothing.
     const long long now = DataController::getNetworkTime();
     if (now > kNoServerTimeValue && DataController::isAfterOneDayCross12PM(toLong(refineTime), now)) {
-        const std::string lastRefine = std::exchange(refineTime, GameController::ltos(now));
-        const int ordinary = std::exchange(ordinaryNumber, 0), special = std::exchange(specialNumber, 0);
-        // A day that the save did not start goes on as the last one, as the cards are read again from it; the next
-        // look starts it.
-        if (!commitDataToDB()) {
-            refineTime = lastRefine;
-            ordinaryNumber = ordinary;
-            specialNumber = special;
-        }
+        refineTime = GameController::ltos(now);
+        ordinaryNumber = 0;
+        specialNumber = 0;
     }
 
     const Table buffTable = GameController::getInstance()->tolmEventBuffConfig;
@@ -234,8 +238,6 @@ void MonsterCardManager::updateCardDatas() {
         castingDatas.push_back(std::make_shared<CastingData>(
             CastingData{.slot = fields[0], .cardId = fields[1], .endTime = fields[2], .isOpen = open >= fields[0]}));
     }
-
-    TolmBuffManager::getInstance()->refreshCardBuff();
 }
 
 CardList MonsterCardManager::getNotHaveCardDatas() const {

@@ -22,7 +22,7 @@ std::vector<float> linesOf(const Node* banner) {
 }
 
 TEST_F(CardScreens, TheDropPopupShowsTheCardsLinesAndClosesOnlyByItsButton) {
-    cards().addCardDataByCardId(kDemonCard);
+    EXPECT_TRUE(cards().addCardDataByCardId(kDemonCard));
     int closed = 0;
     auto* popup = GetMonsterCardLayer::create(kDemonCard, [&] { ++closed; });
     present(popup);
@@ -47,7 +47,7 @@ TEST_F(CardScreens, TheDropPopupShowsTheCardsLinesAndClosesOnlyByItsButton) {
 }
 
 TEST_F(CardScreens, TheRootOpensOnTheCardListAndItsCloseClearsTheNewMarks) {
-    cards().addCardDataByCardId(kMouseCard);
+    EXPECT_TRUE(cards().addCardDataByCardId(kMouseCard));
     present(MonsterCardRootLayer::create());
     driver.step(2);
     ASSERT_TRUE(driver.find<MonsterCardLayer>());

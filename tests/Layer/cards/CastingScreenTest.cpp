@@ -15,7 +15,7 @@ namespace {
 class CastingScreen : public CardScreens {
 protected:
     CastingScreen() {
-        cards().addCardDataByCardId(kMouseCard);
+        EXPECT_TRUE(cards().addCardDataByCardId(kMouseCard));
         cards().cardBookLevel = 2;
         EXPECT_TRUE(cards().commitDataToDB());
         cards().updateCardDatas();

@@ -15,7 +15,7 @@ class MosaicScreen : public CardScreens {
 protected:
     MosaicScreen() {
         for (const int card : {kMouseCard, kBatCard, kThiefCard, kIdolCard, kWormCard})
-            cards().addCardDataByCardId(card);
+            EXPECT_TRUE(cards().addCardDataByCardId(card));
         cards().cardBookLevel = 2;  // slots 1 to 4 of the first page are open
         cards().updateCardDatas();
     }

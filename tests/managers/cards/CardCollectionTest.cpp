@@ -76,7 +76,7 @@ TEST_F(CardsTest, TheRowComesBackWholeAndRecordsHeldOutliveAReload) {
 }
 
 TEST_F(CardsTest, RefinesResetOnTheFirstRebuildOfALaterServerDay) {
-    EXPECT_EQ(storedColumn("refineTime"), std::to_string(kMonday)) << "the first rebuild with a server time";
+    EXPECT_EQ(cards().refineTime, std::to_string(kMonday)) << "the first rebuild with a server time";
 
     cards().ordinaryNumber = 2;
     DataController::setNetWorkTime(kMonday + 11 * 3600);
@@ -86,7 +86,7 @@ TEST_F(CardsTest, RefinesResetOnTheFirstRebuildOfALaterServerDay) {
     DataController::setNetWorkTime(kMonday + 12 * 3600);
     cards().updateCardDatas();
     EXPECT_EQ(std::pair(cards().ordinaryNumber, cards().specialNumber), std::pair(0, 0));
-    EXPECT_EQ(storedColumn("refineTime"), std::to_string(kMonday + 12 * 3600));
+    EXPECT_EQ(cards().refineTime, std::to_string(kMonday + 12 * 3600));
 
     cards().ordinaryNumber = 4;
     cards().refineTime = "1300000000";
@@ -95,19 +95,23 @@ TEST_F(CardsTest, RefinesResetOnTheFirstRebuildOfALaterServerDay) {
     EXPECT_EQ(cards().ordinaryNumber, 4) << "nothing resets while no server time was ever received";
 }
 
-TEST_F(CardsTest, ADayThatTheSaveRefusesToStartGoesOnAsTheLastUntilItCan) {
+TEST_F(CardsTest, ALaterDayAtTheCardsWritesNothingAndIsKeptWithTheirFirstChange) {
     cards().ordinaryNumber = 2;
     ASSERT_TRUE(cards().commitDataToDB());
     DataController::setNetWorkTime(kMonday + 12 * 3600);
     {
         const RefusedWrites full;
-        cards().updateCardDatas();
+        reload();
+        EXPECT_EQ(cards().refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 10)
+            << "a look on a new day, which the save need not keep";
     }
-    EXPECT_EQ(std::pair(cards().ordinaryNumber, cards().refineTime), std::pair(2, std::to_string(kMonday)))
-        << "the refines of the day that the save holds";
-    cards().updateCardDatas();
-    EXPECT_EQ(cards().ordinaryNumber, 0);
-    EXPECT_EQ(storedColumn("refineTime"), std::to_string(kMonday + 12 * 3600));
+    EXPECT_EQ(std::pair(storedColumn("ordinaryNumber"), storedColumn("refineTime")),
+              std::pair(std::string("2"), std::to_string(kMonday)));
+    reload();
+    EXPECT_EQ(cards().ordinaryNumber, 0) << "read again on the same new day";
+    own({kMouseCard});
+    EXPECT_EQ(std::pair(storedColumn("ordinaryNumber"), storedColumn("refineTime")),
+              std::pair(std::string("0"), std::to_string(kMonday + 12 * 3600)));
 }
 
 TEST_F(CardsTest, CardsAreAddedOnceAndSurviveADeathInARun) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
 #include "tests/support/WriteKills.h"
@@ -26,6 +29,7 @@ struct Saved {
 
 TEST_F(CardsTest, AKillAtAnyWriteOfADiamondRefineLeavesTheDiamondsSpentExactlyWhenTheExperienceIsThere) {
     setDiamonds(100);
+    ASSERT_TRUE(cards().commitDataToDB()) << "a row to refine, as a game whose cards have changed once has";
     const Saved before = Saved::now();
     const int kills = killAtEveryWrite(
         [] { MonsterCardManager::getInstance()->addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special); },
@@ -70,6 +74,28 @@ TEST_F(CardsTest, AKillAtAnyWriteOfACastingOrAHurryLeavesThePriceTakenExactlyWhe
             const Saved after = Saved::now();
             const bool hurried = after.casting != before.casting;
             return after.diamonds == before.diamonds - (hurried ? 5 * kMinutePrice : 0);
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(CardsTest, AKillAtAnyWriteOfACardSetInTheMosaicLeavesItsBonusStoredExactlyWhenTheCardIsSet) {
+    own({kMouseCard});
+    const int kills = killAtEveryWrite(
+        [] {
+            MonsterCardManager& cards = *MonsterCardManager::getInstance();
+            cards.mosaicCardForSlot(cards.getCardDataById(kMouseCard).get(), 1, 1);
+        },
+        [] {
+            const auto row = sql::firstRow("select * from card_table where id = 1");
+            // No buffs stored at all before the first.
+            const sql::Access access;
+            const auto bonus =
+                DBUtil::tableIsExist("table_Tolm_Buff")
+                    ? sql::firstRow(fmt::format("select count(*) as held from table_Tolm_Buff where tolm_buff_id = {}",
+                                                kAttackBonus))
+                    : std::nullopt;
+            const bool set = row && row->getString("cardData") == "11;1;1;1;1";
+            return (bonus && bonus->getInt("held") == 1) == set;
         });
     EXPECT_GE(kills, 1);
 }

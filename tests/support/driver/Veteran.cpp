@@ -175,7 +175,8 @@ void giveCompanions() {
     MonsterCardManager& cards = *MonsterCardManager::getInstance();
     const std::vector<std::string>& cardIds = cards.basisConfig.keys();
     for (std::size_t index = 0; index < std::min(kCards, cardIds.size()); ++index)
-        cards.addCardDataByCardId(toInt(cardIds[index]));
+        // Within the veteran's one transaction, whose commit answers for it.
+        notActedOn(cards.addCardDataByCardId(toInt(cardIds[index])), "transaction");
     const CardList owned = cards.getHaveCardDatas();
     if (!owned.empty()) cards.intoTheCardSlot(1, owned.front().get());
     if (owned.size() > 1) cards.mosaicCardForSlot(owned.back().get(), 1, 1);
