@@ -61,8 +61,9 @@ void createTables(int step) {
     saveCycle::keptOrLogged(
         [] {
             // The transaction around them answers for the drops.
-            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager>(
+            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager>(
                 [](auto* manager) { manager->dropTable(); });
+            notActedOn(NotesTaskManager::getInstance()->dropTable(), "transaction");
             notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
             TolmBuffManager::dropTable();
             // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.

@@ -70,10 +70,12 @@ bool approveName(const std::string& name) {
     return false;
 }
 
-void createTablesOfNewGame() {
-    NotesTaskManager::getInstance()->dropTable();
+/// The missions' table made anew and every table of a new game made where missing; within the new game's commit.
+bool createTablesOfNewGame() {
+    if (!NotesTaskManager::getInstance()->dropTable()) return false;
     logInfo("CreateCharacter Init DB tables");
     saveCycle::createTables();
+    return true;
 }
 
 }  // namespace
@@ -177,9 +179,10 @@ void CreateCharacter::getStartCallTest() {
     const std::string name = nameEdit->getText();
     if (!previewHero || !approveName(name)) return;
 
-    createTablesOfNewGame();
-    // The face and the mark that the character exists are kept together, or the player is told and may start again.
+    // The new game's tables, the face and the mark that the character exists are kept together, or the player is
+    // told and may start again.
     if (!saveCycle::keptOrTold([this] {
+            if (!createTablesOfNewGame()) return false;
             previewHero->commitModel();
             return GameController::setIsCreatedCharacter(true);
         }))

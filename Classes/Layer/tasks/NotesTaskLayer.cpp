@@ -52,7 +52,7 @@ NotesTaskLayer* NotesTaskLayer::NotesTaskLayerCreate(std::function<void()> callb
 bool NotesTaskLayer::initCreate(std::function<void()> callback) {
     loadSheets({"ui_bg_missionboard.plist", "ui_noticeboard_btn.plist", "ui_mission_icon_hardmode.plist",
                 "general_ui_symbol.plist"});
-    missions().initLocalData();
+    notActedOn(missions().initLocalData(), "loading");
     callback_ = std::move(callback);
     addPanelCell();
     return true;
@@ -208,7 +208,9 @@ void NotesTaskCellLayer::leave(std::function<void()> then) {
 
 void NotesTaskCellLayer::getRemoveTask() {
     const int id = mission_->id;
-    leave([id] { missions().completeSingleTask(id); });
+    leave([id] {
+        if (!missions().completeSingleTask(id)) tellNotSaved();
+    });
 }
 
 void NotesTaskCellLayer::getCall() {

@@ -1,4 +1,5 @@
 #include "managers/tasks/NotesTaskManager.h"
+#include "foundation/Answers.h"
 #include "foundation/SoleInstance.h"
 #include "roles/FloorView.h"
 
@@ -157,7 +158,8 @@ std::vector<engine::RefPtr<NotesTaskEntity>> NotesTaskManager::getAllTaskEntityF
     return result;
 }
 
-void NotesTaskManager::initTable() { addAllTableToDB(); }
+// Within the start-up's or the new game's transaction, whose commit answers for it.
+void NotesTaskManager::initTable() { notActedOn(addAllTableToDB(), "transaction"); }
 
 bool NotesTaskManager::addAllTableToDB() {
     {
@@ -243,9 +245,10 @@ bool NotesTaskManager::initLocalData() {
     }
     rebuildTried_ = true;
     if (rebuild) {
-        // Once a process, broken tables are made again from the configuration.
-        dropTable();
-        return addAllTableToDB();
+        // Once a process, broken tables are made again from the configuration, in one commit.
+        sql::Transaction anew;
+        if (!dropTable() || !addAllTableToDB()) anew.abandon();
+        return anew.commit();
     }
     for (size_t i = 0; i < workingSet_.size() && i < rows.size(); ++i) fill(*workingSet_[i], rows[i]);
     return kept;
@@ -356,7 +359,7 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
         if (!together.commit()) {
             // What went to memory before the commit failed is read again from the save.
             saveCycle::loadForTown(TOLM_MODE_NORMAL);
-            initLocalData();
+            notActedOn(initLocalData(), "loading");
             return Collection::NotSaved;
         }
     }
@@ -470,5 +473,5 @@ void NotesTaskManager::updateData(TOLM_MODE mode, bool runCopy) {
     mode_ = mode;
     if (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS) return;
     runCopy_ = runCopy;
-    initLocalData();
+    notActedOn(initLocalData(), "loading");
 }

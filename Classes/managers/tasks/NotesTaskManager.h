@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -46,10 +47,11 @@ public:
     // Tables
 
     void initTable();
-    bool addAllTableToDB();
-    bool updataTable();  ///< The game never calls it.
-    bool dropTable();
-    bool commitData();  ///< The game never calls it.
+    [[nodiscard]] bool addAllTableToDB();
+    [[nodiscard]] bool updataTable();  ///< The game never calls it.
+    /// Drops both tables of the missions; false when either could not be. Callers hold the transaction.
+    [[nodiscard]] bool dropTable();
+    [[nodiscard]] bool commitData();  ///< The game never calls it.
     bool intoTolm();
     void saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
@@ -59,7 +61,8 @@ public:
 
     // The working set
 
-    bool initLocalData();
+    /// Fills the working set, drawing what it lacks in a commit of its own; false when the save did not keep it.
+    [[nodiscard]] bool initLocalData();
     void localData();
     /// `count` distinct indexes from 0 to `maxIndex`, or one when `count` is below 2.
     static std::vector<int> GetRandom(int count, int maxIndex);
@@ -68,9 +71,11 @@ public:
 
     // Progress
 
-    int getNowBlockId() const;        ///< The game never calls it.
-    int getExtractNum() const;        ///< The game never calls it.
-    bool completeSingleTask(int id);  ///< The game never calls it.
+    int getNowBlockId() const;  ///< The game never calls it.
+    int getExtractNum() const;  ///< The game never calls it.
+    /// Ends a mission and draws the next in one commit, within the caller's operation when one is open; false when
+    /// the save did not keep it.
+    [[nodiscard]] bool completeSingleTask(int id);
     /// Answers whether the save took the drawn mission and the bookkeeping.
     [[nodiscard]] bool insertTaskArr(int unused);                  ///< The game never calls it.
     void deleteTaskArr(int id);                                    ///< The game never calls it.
@@ -86,7 +91,8 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
-    void dropTables() override { dropTable(); }
+    // Within the reset's transaction, whose commit answers for it.
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     bool enterRun(TOLM_MODE) override { return intoTolm(); }
     void resumeRun(TOLM_MODE) override { switchToWriteToDb(false); }

@@ -60,7 +60,7 @@ TEST_F(BlockMissions, ABlockWithFewerMissionsThanPlacesGivesWhatItHas) {
     for (const int id : workingIds())
         EXPECT_TRUE(sql::run("update table_Task set _taskStatus = -1 where _taskId = " + std::to_string(id)));
     setCurrentBlock(11);  // one mission only
-    missions().initLocalData();
+    EXPECT_TRUE(missions().initLocalData());
     int drawn = 0;
     for (const auto& mission : missions().missions()) drawn += mission->blockId == 11;
     EXPECT_EQ(drawn, 1);
@@ -76,7 +76,7 @@ TEST_F(BlockMissions, ACompletionIdlesTheMissionDrawsAnotherAndCountsTheDraw) {
     int neverDrawn = 1;
     while (std::ranges::count(drawn, neverDrawn)) ++neverDrawn;
     random::setSource([finished, neverDrawn] { return neverDrawn < finished ? 0u : 1u; });
-    missions().completeSingleTask(finished);
+    EXPECT_TRUE(missions().completeSingleTask(finished));
     EXPECT_EQ(stored(finished, "_taskStatus"), -1);
     EXPECT_EQ(std::ranges::count(workingIds(), finished), 0);
     EXPECT_EQ(workingIds().size(), 5u) << "a replacement came in its place";
@@ -87,7 +87,7 @@ TEST_F(BlockMissions, TheReachedBlockTakesOverWhenItLiesAhead) {
     missions().initTable();
     EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 1));
     EXPECT_TRUE(game().setMaxFloor(kNormal, 15, 1));
-    missions().completeSingleTask(workingIds()[2]);
+    EXPECT_TRUE(missions().completeSingleTask(workingIds()[2]));
     EXPECT_EQ(stored(100001, "_taskDes"), 2) << "floors 11 to 20 are block 2";
     EXPECT_EQ(stored(100002, "_taskDes"), 1) << "counted from 0 again, with the draw just made";
     const auto& working = missions().missions();

@@ -15,7 +15,7 @@ protected:
             sql::run("update table_Task set _taskCountType = 0, _taskStatus = 1, _taskRewardCoins = 300, "
                      "_taskRewardGems = 20, _taskRewardItems = " +
                      std::to_string(sample::kPotion) + " where _taskId = " + std::to_string(finished)));
-        missions().initLocalData();
+        EXPECT_TRUE(missions().initLocalData());
     }
 
     static NotesTaskManager& missions() { return *NotesTaskManager::getInstance(); }
