@@ -235,7 +235,8 @@ void GameLogic::successBackToTowns() {
 
 void GameLogic::returnHomeWith(ItemData* item) {
     if (item) {
-        EquipmentManager::getInstance()->useItem(item, 1);
+        // In the run, whose commit on the way home carries the bag.
+        notActedOn(EquipmentManager::getInstance()->useItem(item, 1), "memory");
         UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
     }
     successBackToTowns();

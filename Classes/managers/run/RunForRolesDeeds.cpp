@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -97,7 +98,8 @@ void RunForRoles::heroLeftFloor() {
 
 void RunForRoles::heroReturned(ItemData* item) {
     if (item) {
-        EquipmentManager::getInstance()->useItem(item, 1);
+        // In the run, whose commit on the way home carries the bag.
+        notActedOn(EquipmentManager::getInstance()->useItem(item, 1), "memory");
         UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
     }
     GameLogic::getInstance()->successBackToTowns();

@@ -1,6 +1,7 @@
 #include "managers/workshops/SmithyWork.h"
 
 #include "data/EquipmentData.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -46,7 +47,7 @@ Outcome affordability(const smithy_work::Payment& price) {
 [[nodiscard]] Outcome finish(sql::Transaction& work) {
     if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
     if (work.commit()) return Outcome::Done;
-    if (!inDungeon()) inventory().updateData(TOLM_MODE_NORMAL, false);
+    if (!inDungeon()) notActedOn(inventory().updateData(TOLM_MODE_NORMAL, false), "loading");
     return Outcome::NotSaved;
 }
 
@@ -60,8 +61,8 @@ Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentD
     sql::Transaction work;
     if (!pay(price)) work.abandon();
     const bool success = XqUtils::getRandomInt(0, 99) < successRate;
-    if (blessings && blessingsUsed > 0) inventory().useItem(blessings, blessingsUsed);
-    inventory().doStrengthen(target, material, success);
+    if (blessings && blessingsUsed > 0 && !inventory().useItem(blessings, blessingsUsed)) work.abandon();
+    if (!inventory().doStrengthen(target, material, success)) work.abandon();
     if (success)
         NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
             NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);

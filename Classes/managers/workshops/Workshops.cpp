@@ -25,7 +25,7 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
 
     const engine::RefPtr<GoodsData> analysed = &piece;
     sql::Transaction pieceForFind;
-    inventory.sellEquipmentOrItem(&piece, 1);
+    if (!inventory.sellEquipmentOrItem(&piece, 1)) pieceForFind.abandon();
     if (terms.normalMaterial > 0 && !game().addErmn(mode, -terms.normalMaterial)) pieceForFind.abandon();
     if (terms.specialMaterial > 0 && !game().addErms(mode, -terms.specialMaterial)) pieceForFind.abandon();
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
@@ -36,7 +36,8 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
 
 bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
     sql::Transaction piecesForYield;
-    for (GoodsData* piece : pieces) EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1);
+    for (GoodsData* piece : pieces)
+        if (!EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1)) piecesForYield.abandon();
     if (yield.normalMaterial > 0 && !game().addErmn(mode, yield.normalMaterial)) piecesForYield.abandon();
     if (yield.specialMaterial > 0 && !game().addErms(mode, yield.specialMaterial)) piecesForYield.abandon();
     if (yield.ore > 0 && !game().addStrengtheningStone(mode, yield.ore)) piecesForYield.abandon();
