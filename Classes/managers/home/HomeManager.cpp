@@ -141,7 +141,8 @@ sql::Statements HomeManager::makeDropTableSql(TOLM_MODE mode, bool) const {
 }
 
 void HomeManager::dropTable() {
-    homeTable().drop();
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!homeTable().drop()) return;
     revertData();
 }
 

@@ -63,7 +63,8 @@ bool RecordManager::commitDataToDB() {
 }
 
 void RecordManager::dropTable() {
-    recordTable().drop();
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!recordTable().drop()) return;
     revertData();
 }
 
