@@ -827,4 +827,103 @@ TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
 INSTANTIATE_TEST_SUITE_P(, RefusingSaveInARun, testing::ValuesIn(kRunRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
+class RefusingSaveAtTheSmithy;
+
+/// The same for the benches of the town's smithy: the bench is set up while the save takes writes, and its button
+/// pressed while it refuses them.
+struct SmithyRefusal {
+    const char* name;
+    std::function<void(RefusingSaveAtTheSmithy&)> prepare;
+    std::function<void(RefusingSaveAtTheSmithy&)> act;
+};
+
+void PrintTo(const SmithyRefusal& operation, std::ostream* out) { *out << operation.name; }
+
+class RefusingSaveAtTheSmithy : public TownWorkshopTest, public testing::WithParamInterface<SmithyRefusal> {
+public:
+    using TownWorkshopTest::dragFromBag;
+    using TownWorkshopTest::driver;
+    using TownWorkshopTest::gain;
+    using TownWorkshopTest::kBaronsHelm;
+    using TownWorkshopTest::kCaptainsHelm;
+    using TownWorkshopTest::kGoldenSword;
+    using TownWorkshopTest::kRemodel;
+    using TownWorkshopTest::kSmelt;
+    using TownWorkshopTest::kStrengthen;
+    using TownWorkshopTest::open;
+    using TownWorkshopTest::press;
+    using TownWorkshopTest::setDiamonds;
+
+    /// The town's memory and the levels of the pieces in the bag.
+    static std::string heldAtTheSmithy() {
+        std::string held = heldInMemory() + "\nlevels";
+        for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+            if (goods->wasEquipment()) held += fmt::format(" {}:{}", goods->have_id, goods->strengthen_level);
+        return held;
+    }
+};
+
+const SmithyRefusal kSmithyRefusals[] = {
+    {"a piece strengthened at the smithy",
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.gain(RefusingSaveAtTheSmithy::kBaronsHelm);
+         smithy.gain(RefusingSaveAtTheSmithy::kCaptainsHelm);
+         ASSERT_TRUE(game().addStrengtheningStone(TOLM_MODE_NORMAL, 100));
+         smithy.open(RefusingSaveAtTheSmithy::kStrengthen);
+         smithy.dragFromBag(RefusingSaveAtTheSmithy::kBaronsHelm);
+         smithy.dragFromBag(RefusingSaveAtTheSmithy::kCaptainsHelm);
+     },
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.press("ui_smithy_btn_strengthen.png");
+         smithy.driver.wait(1);
+     }},
+    {"a piece remodelled for diamonds at the smithy",
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.gain(RefusingSaveAtTheSmithy::kGoldenSword);
+         smithy.setDiamonds(500);
+         smithy.open(RefusingSaveAtTheSmithy::kRemodel);
+         smithy.dragFromBag(RefusingSaveAtTheSmithy::kGoldenSword);
+         smithy.driver.tap(Vec2{400, 1010 - 39});
+     },
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.press("ui_smithy_btn_remodel.png");
+         smithy.driver.wait(1);
+     }},
+    {"a piece smelted at the smithy",
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.gain(RefusingSaveAtTheSmithy::kBaronsHelm);
+         smithy.open(RefusingSaveAtTheSmithy::kSmelt);
+         smithy.dragFromBag(RefusingSaveAtTheSmithy::kBaronsHelm);
+     },
+     [](RefusingSaveAtTheSmithy& smithy) {
+         // The player's yes to its question comes from the notices.
+         smithy.press("ui_smithy_btn_decompose.png");
+         smithy.driver.wait(1);
+     }},
+};
+
+TEST_P(RefusingSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
+    const SmithyRefusal& operation = GetParam();
+    operation.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const WholeSave saveBefore = wholeSave();
+    const std::string memoryBefore = heldAtTheSmithy();
+
+    Notices& served = notices();
+    RefusingSave::Player player;
+    serveNotices(&player);
+    {
+        const RefusedWrites full;
+        operation.act(*this);
+    }
+    serveNotices(&served);
+
+    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
+    EXPECT_EQ(heldAtTheSmithy(), memoryBefore);
+    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
 }  // namespace
