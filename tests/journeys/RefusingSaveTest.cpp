@@ -46,6 +46,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/RepairRules.h"
 #include "managers/looks/FaceChange.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
@@ -844,10 +845,12 @@ public:
     using TownWorkshopTest::dragFromBag;
     using TownWorkshopTest::driver;
     using TownWorkshopTest::gain;
+    using TownWorkshopTest::kAnalyze;
     using TownWorkshopTest::kBaronsHelm;
     using TownWorkshopTest::kCaptainsHelm;
     using TownWorkshopTest::kGoldenSword;
     using TownWorkshopTest::kRemodel;
+    using TownWorkshopTest::kSealedRelic;
     using TownWorkshopTest::kSmelt;
     using TownWorkshopTest::kStrengthen;
     using TownWorkshopTest::open;
@@ -887,6 +890,18 @@ const SmithyRefusal kSmithyRefusals[] = {
      },
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.press("ui_smithy_btn_remodel.png");
+         smithy.driver.wait(1);
+     }},
+    {"a relic analysed at the smithy",
+     [](RefusingSaveAtTheSmithy& smithy) {
+         const AnalysisTerms terms = AnalysisTerms::of(*smithy.gain(RefusingSaveAtTheSmithy::kSealedRelic));
+         ASSERT_TRUE(game().addErmn(TOLM_MODE_NORMAL, terms.normalMaterial));
+         ASSERT_TRUE(game().addErms(TOLM_MODE_NORMAL, terms.specialMaterial));
+         smithy.open(RefusingSaveAtTheSmithy::kAnalyze);
+         smithy.dragFromBag(RefusingSaveAtTheSmithy::kSealedRelic);
+     },
+     [](RefusingSaveAtTheSmithy& smithy) {
+         smithy.press("ui_smithy_btn_repair.png");
          smithy.driver.wait(1);
      }},
     {"a piece smelted at the smithy",

@@ -166,7 +166,8 @@ bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const st
         if (row == 0 || (alsoWrite && !alsoWrite())) together.abandon();
         if (!together.commit()) {
             shown_.erase(row);
-            saveCycle::readBackAndTell();
+            // Inside an operation of more, such as an analysis, the operation's own commit fails with it and is told.
+            if (!together.nested()) saveCycle::readBackAndTell();
             return false;
         }
     }
