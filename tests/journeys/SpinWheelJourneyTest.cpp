@@ -149,11 +149,11 @@ TEST_F(SpinWheel, TheFreeSpinComesOnceADayAndLightsALamp) {
 TEST_F(SpinWheel, ASpinThatTheSaveNoLongerHoldsTurnsNothingAndCoversTheWheel) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
-    SpinnerLayer::setCanRotate(false);  // the free spin used elsewhere while the wheel was shown
+    EXPECT_TRUE(SpinnerLayer::setCanRotate(false));  // the free spin used elsewhere while the wheel was shown
     EXPECT_FALSE(swipe(*wheel));
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     EXPECT_EQ(lamps().getSignLampNumber(), 0);
-    SpinnerLayer::setCanRotate(true);
+    EXPECT_TRUE(SpinnerLayer::setCanRotate(true));
     EXPECT_FALSE(swipe(*wheel)) << "the cover lies over the wheel until a spin is bought";
 }
 

@@ -42,7 +42,7 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
 TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
     EXPECT_TRUE(GameController::initRootTable());
     ASSERT_TRUE(SpinnerRecord::initTable());
-    SpinnerRecord::setSpins(3);
+    EXPECT_TRUE(SpinnerRecord::setSpins(3));
     {
         sql::Transaction whole;
         saveCycle::dropTables();

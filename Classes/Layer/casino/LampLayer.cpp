@@ -7,6 +7,7 @@
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/casino/SignDataManage.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -69,7 +70,10 @@ void LampLayer::signSpine(bool keepLight) {
 
 Table LampLayer::getAllEntityFromPlist() { return SignDataManage::rewardTable(); }
 
-void LampLayer::signCreateRewardGoods() { lamps().drawReward(); }
+void LampLayer::signCreateRewardGoods() {
+    // The ring's first reward, drawn as it is first shown, in a commit of its own.
+    saveCycle::keptOrLogged([] { return lamps().drawReward(); }, "the lamps' first reward");
+}
 
 void LampLayer::signCreateDrawSprite() {
     const LampReward reward = storedReward();

@@ -42,16 +42,18 @@ public:
 
     // The store (managers/casino/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
     static bool initTable() { return SpinnerRecord::initTable(); }
-    static void dropTable() { SpinnerRecord::dropTable(); }  ///< The game never calls it.
+    [[nodiscard]] static bool dropTable() { return SpinnerRecord::dropTable(); }  ///< The game never calls it.
     static int getSpinnerTimes() { return SpinnerRecord::spins(); }
-    static void setSpinnerTimes(int count) { SpinnerRecord::setSpins(count); }
+    [[nodiscard]] static bool setSpinnerTimes(int count) { return SpinnerRecord::setSpins(count); }
     static bool getCanRotate() { return SpinnerRecord::canRotate(); }
-    static void setCanRotate(bool can) { SpinnerRecord::setCanRotate(can); }
+    [[nodiscard]] static bool setCanRotate(bool can) { return SpinnerRecord::setCanRotate(can); }
     static long long getSpinnerDate() { return SpinnerRecord::day(); }
-    static void setSpinnerDate(long long stamp) { SpinnerRecord::setDay(stamp); }
+    [[nodiscard]] static bool setSpinnerDate(long long stamp) { return SpinnerRecord::setDay(stamp); }
     /// The game never calls it.
     static std::string getColNameArea(int area) { return SpinnerRecord::areaColumn(area); }
-    static void setRewardIDToArea(int area, int kind, int id) { SpinnerRecord::setArea(area, kind, id); }
+    [[nodiscard]] static bool setRewardIDToArea(int area, int kind, int id) {
+        return SpinnerRecord::setArea(area, kind, id);
+    }
     static int getRewardTypeFromArea(int area) { return SpinnerRecord::areaKind(area); }
     static int getRewardIDFromArea(int area) { return SpinnerRecord::areaReward(area); }
     /// True when it built a new day's wheel; otherwise it reloaded today's.

@@ -8,6 +8,7 @@
 #include "data/ItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -92,10 +93,11 @@ SpinDraw DailyWheel::spin() {
     }
 
     sql::Transaction together;
-    SpinnerRecord::setCanRotate(false);
-    if (!SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial)) together.abandon();
-    SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1);
-    SignDataManage::getInstance()->lightForSpin();
+    if (!SpinnerRecord::setCanRotate(false) || !SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial) ||
+        !SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1))
+        together.abandon();
+    // The lamp of the ring, unless all are lit already.
+    notActedOn(SignDataManage::getInstance()->lightForSpin(), "transaction");
     if (!together.commit()) draw.outcome = SpinDraw::NotSaved;
     return draw;
 }
@@ -126,13 +128,15 @@ SpinPrize DailyWheel::handOver() {
     }
     sql::Transaction together;
     for (int spin = 0; spin < uncounted; ++spin) countSpin(prize.kind != 0);
-    SpinnerRecord::setUncounted(0);
+    if (!SpinnerRecord::setUncounted(0)) together.abandon();
     if (!needsRoom) {
         switch (prize.kind) {
             case REWARD_DIAMONDS:
                 if (!GameController::addDiamond(owed)) together.abandon();
                 break;
-            case REWARD_AGAIN: SpinnerRecord::setCanRotate(true); break;
+            case REWARD_AGAIN:
+                if (!SpinnerRecord::setCanRotate(true)) together.abandon();
+                break;
             case REWARD_STONES_SMALL:
             case REWARD_STONES:
             case REWARD_STONES_LARGE:
@@ -174,9 +178,7 @@ namespace {
 /// Makes a spin ready in one commit with its price, paid by `pay`, and the day's count of bought spins.
 bool openSpin(int boughtToday, const std::function<bool()>& pay) {
     sql::Transaction together;
-    SpinnerRecord::setCanRotate(true);
-    if (!pay()) together.abandon();
-    SpinnerRecord::setSpins(boughtToday);
+    if (!SpinnerRecord::setCanRotate(true) || !pay() || !SpinnerRecord::setSpins(boughtToday)) together.abandon();
     return saveCycle::committed(together);
 }
 

@@ -78,9 +78,7 @@ bool build(WheelDay& day, long long now) {
     GoodsList kept = stillOwed();
 
     sql::Transaction together;
-    SpinnerRecord::setSpins(0);
-    SpinnerRecord::setCanRotate(true);
-    SpinnerRecord::setDay(now);
+    bool written = SpinnerRecord::setSpins(0) && SpinnerRecord::setCanRotate(true) && SpinnerRecord::setDay(now);
     for (int area = 1; area <= SpinnerRecord::kAreas; ++area) {
         const auto chosen = left.begin() + static_cast<long>(random::next() % left.size());
         const int kind = *chosen;
@@ -88,9 +86,10 @@ bool build(WheelDay& day, long long now) {
         day.areaKinds.push_back(kind);
         GoodsData* goods = prizeOf(day, kind);
         if (goods) kept.emplace_back(goods);
-        SpinnerRecord::setArea(area, kind, goods ? DailyWheel::recordedId(kind, *goods) : 0);
+        written = SpinnerRecord::setArea(area, kind, goods ? DailyWheel::recordedId(kind, *goods) : 0) && written;
     }
-    inventory().addGoodsDataSave(SAVE_TYPE::Spinner, kept);
+    written = inventory().addGoodsDataSave(SAVE_TYPE::Spinner, kept) && written;
+    if (!written) together.abandon();
     return together.commit();
 }
 

@@ -139,10 +139,9 @@ void OneArmBanditManager::checkResetData() {
     if (now <= kNoServerTimeYet) return;
     const long long start = record_.resetTime.empty() ? 0 : std::atoll(record_.resetTime.c_str());
     if (!DataController::notInTheSameWeek(start, now)) return;
-    const OneArmBanditData before = record_;
+    // A new week starts in memory and is kept with the first play's commit, as the row is written whole: a look at
+    // the machine writes nothing.
     record_.resetData();
-    // A week that the save did not start goes on; the next check starts it.
-    if (!commitDataToDB()) record_ = before;
 }
 
 void OneArmBanditManager::putBack(const OneArmBanditData& record, const std::string& rewardText) {

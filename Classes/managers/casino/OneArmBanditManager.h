@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "state/StoredManager.h"
@@ -80,7 +81,7 @@ public:
     /// Saves the record; false when the save did not keep it.
     [[nodiscard]] static bool commitDataToDB();
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
-    bool dropTable();
+    [[nodiscard]] bool dropTable();
     /// Forgets the record, as a manager made anew would have it.
     void revertData();
 
@@ -122,7 +123,8 @@ public:
 
     // Its steps of the save cycle
     void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // Within the reset's transaction, whose commit answers for it.
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { readAgain(); }
     void forgetCache() override { revertData(); }
 

@@ -97,15 +97,15 @@ ItemData* SignDataManage::rewardItem(const LampReward& reward) {
 
 engine::Table SignDataManage::rewardTable() { return engine::Table::load("turntableBingoAttribute.plist"); }
 
-void SignDataManage::drawReward() {
+bool SignDataManage::drawReward() {
     const engine::Table rewards = rewardTable();
     std::vector<int> keys;
     for (const engine::Table entry : rewards) keys.push_back(entry.intKey());
-    if (keys.empty()) return;
+    if (keys.empty()) return true;
     std::ranges::sort(keys);
     const engine::Table chosen = rewards[keys[engine::random::next() % keys.size()]];
-    setRewardData(std::to_string(chosen["type"].asInt()), std::to_string(chosen["id"].asInt()),
-                  std::to_string(chosen["num"].asInt()));
+    return setRewardData(std::to_string(chosen["type"].asInt()), std::to_string(chosen["id"].asInt()),
+                         std::to_string(chosen["num"].asInt()));
 }
 
 SignDataManage::Collection SignDataManage::collectReward() {
@@ -115,13 +115,13 @@ SignDataManage::Collection SignDataManage::collectReward() {
     const engine::RefPtr<ItemData> item(reward.kind == kItem ? rewardItem(reward) : nullptr);
     if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
     sql::Transaction together;
-    drawReward();
+    if (!drawReward()) together.abandon();
     if (reward.kind == kGold && reward.count > 0 &&
         !GameController::getInstance()->addGold(TOLM_MODE_NORMAL, reward.count))
         together.abandon();
     if (reward.kind == kDiamonds && reward.count > 0 && !GameController::addDiamond(reward.count)) together.abandon();
     if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
-    setSignLampNumber();
+    if (!setSignLampNumber()) together.abandon();
     if (together.commit()) return Collection::Collected;
     // What went to memory before the commit failed is read again from the save.
     saveCycle::loadForTown(TOLM_MODE_NORMAL);

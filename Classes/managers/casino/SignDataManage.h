@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "state/StoredManager.h"
 
 class ItemData;
@@ -28,13 +29,13 @@ public:
     static SignDataManage* getInstance();
 
     /// Creates the table when it is missing and adds a row of zeros, as the start-up of a new game does.
-    bool initTable();
+    [[nodiscard]] bool initTable();
     /// One more lamp, or none again after the seventh.
-    bool setSignLampNumber();
+    [[nodiscard]] bool setSignLampNumber();
     /// The lamp of a spin: one more, unless all are lit. Part of the caller's transaction; true when one was lit.
-    bool lightForSpin();
+    [[nodiscard]] bool lightForSpin();
     int getSignLampNumber();
-    bool setRewardData(const std::string& type, const std::string& id, const std::string& number);
+    [[nodiscard]] bool setRewardData(const std::string& type, const std::string& id, const std::string& number);
     /// Kind, id and count of every row, by column name.
     std::vector<std::map<std::string, std::string>> getRewardData();
     int getSignType();
@@ -48,13 +49,14 @@ public:
     static ItemData* rewardItem(const LampReward& reward);
     /// The rewards that the ring draws from, one as likely as another.
     static engine::Table rewardTable();
-    /// Draws the reward that waits at the end of the next ring.
-    void drawReward();
+    /// Draws the reward that waits at the end of the next ring; answers whether the save took it.
+    [[nodiscard]] bool drawReward();
     enum class Collection { Collected, NotLit, BagFull, NotSaved };
     /// With every lamp lit, grants the waiting reward, draws the next and puts the lamps out, in one commit. On a full
     /// bag or a commit that fails nothing is granted nor marked.
     Collection collectReward();
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
+    // Within the new game's transaction, whose commit answers for it.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
 };

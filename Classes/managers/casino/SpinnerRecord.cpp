@@ -7,6 +7,7 @@
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "state/OwedGoodsRecord.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ bool SpinnerRecord::initTable() {
         fields.push_back({kCanRotate, 1});
         return kSpinnerTable.insertSql(fields);
     };
-    return sql::run(sql::Statements{kSpinnerTable.createSql(), row(kSpinRow), row(kDayRow)});
+    return saveCycle::keptOrLogged(
+        [&row] {
+            return sql::run(sql::Statements{kSpinnerTable.createSql(), row(kSpinRow), row(kDayRow)});
+        },
+        "the daily wheel's record");
 }
 
 bool SpinnerRecord::dropTable() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Answers.h"
 #include "state/StoredManager.h"
 
 inline constexpr char TABLE_SPINNER[] = "table_spinner";
@@ -22,7 +23,8 @@ inline constexpr char COL_NAME_SPINNER_OWED[] = "_spinner_owed";
 inline constexpr char COL_NAME_SPINNER_UNCOUNTED[] = "_spinner_uncounted";
 
 /// The daily wheel's record in the save: row 1 holds the day's spins, whether the free spin is left and each area's
-/// reward, row 2 the day that the wheel was built for and each area's kind. The wheel makes it when it first opens.
+/// reward, row 2 the day that the wheel was built for and each area's kind. A new game makes it, and the wheel of an
+/// older one when it first opens.
 /// A prize won while the bag had no room is owed with the other goods owed (`state/OwedGoodsRecord.h`), until it is in
 /// the bag or the player lets it go, so that a game that ends meanwhile still hands it over; the column that older
 /// games kept it in is taken over from there.
@@ -32,23 +34,24 @@ public:
 
     static SpinnerRecord* getInstance();
 
-    /// Creates the table with its two rows; false when it exists already, which then gains the owed prize's column
-    /// if an older game made it without one.
+    /// Creates the table with its two rows, in a commit of their own or the caller's; false when it exists already,
+    /// which then gains the owed prize's column if an older game made it without one, or when the save did not keep
+    /// it.
     static bool initTable();
-    static bool dropTable();
+    [[nodiscard]] static bool dropTable();
     /// Whether the wheel has made its table.
     static bool exists();
     // Each write answers whether it held; within a transaction, its commit answers for it too.
     static int spins();
-    static bool setSpins(int count);
+    [[nodiscard]] static bool setSpins(int count);
     static bool canRotate();
-    static bool setCanRotate(bool can);
+    [[nodiscard]] static bool setCanRotate(bool can);
     /// The day's stamp, in server seconds.
     static long long day();
-    static bool setDay(long long stamp);
+    [[nodiscard]] static bool setDay(long long stamp);
     /// The column of an area from 1 to kAreas; that of area 1 for any other.
     static std::string areaColumn(int area);
-    static bool setArea(int area, int kind, int rewardId);
+    [[nodiscard]] static bool setArea(int area, int kind, int rewardId);
     static int areaKind(int area);
     static int areaReward(int area);
     /// The prize won and not yet in the bag: its kind (0 when none is owed), the area's reward and, of goods, the
@@ -63,10 +66,12 @@ public:
     [[nodiscard]] static bool settle() { return owe(0, 0); }
     /// Spins whose achievement, pass and task counts wait for the wheel to stop.
     static int uncounted();
-    static bool setUncounted(int spins);
+    [[nodiscard]] static bool setUncounted(int spins);
 
-    // Its step of the save cycle: a reset of the game drops the record.
-    void dropTables() override { dropTable(); }
+    // Its steps of the save cycle: a new game makes the record, and a reset of the game drops it, within the
+    // transaction of each, whose commit answers for it.
+    void createTables() override { initTable(); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
 
 private:
     SpinnerRecord() = default;

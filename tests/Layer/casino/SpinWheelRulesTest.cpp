@@ -21,22 +21,22 @@ TEST_F(SpinWheelRules, AnglesGrowClockwiseFromTheRight) {
 TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     EXPECT_EQ(lamps().getSignLampNumber(), 0) << "no table yet reads as none";
     EXPECT_TRUE(lamps().getRewardData().empty());
-    lamps().initTable();
+    EXPECT_TRUE(lamps().initTable());
     ASSERT_EQ(lamps().getRewardData().size(), 1u);
     EXPECT_EQ(lamps().getRewardData()[0].at(COL_NAME_LAMP_TYPE), "0");
-    for (int lamp = 1; lamp <= 7; ++lamp) lamps().setSignLampNumber();
+    for (int lamp = 1; lamp <= 7; ++lamp) EXPECT_TRUE(lamps().setSignLampNumber());
     EXPECT_EQ(lamps().getSignLampNumber(), 7);
-    lamps().setSignLampNumber();
+    EXPECT_TRUE(lamps().setSignLampNumber());
     EXPECT_EQ(lamps().getSignLampNumber(), 0);
 
-    lamps().setRewardData("103", "90043", "2");
+    EXPECT_TRUE(lamps().setRewardData("103", "90043", "2"));
     const auto stored = lamps().getRewardData();
     EXPECT_EQ(stored[0].at(COL_NAME_LAMP_ID), "90043");
     EXPECT_EQ(stored[0].at(COL_NAME_LAMP_NUMBER), "2");
     EXPECT_EQ(lamps().getSignType(), SignDataManage::kItem);
 
     // Each start-up of a new game adds a row of zeros, which then is the one read.
-    lamps().initTable();
+    EXPECT_TRUE(lamps().initTable());
     EXPECT_EQ(lamps().getRewardData().size(), 2u);
     EXPECT_EQ(lamps().getSignType(), 0);
 }
@@ -55,7 +55,7 @@ TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsCo
         ASSERT_FALSE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_OWED));
         ASSERT_TRUE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_TIMES)) << "the older wheel is read";
     }
-    SpinnerRecord::setSpins(3);
+    EXPECT_TRUE(SpinnerRecord::setSpins(3));
     DBUtil::releaseFiles();
     EXPECT_FALSE(SpinnerRecord::initTable());
     EXPECT_EQ(SpinnerRecord::spins(), 3);

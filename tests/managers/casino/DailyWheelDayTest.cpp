@@ -39,8 +39,8 @@ TEST_F(DailyWheelTest, ProgressChoosesTheFileAndTheBandOfPrizes) {
 }
 
 TEST_F(DailyWheelTest, ANewDayBuildsTheWheelWithItsFreeSpinAndTheSameDayReadsItBack) {
-    SpinnerRecord::setSpins(3);
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SpinnerRecord::setSpins(3));
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     const WheelDay built = DailyWheel::today(kMonday);
     EXPECT_TRUE(built.built);
     EXPECT_TRUE(built.saved);
@@ -68,7 +68,7 @@ TEST_F(DailyWheelTest, ANewDayBuildsTheWheelWithItsFreeSpinAndTheSameDayReadsItB
 
 TEST_F(DailyWheelTest, ANewDaysWheelThatCannotBeSavedLeavesTheWheelAsItWas) {
     const WheelDay monday = DailyWheel::today(kMonday);
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     WheelDay refused;
     {
         const RefusedWrites full;
@@ -84,7 +84,7 @@ TEST_F(DailyWheelTest, ANewDaysWheelThatCannotBeSavedLeavesTheWheelAsItWas) {
 
 TEST_F(DailyWheelTest, AKillAtAnyWriteOfANewDaysWheelLeavesTheDayBeforesOrTheNewOneWhole) {
     DailyWheel::today(kMonday);
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     const std::vector<int> monday = storedKinds();
     const int kills = killAtEveryWrite([] { DailyWheel::today(kTuesday); },
                                        [&monday] {
@@ -110,7 +110,7 @@ TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGam
         EXPECT_EQ(shown.goods.at(kind)->have_id, prize.have_id) << kind;
         EXPECT_TRUE(drawnValues(*shown.goods.at(kind)) == drawnValues(prize)) << kind;
 
-        SpinnerRecord::setCanRotate(true);
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
         willDraw({rollFor(kind)});
         const SpinDraw draw = DailyWheel::spin();
         EXPECT_EQ(draw.kind, kind);

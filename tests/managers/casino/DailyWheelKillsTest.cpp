@@ -4,7 +4,7 @@
 
 TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGivenAndItsCountsKept) {
     loadPassThatCountsSpins();
-    SignDataManage::getInstance()->initTable();
+    EXPECT_TRUE(SignDataManage::getInstance()->initTable());
     const int before = diamonds();
     const int kills = killAtEveryWrite(
         [] {

@@ -54,13 +54,13 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
     EXPECT_EQ(diamonds(), startDiamonds + 300);
 
-    SpinnerRecord::setCanRotate(true);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_STONES)});
     DailyWheel::spin();
     DailyWheel::handOver();
     EXPECT_EQ(GameController::DB_getStrengtheningStone(kNormal, false), startStones + 30);
 
-    SpinnerRecord::setCanRotate(true);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_AGAIN)});
     DailyWheel::spin();
     EXPECT_FALSE(SpinnerRecord::canRotate());
@@ -76,8 +76,8 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
 
 TEST_F(DailyWheelTest, ASpinThatIsNotThereIsRefusedAndLeavesTheWheelAsItWas) {
     loadPassThatCountsSpins();
-    SignDataManage::getInstance()->initTable();
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SignDataManage::getInstance()->initTable());
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     const int before = diamonds();
     willDraw({rollFor(REWARD_STONES)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::NoSpin);
@@ -104,7 +104,7 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
 
     fillBag(kSword);
-    SpinnerRecord::setCanRotate(true);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
     DailyWheel::spin();
     DailyWheel::letGo();
@@ -115,7 +115,7 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
 }
 
 TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     const int gold = game().getGold(kNormal);
     EXPECT_TRUE(game().addGold(kNormal, 2000 - gold - 1));
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooLittleGold);
@@ -130,7 +130,7 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     EXPECT_TRUE(SpinnerRecord::canRotate());
     EXPECT_EQ(SpinnerRecord::spins(), 1);
 
-    SpinnerRecord::setSpins(5);
+    EXPECT_TRUE(SpinnerRecord::setSpins(5));
     EXPECT_TRUE(GameController::DB_setDiamond(49));
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooFewDiamonds);
     EXPECT_EQ(SpinnerRecord::spins(), 5);
@@ -142,7 +142,7 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
 
 // A spin bought with tickets that the save refuses is not bought, and the bag in memory holds what the save holds.
 TEST_F(DailyWheelTest, ABoughtSpinThatTheSaveRefusesLeavesTheTicketsInTheBag) {
-    SpinnerRecord::setCanRotate(false);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
     ASSERT_TRUE(SpinnerRecord::setSpins(5));
     gain(DailyWheel::kTicketId, 3);
     {
@@ -170,7 +170,7 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     EXPECT_EQ(spinsCounted(), 1) << "once";
 
     fillBag(kSword);
-    SpinnerRecord::setCanRotate(true);
+    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
     DailyWheel::spin();
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);

@@ -13,12 +13,12 @@ class DailyWheelTest : public InventoryTest {
 protected:
     DailyWheelTest() {
         // A spin lights a lamp of the ring, and its stop counts in the tasks.
-        SignDataManage::getInstance()->initTable();
+        EXPECT_TRUE(SignDataManage::getInstance()->initTable());
         NewTaskManager::getInstance()->initTable();
         SpinnerRecord::initTable();
         for (int area = 1; area <= SpinnerRecord::kAreas; ++area)
-            SpinnerRecord::setArea(area, area, area == REWARD_ZONE4_GOODS ? sample::kPotion : 0);
-        SpinnerRecord::setCanRotate(true);
+            EXPECT_TRUE(SpinnerRecord::setArea(area, area, area == REWARD_ZONE4_GOODS ? sample::kPotion : 0));
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     }
 
     /// A roll of 0 to 99 that draws the kind.

@@ -11,14 +11,15 @@ using LampReward = SignDataManage::LampReward;
 class LampRewards : public InventoryTest {
 protected:
     LampRewards() {
-        lamps().initTable();
+        EXPECT_TRUE(lamps().initTable());
         willDraw({0});
     }
 
     static SignDataManage& lamps() { return *SignDataManage::getInstance(); }
     static void lightAllFor(const LampReward& waiting) {
-        while (lamps().getSignLampNumber() < SignDataManage::kLamps) lamps().setSignLampNumber();
-        lamps().setRewardData(std::to_string(waiting.kind), std::to_string(waiting.id), std::to_string(waiting.count));
+        while (lamps().getSignLampNumber() < SignDataManage::kLamps) ASSERT_TRUE(lamps().setSignLampNumber());
+        EXPECT_TRUE(lamps().setRewardData(std::to_string(waiting.kind), std::to_string(waiting.id),
+                                          std::to_string(waiting.count)));
     }
     static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
     static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
@@ -72,8 +73,8 @@ TEST_F(LampRewards, ACollectionGrantsTheWaitingRewardOfItsKindPutsTheLampsOutAnd
 TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
     const LampReward elixirs{SignDataManage::kItem, sample::kElixir, 2};
     lightAllFor(elixirs);
-    lamps().setSignLampNumber();  // out again
-    lamps().setSignLampNumber();
+    EXPECT_TRUE(lamps().setSignLampNumber());  // out again
+    EXPECT_TRUE(lamps().setSignLampNumber());
     EXPECT_EQ(lamps().collectReward(), Collection::NotLit);
 
     lightAllFor(elixirs);

@@ -241,32 +241,35 @@ TEST_F(SlotPlayTest, APlayThatTheSaveCannotKeepIsToldAsNotSavedAndLeavesTheGameA
     EXPECT_EQ(savedRow().getInt("lucky"), 8);
 }
 
-TEST_F(SlotPlayTest, AClaimOrANewWeekThatTheSaveCannotKeepLeavesTheWeekAsItWas) {
+TEST_F(SlotPlayTest, AClaimThatTheSaveCannotKeepLeavesTheWeekAndANewWeekStartsWithoutAWrite) {
     DataController::setNetWorkTime(1'714'996'800);
     bandit().checkResetData();
-    const std::string weekStart = savedRow().getString("resetTime");
+    const std::string weekStart = bandit().getCurrentOData()->resetTime;
     ASSERT_FALSE(weekStart.empty()) << "a new record starts its week at the first check";
     bandit().getCurrentOData()->weekOrder = 10;
     ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    EXPECT_EQ(savedRow().getString("resetTime"), weekStart);
 
     const int goldBefore = gold();
     int claimedCalls = 0;
     {
         const RefusedWrites full;
         bandit().rewardWeekBox("1", [&claimedCalls] { ++claimedCalls; });
+        EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)}) << "the claim is told once";
+        EXPECT_EQ(gold(), goldBefore);
+        EXPECT_TRUE(bandit().canRewardWeekBoxOfId("1")) << "the box can be claimed again";
+        EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 10);
+
         DataController::setNetWorkTime(1'714'996'800 + 7 * 24 * 3600);
         bandit().checkResetData();
+        EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0) << "a look in a new week, which the save need not keep";
+        EXPECT_EQ(bandit().getCurrentOData()->resetTime, std::to_string(1'714'996'800 + 7 * 24 * 3600));
     }
-    EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)}) << "the claim is told once";
-    EXPECT_EQ(gold(), goldBefore);
-    EXPECT_TRUE(bandit().canRewardWeekBoxOfId("1")) << "the box can be claimed again";
-    EXPECT_EQ(bandit().getCurrentOData()->rewardBoxId, "");
-    EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 10) << "the week goes on until a check can start the next";
-    EXPECT_EQ(bandit().getCurrentOData()->resetTime, weekStart);
-
-    bandit().checkResetData();
-    EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
+    EXPECT_EQ(told.texts.size(), 1u);
+    EXPECT_EQ(savedRow().getInt("weekOrder"), 10);
+    ASSERT_TRUE(OneArmBanditManager::commitDataToDB()) << "as the week's first play";
     EXPECT_EQ(savedRow().getInt("weekOrder"), 0);
+    EXPECT_EQ(savedRow().getString("resetTime"), std::to_string(1'714'996'800 + 7 * 24 * 3600));
 }
 
 TEST_F(SlotPlayTest, AQuoteNamesThePriceAndCurrencyAndTakesNothing) {
