@@ -228,16 +228,14 @@ void BagSettingLayer::chooseOperation(OperationType type) {
 }
 
 void BagSettingLayer::leave() {
-    const TOLM_MODE mode = chosenMode();
     if (!inDungeon()) {
         // The bag is not closed on this way out, so the town does not get to store what is worn.
         notActedOn(EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL), "told");
         GameController::clearManagerCache();
         screens().startLoading(LOADING_TYPE::LogOut);
     } else if (leavesForTown()) {
-        TipsLayer::ask(localText(kReturnQuestion), [mode] {
-            // The give-up on the way home lets the boosts go, in its commit, and the hero's skills again.
-            notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
+        TipsLayer::ask(localText(kReturnQuestion), [] {
+            // The give-up on the way home lets the boosts and the hero's skills go, in its commit.
             GameLogic::getInstance()->returnToTown();
         });
     } else {

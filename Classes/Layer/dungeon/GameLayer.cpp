@@ -41,9 +41,7 @@ void quitToTitle() {
 }
 
 void quitToTown() {
-    const TOLM_MODE mode = chosenMode();
-    // The give-up on the way home lets the boosts go, in its commit, and the hero's skills again.
-    notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
+    // The give-up on the way home lets the boosts and the hero's skills go, in its commit.
     GameLogic::getInstance()->returnToTown();
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/Definitions.h"
+#include "foundation/Answers.h"
 #include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
@@ -14,6 +15,7 @@
 #include "roles/TownView.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/SkillsInPlay.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -125,7 +127,9 @@ bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
         roleBag().addChoice(skill->skill_id, HERO_USE_TYPE::Skill);
         floorView().refreshItemChoice();
     }
-    return updateSaveSkill(mode, skill, isWriteToTemp);
+    // In a run the level waits for the run's commit; in town it is all the operation stores, and a refusal is told.
+    if (!isWriteToDb) return false;
+    return saveCycle::keptOrTold([&] { return updateSaveSkill(mode, skill, isWriteToTemp); });
 }
 
 bool SkillManager::resetLearnSkill(TOLM_MODE mode) {
@@ -168,10 +172,16 @@ RunesList SkillManager::getTriggerRunesDataBySkillId(int skillId) const {
 
 void SkillManager::useRunes(TOLM_MODE mode, const RunesData* rune, int skillId) {
     if (!rune) return;
-    for (const auto& candidate : getRunesDataOfSkillId(skillId)) {
+    for (const auto& candidate : getRunesDataOfSkillId(skillId))
         candidate->runes_judge_use = candidate->runes_id == rune->runes_id;
-        updateSaveRunes(mode, candidate, isWriteToTemp);
-    }
+    // In a run the choice waits for the run's commit; in town the skill's runes are kept together, or it is told.
+    if (!isWriteToDb) return;
+    notActedOn(saveCycle::keptOrTold([&] {
+                   for (const auto& candidate : getRunesDataOfSkillId(skillId))
+                       if (!updateSaveRunes(mode, candidate, isWriteToTemp)) return false;
+                   return true;
+               }),
+               "told");
 }
 
 void SkillManager::unlockRunes(TOLM_MODE mode, RunesData* rune) {
