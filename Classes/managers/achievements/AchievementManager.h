@@ -59,7 +59,7 @@ public:
     [[nodiscard]] bool commitDataToDB();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
-    bool copyOfficialToTemp();
+    [[nodiscard]] bool copyOfficialToTemp();
     void saveTempToOfficial();
 
     // Entries, in ascending order of their ids (AchievementStore.cpp)
@@ -199,7 +199,7 @@ private:
     int totalOf(int achievementId);
     bool seedMissingRows();
     /// Lets a commit find the row of an achievement without reading the whole table.
-    bool indexById();
+    [[nodiscard]] bool indexById();
     /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.
     void markAgainWhatAnUndoneCommitSent();
 

@@ -118,9 +118,9 @@ bool AchievementManager::initTable() {
         return true;
     }
     achievementTable().create();
-    indexById();
+    const bool indexed = indexById();
     const bool seeded = seedMissingRows();
-    return whole.commit() && seeded;
+    return whole.commit() && indexed && seeded;
 }
 
 bool AchievementManager::updateTable() {
@@ -129,9 +129,9 @@ bool AchievementManager::updateTable() {
         whole.abandon();
         return false;
     }
-    indexById();
+    const bool indexed = indexById();
     const bool seeded = seedMissingRows();
-    return whole.commit() && seeded;
+    return whole.commit() && indexed && seeded;
 }
 
 bool AchievementManager::indexById() { return sql::run(achievementTable().indexSql()); }

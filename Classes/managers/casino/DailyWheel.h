@@ -111,7 +111,7 @@ public:
     /// at once, goods when the bag has room for them.
     static SpinPrize handOver();
     /// The player lets the owed goods go; false when the save did not keep that.
-    static bool letGo();
+    [[nodiscard]] static bool letGo();
     /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
     static SpinPrice spinPrice(int boughtToday, int tickets);
     /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one

@@ -201,7 +201,7 @@ LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& rewa
     sql::Transaction together;
     if (!game().addGold(TOLM_MODE_NORMAL, won.gold) || !GameController::addDiamond(won.diamonds)) together.abandon();
     reward.receive();
-    updateData(&reward);
+    if (!updateData(&reward)) together.abandon();
     for (const auto& goods : won.goods)
         if (!inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) together.abandon();
     if (together.commit()) return Collection::Collected;

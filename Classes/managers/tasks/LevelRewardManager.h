@@ -6,6 +6,7 @@
 #include "data/GoodsTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "state/StoredManager.h"
 
 /// One rung of a difficulty's ladder of target floors: a chest that is collected once.
@@ -40,7 +41,8 @@ public:
     void setUpFromDB();
     /// The uncollected rung with the lowest floor of a difficulty, or null.
     LevelRewardData* getData(int difficulty) const;
-    bool updateData(LevelRewardData* reward);
+    /// Writes the rung's mark; within the caller's operation, whose commit answers for it too.
+    [[nodiscard]] bool updateData(LevelRewardData* reward);
     /// What a rung gives: its gold, its diamonds and its goods, made golden as every granted reward is.
     struct Won {
         int gold = 0, diamonds = 0;
@@ -52,12 +54,13 @@ public:
     /// commit that fails nothing is granted nor marked.
     Collection collect(LevelRewardData& reward);
     void sortDatas();
-    bool dropTable();
+    [[nodiscard]] bool dropTable();
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // Within the reset's transaction, whose commit answers for it.
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
 
     int maxLevel = 0;
     /// The game never calls it.

@@ -52,7 +52,7 @@ public:
     /// Drops both tables of the missions; false when either could not be. Callers hold the transaction.
     [[nodiscard]] bool dropTable();
     [[nodiscard]] bool commitData();  ///< The game never calls it.
-    bool intoTolm();
+    [[nodiscard]] bool intoTolm();
     void saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
     void switchToWriteToDb(bool on) { savedDatabase_ = on; }

@@ -99,7 +99,7 @@ TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
     screen->removeFromParent();
     store.switchToWriteToTemp(true);
     store.switchToWriteToDb(false);
-    store.copyOfficialToTemp();
+    EXPECT_TRUE(store.copyOfficialToTemp());
     store.doAchieveFunc(100001, 4);
     present(AchievementLayer::createWithCallback({}));
     driver.step();

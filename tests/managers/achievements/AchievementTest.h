@@ -53,7 +53,7 @@ protected:
         achievements.updateData(false);
         achievements.switchToWriteToTemp(true);
         achievements.switchToWriteToDb(false);
-        achievements.copyOfficialToTemp();
+        EXPECT_TRUE(achievements.copyOfficialToTemp());
     }
 
     void leaveAchievementRun(bool alive) {

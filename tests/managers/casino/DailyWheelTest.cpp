@@ -107,7 +107,7 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
     DailyWheel::spin();
-    DailyWheel::letGo();
+    EXPECT_TRUE(DailyWheel::letGo());
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     makeRoom(kSword, 1);
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
@@ -176,6 +176,6 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
     EXPECT_EQ(spinsCounted(), 2) << "with the prize shown, though it waits for room";
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
-    DailyWheel::letGo();
+    EXPECT_TRUE(DailyWheel::letGo());
     EXPECT_EQ(spinsCounted(), 2) << "once, and also when the prize is let go";
 }

@@ -131,12 +131,12 @@ TEST_F(BlockMissions, ARunStartCopiesTheMissionsUnlessTheLastRunWasCut) {
     missions().initTable();
     EXPECT_TRUE(sql::run("update table_Task set _taskStatus = 3 where _taskId = 4"));
     game().isCrashResume = true;
-    missions().intoTolm();
+    EXPECT_TRUE(missions().intoTolm());
     EXPECT_NE(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
     game().isCrashResume = false;
     // As the mark stands while a fresh run is made.
     DataController::setIsCrash(true);
-    missions().intoTolm();
+    EXPECT_TRUE(missions().intoTolm());
     EXPECT_EQ(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
     DataController::setIsCrash(false);
     missions().switchToWriteToTemp(false);

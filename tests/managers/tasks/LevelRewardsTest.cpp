@@ -41,7 +41,7 @@ TEST_F(LevelRewards, AnUpgradeAddsOnlyTheMissingRungsAndKeepsWhatWasCollected) {
     rewards().initTable();
     LevelRewardData* first = rewards().getData(2);
     first->received = true;
-    rewards().updateData(first);
+    EXPECT_TRUE(rewards().updateData(first));
     EXPECT_TRUE(sql::run("delete from levelReward where rewardId = 20003"));
     rewards().setUpFromDB();
     rewards().updateTable();
