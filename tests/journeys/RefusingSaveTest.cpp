@@ -47,6 +47,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
+#include "managers/inventory/StoragePages.h"
 #include "managers/looks/FaceChange.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
@@ -137,6 +138,8 @@ std::string heldInMemory() {
     held += fmt::format("\ncamp renewed {} stock", shop_trade::lastRenewal(ShopCounter::Camp));
     for (const GoodsData* goods : TolmShopManager::getInstance()->campShopGoods)
         held += fmt::format(" {}:{}x{}", goods->have_id, goods->goods_id, goods->have_num);
+    held += fmt::format("\npages of the bag {} of the warehouse {}", storage_pages::owned(PagedStore::Bag),
+                        storage_pages::owned(PagedStore::Warehouse));
     held += "\nachievements collected";
     for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
         if (entry->got) held += fmt::format(" {}", id);
@@ -696,6 +699,18 @@ public:
     }
     TreasureItem* paidChest() { return GameLogic::getInstance()->getTreasureForVec(besideHero()); }
 
+    /// The explorer beside the hero, met with gold enough for any level, and his second level chosen.
+    void meetExplorer() {
+        ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 1000));
+        npcCell = besideHero();
+        put(npcCell, OccupyType::Explorer, NpcId::kExplorer);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        step(Direction::Right);
+        ASSERT_TRUE(driver.until("ExplorerLayer")) << driver.tree();
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.tap("ui_explore_money_2.png")) << driver.tree();
+    }
+
     /// The stairs beside the hero, reached with these cards offered: their panel shows.
     void reachStairs(const std::string& cards) {
         DataController::setNextTolmRewardIDs(cards);
@@ -733,7 +748,9 @@ public:
     /// him is used up.
     std::string heldInTheRun() {
         const bool usedUp = map().getTileDataAtCoord(npcCell) && map().getTileDataAtCoord(npcCell)->isTriggered;
-        return fmt::format("{}\nhero {} {} npc used {}", heldInMemory(), hero().getHp(), hero().getMp(), usedUp);
+        const HeroManager& record = *HeroManager::getInstance();
+        return fmt::format("{}\nhero {} {} npc used {} explorer {} {}", heldInMemory(), hero().getHp(), hero().getMp(),
+                           usedUp, record.wasExplorer, record.explorerLevel);
     }
 };
 
@@ -796,6 +813,11 @@ const RunRefusal kRunRefusals[] = {
          // Fewer picks than it offers are asked about first.
          ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
          run.driver.wait(1);
+     }},
+    {"an explorer hired", [](RefusingSaveInARun& run) { run.meetExplorer(); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_explore_btn_achievement.png")) << run.driver.tree();
+         run.driver.wait(0.5f);
      }},
     {"a revival bought with coupons", [](RefusingSaveInARun& run) { run.fallWithCoupons(); },
      [](RefusingSaveInARun& run) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/HeroData.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/events/EventRules.h"
 #include "roles/hero/HeroManager.h"
@@ -43,6 +44,8 @@ Outcome hire(int level) {
     if (paidAndHired.commit()) return Outcome::Hired;
     hero.explorerLevel = levelBefore;
     hero.wasExplorer = false;
+    // In a run the purse is the run's memory until its commit, and the price left it already.
+    if (!game().isWriteToDb) notActedOn(game().addGold(goldMode(), price), "memory");
     return Outcome::NotSaved;
 }
 
