@@ -190,7 +190,7 @@ TEST_F(DataRecordsTest, ASkillsCostFollowsTheHerosLevelAndItsRune) {
 
 TEST_F(DataRecordsTest, SkillsAndRunesOfADreamAreWrittenOnlyToItsRun) {
     provideSkill(0);
-    SkillManager::initTable();
+    EXPECT_TRUE(SkillManager::initTable());
     RunesData* rune = RunesData::create(7);
     rune->setLevel(2);
     rune->runes_judge_use = true;

@@ -64,7 +64,9 @@ protected:
         HeroManager::getInstance()->addNowExp(HeroManager::create(duel.mode, duel.heroLevel - 1)->exp + 1);
         SkillManager& skills = *SkillManager::getInstance();
         for (int round = 0; round < 10; ++round) {
-            for (SkillData* skill : skills.getAttrSkillVec()) skills.upgradeSkill(duel.mode, skill);
+            // Each is tried; those that cannot rise further stay as they are.
+            for (SkillData* skill : skills.getAttrSkillVec())
+                notActedOn(skills.upgradeSkill(duel.mode, skill), "tried");
         }
         hero().addHp(static_cast<float>(hero().getMaxHp()), false);
         hero().addMp(hero().getMaxMp(), false);

@@ -24,7 +24,7 @@ protected:
     HeroRecordTest() {
         finishEveryGuideStep();
         bag().initTable();
-        SkillManager::initTable();
+        EXPECT_TRUE(SkillManager::initTable());
         MonsterManager::initTable();
         EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
         bag().updateData(kNormal, false);

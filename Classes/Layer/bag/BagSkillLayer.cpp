@@ -7,6 +7,7 @@
 #include "Layer/bag/SkillLooks.h"
 #include "Layer/common/GameStatusLayer.h"
 #include "Layer/common/LongWords.h"
+#include "foundation/Answers.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -124,7 +125,8 @@ void BagSkillLayer::hideSkillEntrySelectedEffect() {
 void BagSkillLayer::upgradeSkillAtIndex(int index) {
     SkillData* skill = getSkillDataAtIndex(index);
     if (!skill) return;
-    skills().upgradeSkill(EquipmentManager::effectiveMode(), skill);
+    // A refusal in town has been told, the skills read back; in a run the level waits for the run's commit.
+    notActedOn(skills().upgradeSkill(EquipmentManager::effectiveMode(), skill), "told");
     updatePairOf(index);
     updateInfo(skill);
     updateSkillTree();
@@ -134,7 +136,8 @@ void BagSkillLayer::upgradeSkillAtIndex(int index) {
 void BagSkillLayer::upgradeAttributeAtIndex(int index) {
     SkillData* skill = getAttributeDataAtIndex(index);
     if (!skill) return;
-    skills().upgradeSkill(EquipmentManager::effectiveMode(), skill);
+    // A refusal in town has been told, the skills read back; in a run the level waits for the run's commit.
+    notActedOn(skills().upgradeSkill(EquipmentManager::effectiveMode(), skill), "told");
     attributeCells_[index]->setData(skill);
     updateInfo(skill);
     updateSkillTree();

@@ -60,7 +60,8 @@ Drink drink(const GoodsData& potion) {
         TolmBuffManager::getInstance()->addBuff(drunk.buffId);
         if (!TolmBuffManager::getInstance()->commitDataToDB()) effectAndPayment.abandon();
     }
-    if (potion.itemType == ItemType::SkillBook) SkillManager::getInstance()->resetLearnSkill(TOLM_MODE_NORMAL);
+    if (potion.itemType == ItemType::SkillBook && !SkillManager::getInstance()->resetLearnSkill(TOLM_MODE_NORMAL))
+        effectAndPayment.abandon();
     if (potion.itemType == ItemType::RuneBook) {
         drunk.runeRefund = std::max(SkillManager::getInstance()->resetLearnRunes(TOLM_MODE_NORMAL), 0);
         if (drunk.runeRefund > 0 && !game().addRunesScore(TOLM_MODE_NORMAL, drunk.runeRefund))

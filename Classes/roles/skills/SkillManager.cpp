@@ -134,13 +134,14 @@ bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
 
 bool SkillManager::resetLearnSkill(TOLM_MODE mode) {
     for (const auto& skill : skillVec) skill->setLevel(0);
-    updateAllSaveSkill(mode, false);
+    // In a run the levels wait for the run's commit.
+    const bool written = !isWriteToDb || updateAllSaveSkill(mode, false);
     refreshSkillAttrOrPoint();
     floorView().refreshBagButton();
     floorView().refreshItemUse();
     townView().refreshBagMenu();
     roleHero().refreshStoredAttrData(true);
-    return true;
+    return written;
 }
 
 void SkillManager::initRunesData() { runesVec = RunesData::createAll(); }
@@ -191,7 +192,8 @@ void SkillManager::unlockRunes(TOLM_MODE mode, RunesData* rune) {
 void SkillManager::upgradeRunes(TOLM_MODE mode, RunesData* rune) {
     if (!rune || rune->skill_id == 0 || rune->runes_level >= kHighestRuneLevel) return;
     rune->setLevel(rune->runes_level + 1);
-    updateSaveRunes(mode, rune, isWriteToTemp);
+    // Within the purchase's transaction, whose commit answers for it; in a run the level waits for the run's commit.
+    notActedOn(updateSaveRunes(mode, rune, isWriteToTemp), "transaction");
 }
 
 int SkillManager::resetLearnRunes(TOLM_MODE mode) {
@@ -203,7 +205,8 @@ int SkillManager::resetLearnRunes(TOLM_MODE mode) {
         rune->setLevel(0);
         rune->runes_judge_use = false;
     }
-    updateAllSaveRunes(mode, false);
+    // Within the book's transaction, whose commit answers for it; in a run the levels wait for the run's commit.
+    notActedOn(updateAllSaveRunes(mode, false), "transaction");
     roleHero().refreshStoredAttrData(true);
     return refund;
 }

@@ -7,6 +7,7 @@
 #include "data/SkillData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -37,8 +38,8 @@ public:
     void refreshSkillAttrOrPoint();
     void refreshAllSkillMpCost();
     /// False when refused, and also when the new level stays in memory until the run's next commit.
-    bool upgradeSkill(TOLM_MODE mode, SkillData* skill);
-    bool resetLearnSkill(TOLM_MODE mode);
+    [[nodiscard]] bool upgradeSkill(TOLM_MODE mode, SkillData* skill);
+    [[nodiscard]] bool resetLearnSkill(TOLM_MODE mode);
 
     // Runes (SkillManager.cpp).
 
@@ -68,15 +69,15 @@ public:
     void updateData(TOLM_MODE mode, bool fromTemp);
     void readSaveSkill(TOLM_MODE mode, bool fromTemp);
     void readSaveRunes(TOLM_MODE mode, bool fromTemp);
-    bool updateSaveSkill(TOLM_MODE mode, SkillData* skill, bool toTemp) const;
-    bool updateSaveRunes(TOLM_MODE mode, RunesData* rune, bool toTemp) const;
-    bool updateAllSaveSkill(TOLM_MODE mode, bool toTemp) const;
-    bool updateAllSaveRunes(TOLM_MODE mode, bool toTemp) const;
+    [[nodiscard]] bool updateSaveSkill(TOLM_MODE mode, SkillData* skill, bool toTemp) const;
+    [[nodiscard]] bool updateSaveRunes(TOLM_MODE mode, RunesData* rune, bool toTemp) const;
+    [[nodiscard]] bool updateAllSaveSkill(TOLM_MODE mode, bool toTemp) const;
+    [[nodiscard]] bool updateAllSaveRunes(TOLM_MODE mode, bool toTemp) const;
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
-    static bool transferData(TOLM_MODE mode, bool fromTemp, bool toTemp);
-    static bool initTable();
-    static bool updateTable() { return initTable(); }
-    static bool dropTable();
+    [[nodiscard]] static bool transferData(TOLM_MODE mode, bool fromTemp, bool toTemp);
+    [[nodiscard]] static bool initTable();
+    [[nodiscard]] static bool updateTable() { return initTable(); }
+    [[nodiscard]] static bool dropTable();
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     /// Sets levels from a tester's text, "id:level;id:level", without saving them.
@@ -89,9 +90,10 @@ public:
     bool isWriteToDb = true;  ///< While clear, single changes wait for `commitDataToDB`.
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // The start-up, the reset and the hand-over home each hold a transaction whose commit answers for these.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     // The town shows the normal mode's hero, whichever mode was played last.
     void loadForTown(TOLM_MODE) override { updateData(TOLM_MODE_NORMAL, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
@@ -99,7 +101,7 @@ public:
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE mode) override { return transferData(mode, false, true); }
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
-    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
+    void carryHome(TOLM_MODE mode) override { notActedOn(transferData(mode, true, false), "transaction"); }
 
 private:
     SkillManager() = default;

@@ -263,7 +263,7 @@ TEST_F(TownShops, TheSkillBookGivesThePointsBackForGood) {
     HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1);
     skills.updateData(kNormal, false);
     const int points = skills.freeSkillPoint;
-    skills.upgradeSkill(kNormal, skills.getSkillData(kMight));
+    EXPECT_TRUE(skills.upgradeSkill(kNormal, skills.getSkillData(kMight)));
     ASSERT_EQ(skills.getSkillData(kMight)->skill_level, 1);
 
     open(kPotionCounter);

@@ -20,7 +20,7 @@ protected:
     ItemUseStage() {
         saveCycle::createTables();
         loadSheets({"general_icon_effect.plist"});  // as the town's hero would have
-        SkillManager::initTable();
+        EXPECT_TRUE(SkillManager::initTable());
         HeroManager::getInstance()->initTable();
         HeroManager::getInstance()->updateData(kNormal, false);
         SkillManager::getInstance()->updateData(kNormal, false);

@@ -20,14 +20,15 @@ protected:
 
     static bool learn(int id, int levels = 1, TOLM_MODE mode = kNormal) {
         const int before = level(id);
-        for (int i = 0; i < levels; ++i) skills().upgradeSkill(mode, skills().getSkillData(id));
+        // The levels reached are the answer; in a run each waits for the commit.
+        for (int i = 0; i < levels; ++i) notActedOn(skills().upgradeSkill(mode, skills().getSkillData(id)), "checked");
         return level(id) == before + levels;
     }
 
     static void setInRun(bool inRun, TOLM_MODE mode) {
         skills().switchToWriteToTemp(inRun);
         skills().switchToWriteToDb(!inRun);
-        if (inRun) SkillManager::transferData(mode, false, true);
+        if (inRun) EXPECT_TRUE(SkillManager::transferData(mode, false, true));
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(Skills, ATierOpensWithPointsAndHoldsOneSkill) {
     EXPECT_FALSE(learn(kBloodSword)) << "it has one level";
     EXPECT_EQ(skills().freeSkillPoint, 12);
 
-    skills().resetLearnSkill(kNormal);
+    EXPECT_TRUE(skills().resetLearnSkill(kNormal));
     EXPECT_EQ(skills().freeSkillPoint, 15);
     EXPECT_TRUE(learn(kMight, 3) && learn(kMend));
 }
@@ -116,7 +117,7 @@ TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
         EXPECT_EQ(level(kMight), 1) << "after a crash";
 
         setInRun(false, mode);
-        if (alive) SkillManager::transferData(mode, true, false);
+        if (alive) EXPECT_TRUE(SkillManager::transferData(mode, true, false));
         skills().updateData(mode, false);
         EXPECT_EQ(level(kMight), kept);
     }
@@ -134,7 +135,7 @@ TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChang
     ASSERT_TRUE(skills().commitDataToDB(kNormal));
     EXPECT_EQ(writes(), afterFirst) << "nothing changed";
 
-    skills().upgradeSkill(kNormal, skills().getSkillData(kMight));
+    EXPECT_FALSE(skills().upgradeSkill(kNormal, skills().getSkillData(kMight))) << "it waits for the commit";
     skills().unlockRunes(kNormal, runes[0]);
     ASSERT_TRUE(skills().commitDataToDB(kNormal));
     EXPECT_NE(writes().first, afterFirst.first);

@@ -93,7 +93,7 @@ bool trainHero() {
     for (int draw = 0; draw < kMostDraws && !skills.skillVec.empty() && skills.freeSkillPoint > kHeroLevel / 2;
          ++draw) {
         SkillData* skill = skills.skillVec[random::between(0, std::ssize(skills.skillVec) - 1)];
-        if (skills.judgeLearnSkill(skill)) skills.upgradeSkill(kNormal, skill);
+        if (skills.judgeLearnSkill(skill)) notActedOn(skills.upgradeSkill(kNormal, skill), "transaction");
     }
     return true;
 }
