@@ -231,7 +231,12 @@ void AchievementManager::doAchieveTolmFishing() { advance(kFishing); }
 void AchievementManager::doAchieveGetGoldenEquip() { advance(kGoldenEquip); }
 void AchievementManager::doAchieveGetDarkGoldenEquip() { advance(kDarkGoldenEquip); }
 void AchievementManager::doAchieveGetSpecialEquip(int achievementId) { advance(chosen(achievementId)); }
-void AchievementManager::doAchieveEquipLV(int qualitySum) { advance(kEquipLevel, qualitySum); }
+void AchievementManager::doAchieveEquipLV(int qualitySum) {
+    // What is worn changes in memory until the bag is closed: the highest sum of it is counted at once, in a commit of
+    // its own, as it never falls.
+    saveCycle::keptOrLogged([this, qualitySum] { return count(kEquipLevel, qualitySum); },
+                            "the worn set's achievement");
+}
 void AchievementManager::doAchieveIntensifyEquip(int level) { advance(kStrengthenLevel, level); }
 void AchievementManager::doAchieveIntensifyMaxEquip() { advance(kStrengthenAbove14); }
 void AchievementManager::doAchieveEnchantingTimes() { advance(kEnchanting); }
