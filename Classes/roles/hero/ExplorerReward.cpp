@@ -4,6 +4,7 @@
 #include "foundation/XqUtils.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroSupport.h"
+#include "state/StoredManager.h"
 
 using namespace hero_support;
 
@@ -47,5 +48,8 @@ void settleExplorerReward() {
         const int pool = explorerPrizePool(record.explorerLevel, floorLevel, chosenDifficulty());
         record.explorerGoodsId = roleRun().rollExplorerFind(pool);
     }
-    if (record.explorerGoodsId != 0) record.updateExplorerData(TOLM_MODE_NORMAL, true);
+    // Kept in a commit of its own at once, as the hero leaves: the run's last commit comes only with the town.
+    if (record.explorerGoodsId != 0)
+        saveCycle::keptOrLogged([&record] { return record.updateExplorerData(TOLM_MODE_NORMAL, true); },
+                                "the explorer's find");
 }

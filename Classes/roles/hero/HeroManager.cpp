@@ -2,6 +2,8 @@
 
 #include "roles/hero/HeroManager.h"
 
+#include <array>
+
 #include "data/HeroData.h"
 #include "engine/io/Files.h"
 #include "foundation/Answers.h"
@@ -184,6 +186,8 @@ void HeroManager::readBaseData(TOLM_MODE mode, bool fromRunCopy) {
 
 void HeroManager::readAllData(TOLM_MODE mode, bool fromRunCopy) {
     readBaseData(mode, fromRunCopy);
+    const std::array<int, 4> stored{nowHp, nowMp, nowExp, nowLevel};
+    const bool rowStored = attrRow(mode, fromRunCopy).has_value();
     readModelData();
     baseData = create(mode, nowLevel);
     plusData = HeroData::readPlusData(mode, fromRunCopy);
@@ -198,7 +202,12 @@ void HeroManager::readAllData(TOLM_MODE mode, bool fromRunCopy) {
     if (fromRunCopy) return;
     nowHp = attrData->hp;
     nowMp = attrData->mp;
-    updateAttrData(mode, false);
+    // A hero stored whole, as he mostly is, costs the load no write; one brought home hurt is made whole in a
+    // commit of the load's own, or of the run that starts from him.
+    const bool unchanged =
+        keepsRow(mode, false) ? rowStored && stored == std::array{nowHp, nowMp, nowExp, nowLevel} : !rowStored;
+    if (unchanged) return;
+    saveCycle::keptOrLogged([&] { return updateAttrData(mode, false); }, "the hero made whole");
 }
 
 void HeroManager::updateData(TOLM_MODE mode, bool fromRunCopy) {
