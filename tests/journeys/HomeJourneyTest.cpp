@@ -26,7 +26,7 @@ class HomeJourney : public TownTest {
 protected:
     HomeJourney() {
         while (HeroManager::getInstance()->nowLevel < kOldLadysTaskLevel) HeroManager::getInstance()->addNowExp(10);
-        TownsNPCManager::getInstance()->addKillBossIds(kFirstBoss);
+        EXPECT_TRUE(TownsNPCManager::getInstance()->addKillBossIds(kFirstBoss));
         gain(kBrick, 12);
         gain(kTooth, 3);
         EXPECT_TRUE(game().addGold(kNormal, 600 - game().getGold(kNormal)));

@@ -135,7 +135,7 @@ TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
 TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
     constexpr int kDreamKey = 90214, kTaskLevel = 6;
     raiseLevelTo(kTaskLevel);
-    TownsNPCManager::getInstance()->addKillBossIds("5001");
+    EXPECT_TRUE(TownsNPCManager::getInstance()->addKillBossIds("5001"));
     GoodsData* wings = inventory().createEquipmentOrItem(kNormal, kWingsGoodsId);
     wings->setHaveNum(1);
     wings->gild();

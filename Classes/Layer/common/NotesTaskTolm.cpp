@@ -46,8 +46,7 @@ bool npcGoalShownDone(int goal, int condition, bool& known) {
         return std::int64_t{100} * chosenDifficulty() + bestFloor - 100 >= condition;
     }
     if (goal == kBossGoal) {
-        const std::vector<std::string> bosses = GameController::split(DataController::getIsKillBossIds(), "_");
-        return std::ranges::find(bosses, std::to_string(condition)) != bosses.end();
+        return TownsNPCManager::getInstance()->isBossSlain(std::to_string(condition));
     }
     return false;
 }

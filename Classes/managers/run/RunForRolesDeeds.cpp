@@ -55,7 +55,7 @@ void RunForRoles::monsterKilled(MonsterBase& monster) {
     if (!monster.isBoss) return;
     feats().doAchieveKillSpecifyBoss(id, chosenDifficulty());
     feats().doAchieveKillBoss();
-    TownsNPCManager::getInstance()->addKillBossIds(std::to_string(id));
+    notActedOn(TownsNPCManager::getInstance()->addKillBossIds(std::to_string(id)), "memory");
 }
 
 void RunForRoles::takeOffFloor(MonsterBase& monster) { GameLogic::getInstance()->removeMonster(&monster); }

@@ -33,6 +33,7 @@ GiveUp giveUp(From from) {
     if (!bag.cleanEatPlus(mode)) whole.abandon();
     if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
+    if (!TownsNPCManager::getInstance()->keepSlainBosses()) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);
     if ((from != From::RunToTown || mode != TOLM_MODE_NORMAL) &&
         !TolmEventManager::getInstance()->revertTempEventData(mode))

@@ -30,6 +30,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownsNPCManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
@@ -64,7 +65,7 @@ constexpr Stored kStoredManagers[] = {
     stored<FashionManager>,      stored<MammoxBarManager>,  stored<OneArmBanditManager>,
     stored<HomeManager>,         stored<RecordManager>,     stored<MonsterCardManager>,
     stored<LevelRewardManager>,  stored<SignDataManage>,    stored<SpinnerRecord>,
-    stored<FishManager>,
+    stored<FishManager>,         stored<TownsNPCManager>,
 };
 
 /// While the town is read back from the save. What a manager writes as it loads and the save refuses then is not

@@ -106,7 +106,8 @@ bool premiseHolds(const Table& task) {
 bool goalIsMet(const Table& task) {
     const Test test{task["type"].asInt()};
     const int value = task["condition"].asInt();
-    return test == Test::LevelOrBoss ? kKilledBosses.contains(std::to_string(value)) : passes(test, value);
+    return test == Test::LevelOrBoss ? TownsNPCManager::getInstance()->isBossSlain(std::to_string(value))
+                                     : passes(test, value);
 }
 
 /// The event that offers the task, the closing one while its chain runs, or nothing.
@@ -193,7 +194,22 @@ bool TownsNPCManager::taskCompleteSettlement() {
 void TownsNPCManager::addNPCTask(const std::string& taskId) { kAcceptedTasks.add(taskId); }
 void TownsNPCManager::completeNPCTask(const std::string& taskId) { kAcceptedTasks.remove(taskId); }
 Ids TownsNPCManager::getNPCTaskIds() const { return kAcceptedTasks.get(); }
-void TownsNPCManager::addKillBossIds(const std::string& bossId) { kKilledBosses.add(bossId); }
+
+// The slain bosses
+
+bool TownsNPCManager::addKillBossIds(const std::string& bossId) {
+    if (writesThrough) return kKilledBosses.add(bossId);
+    if (std::ranges::count(slainInRun, bossId) == 0) slainInRun.push_back(bossId);
+    return true;
+}
+
+bool TownsNPCManager::isBossSlain(const std::string& bossId) const {
+    return std::ranges::count(slainInRun, bossId) > 0 || kKilledBosses.contains(bossId);
+}
+
+bool TownsNPCManager::keepSlainBosses() const {
+    return std::ranges::all_of(slainInRun, [](const std::string& id) { return kKilledBosses.add(id); });
+}
 
 // An NPC's events
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "state/StoredManager.h"
 
 enum class LOADING_TYPE;
 enum class TOWNS_NPC_TYPE { Sartos = 1, Amanda = 2, Laotaipo = 3, Merlin = 4 };
@@ -34,7 +35,7 @@ inline constexpr char kDailyTaskMark[] = "ui_task_everyday.png", kDailyState[] =
 ///
 /// Each NPC holds a stored list of event ids, of which a tap runs the first. The lists are rebuilt from the task index
 /// at every settlement; only the accepted tasks and the event chains carry a task's progress.
-class TownsNPCManager {
+class TownsNPCManager : public StoredManager {
 public:
     /// The event in which Sartos hands out the day's entries to the daily dungeon.
     static constexpr int kDailyEvent = 2810001;
@@ -63,7 +64,13 @@ public:
     void addNPCTask(const std::string& taskId);
     void completeNPCTask(const std::string& taskId);
     std::vector<std::string> getNPCTaskIds() const;
-    void addKillBossIds(const std::string& bossId);
+    /// Counts a slain boss toward the tasks. Out of a run it is kept at once, and answers whether the save kept it; in
+    /// a run it waits, like the rest of the run, for the run's next commit or its give-up.
+    [[nodiscard]] bool addKillBossIds(const std::string& bossId);
+    /// Whether the boss counts as slain, also one slain in the run that no commit has kept yet.
+    bool isBossSlain(const std::string& bossId) const;
+    /// Writes the bosses slain in the run that the save does not count yet; answers whether the writes held.
+    [[nodiscard]] bool keepSlainBosses() const;
 
     // An NPC's events (TownsNPCManager.cpp)
 
@@ -102,6 +109,13 @@ public:
     std::queue<UNLOCK_FEATURES> unlockShowQueue;
     bool unlockShowRunning = false;
 
+    // Its steps of the save cycle
+    void loadForRun(TOLM_MODE, bool) override { slainInRun.clear(); }
+    void writeThrough(bool on) override { writesThrough = on; }
+    bool commitToSave(TOLM_MODE) override { return keepSlainBosses(); }
+
 private:
     std::string taskSceneIDs;
+    std::vector<std::string> slainInRun;
+    bool writesThrough = true;
 };

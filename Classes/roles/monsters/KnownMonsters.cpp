@@ -96,6 +96,8 @@ void MonsterManager::updateAllKnownMonsters() {
 }
 
 bool MonsterManager::commitDataToDB(TOLM_MODE mode) const {
+    // The daily dungeon's settlement reads it from the save, after the run.
+    if (endlessBossDown && !DataController::setIsKillBoss(true)) return false;
     if (!keepsRecord(mode)) return true;
     // A commit mostly finds every monster as the last one left it, and then looks up none of them.
     static sql::KeptBatch written;

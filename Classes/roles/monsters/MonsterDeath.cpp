@@ -59,7 +59,7 @@ void MonsterBase::actDead() {
 
     refreshAfterKill();
     makeWayForTransmittedObject();
-    if (isBoss && chosenMode() == TOLM_MODE_ENDLESS) DataController::setIsKillBoss(true);
+    if (isBoss && chosenMode() == TOLM_MODE_ENDLESS) MonsterManager::getInstance()->endlessBossFelled();
     TolmBuffManager::getInstance()->clearMonsterAllBuffData();
     floorView().setPetMenuVisible(true);
     if (isBoss) game().refreshRelicBox(coordinate, monsterId);

@@ -61,6 +61,10 @@ public:
     /// The ids met in the difficulty's band, in the order of the monster book.
     std::vector<std::string> getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const;
     void updateAllKnownMonsters();
+    /// The boss of an endless stage has fallen. Like the monsters met, it waits for the run's next commit, or its
+    /// give-up, which keeps it with the floor that it fell on.
+    void endlessBossFelled() { endlessBossDown = true; }
+    /// Writes the monsters met, in the normal mode, and an endless boss's fall; answers whether the writes held.
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
     static bool initTable();
@@ -82,9 +86,14 @@ public:
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
-    void loadForRun(TOLM_MODE, bool) override { updateAllKnownMonsters(); }
+    void loadForRun(TOLM_MODE, bool) override {
+        endlessBossDown = false;
+        updateAllKnownMonsters();
+    }
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
 
 private:
     MonsterManager() = default;
+
+    bool endlessBossDown = false;
 };

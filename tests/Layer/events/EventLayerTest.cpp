@@ -392,7 +392,7 @@ TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
     reachFloor(20);
     talkToAll("I will do it", 1);
     reachFloor(40);
-    npcs.addKillBossIds("5001");
+    EXPECT_TRUE(npcs.addKillBossIds("5001"));
     talkToAll("Thank you", 0);
 }
 

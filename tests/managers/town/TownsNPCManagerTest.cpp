@@ -92,10 +92,10 @@ TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
 
 TEST_F(NpcTasks, ABossCountsEvenIfItsIdLiesInsideAnothers) {
     npcs().addNPCTask("1010");
-    npcs().addKillBossIds("150012");
+    EXPECT_TRUE(npcs().addKillBossIds("150012"));
     EXPECT_EQ(settled(Laotaipo), 0);
-    npcs().addKillBossIds("5001");
-    npcs().addKillBossIds("5001");
+    EXPECT_TRUE(npcs().addKillBossIds("5001"));
+    EXPECT_TRUE(npcs().addKillBossIds("5001"));
     EXPECT_EQ(DataController::getIsKillBossIds(), "150012_5001");
     EXPECT_EQ(settled(Laotaipo), 2800202);
 }
@@ -222,7 +222,7 @@ TEST_F(NpcTasks, AmandasOfferCanWaitAndHerSecondTaskOpensTheExpeditions) {
 TEST_F(NpcTasks, LaotaipoOffersTheHouseOnceTheFirstBossIsDead) {
     HeroManager::getInstance()->nowLevel = 8;
     settled(Laotaipo);
-    doTask(Laotaipo, "1010", [] { npcs().addKillBossIds("5001"); });
+    doTask(Laotaipo, "1010", [] { EXPECT_TRUE(npcs().addKillBossIds("5001")); });
     EXPECT_TRUE(DataController::getHomeSwitch());
     Player(driver).readOn();
     tapBox("bound_1");

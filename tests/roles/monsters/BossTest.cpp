@@ -2,6 +2,9 @@
 
 #include "tests/roles/monsters/BossTest.h"
 
+#include "foundation/DataController.h"
+#include "managers/town/TownsNPCManager.h"
+
 using namespace engine;
 
 namespace {
@@ -59,8 +62,20 @@ TEST_F(Boss, EveryOneCanBeFoughtToItsDeath) {
         fightToTheEnd(id);
         EXPECT_FALSE(hero->hits.empty()) << id;
     }
-    EXPECT_TRUE(DataController::getIsKillBoss());
     EXPECT_FALSE(GameController::getCompleteDreamLand()) << "the endless mode finishes no dream";
+}
+
+TEST_F(Boss, AFallIsKeptOnlyByTheRunsNextCommit) {
+    play(kEndless, 1);
+    fightToTheEnd(5001);
+    EXPECT_FALSE(DataController::getIsKillBoss());
+    EXPECT_EQ(DataController::getIsKillBossIds(), "");
+    EXPECT_TRUE(TownsNPCManager::getInstance()->isBossSlain("5001")) << "the town's people count it already";
+
+    EXPECT_TRUE(MonsterManager::getInstance()->commitDataToDB(kEndless));
+    EXPECT_TRUE(TownsNPCManager::getInstance()->keepSlainBosses());
+    EXPECT_TRUE(DataController::getIsKillBoss());
+    EXPECT_EQ(DataController::getIsKillBossIds(), "5001");
 }
 
 TEST_F(Boss, EachLastBossOpensTheNextDifficulty) {
