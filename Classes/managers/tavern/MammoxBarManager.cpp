@@ -14,6 +14,7 @@
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
 #include "widgets/Builders.h"
@@ -133,28 +134,34 @@ std::string MammoxBarManager::getRaceDes(const std::string& talentId) const {
 // Choosing and recruiting
 
 bool MammoxBarManager::setOffRace(int id) {
+    const RaceData* chosen = getRaceDataById(id);
+    const int kind = chosen ? chosen->race : RaceData::kOwnLooks;
+    Hero* hero = currentHero();
+    TolmBuffManager& buffs = *TolmBuffManager::getInstance();
     {
+        // The race, its talents and the hero's face, which a new race starts with its standard one, in one commit.
         std::vector<int> before;
+        const TolmBuffManager::Held buffsBefore = buffs.held();
         sql::Transaction together;
         for (RaceData* race : raceList) {
             before.push_back(race->setOff);
             race->setOff = race->id == id ? 1 : 0;
             if (!save(*race)) together.abandon();
         }
+        // A werewolf's talent comes with the night.
+        const bool talentsKept =
+            kind == RaceData::kWerewolf && !floorObjects().isNight() ? buffs.removeRaceBuff() : buffs.refreshRaceBuff();
+        const bool faceKept =
+            !hero || HeroManager::getInstance()->setModel(kStandardFace.eye, kStandardFace.helm, kStandardFace.mouth);
+        if (!talentsKept || !faceKept) together.abandon();
         if (!together.commit()) {
             for (std::size_t i = 0; i < before.size(); ++i) raceList[i]->setOff = before[i];
+            buffs.putBack(buffsBefore);
+            HeroManager::getInstance()->readModelData();
             return false;
         }
     }
-    const RaceData* chosen = getRaceDataById(id);
-    const int kind = chosen ? chosen->race : RaceData::kOwnLooks;
-    if (Hero* hero = currentHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
-
-    // A werewolf's talent comes with the night.
-    if (kind == RaceData::kWerewolf && !floorObjects().isNight())
-        TolmBuffManager::getInstance()->removeRaceBuff();
-    else
-        TolmBuffManager::getInstance()->refreshRaceBuff();
+    if (hero) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
     refreshDrinkHero();
     return true;
 }

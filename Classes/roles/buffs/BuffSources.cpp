@@ -107,6 +107,7 @@ bool TolmBuffManager::regrant(BuffData::Source source, const BuffList& grants) {
 bool TolmBuffManager::settleSourceChange(bool changed) {
     if (!changed) return true;
     updateBuffAttribute(false);
+    if (!writesThrough || savedAsHeld()) return true;
     return commitDataToDB();
 }
 
@@ -122,7 +123,9 @@ bool TolmBuffManager::refreshRaceBuff() { return settleSourceChange(regrant(Buff
 
 bool TolmBuffManager::removeRaceBuff() { return settleSourceChange(dropSource(BuffData::kRace)); }
 
-bool TolmBuffManager::removePetGiveHeroBuff() { return settleSourceChange(dropSource(BuffData::kWarPet)); }
+void TolmBuffManager::removePetGiveHeroBuff() {
+    if (dropSource(BuffData::kWarPet)) updateBuffAttribute(false);
+}
 
 bool TolmBuffManager::refreshCardBuff() {
     bool changed = dropSource(BuffData::kCard);

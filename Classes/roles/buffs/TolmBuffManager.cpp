@@ -4,8 +4,10 @@
 #include "roles/RoleViews.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/HeroData.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
@@ -136,22 +138,35 @@ void TolmBuffManager::readOldData() {
     for (const BuffPtr& buff : BuffData::readSaved()) hold(buff);
 }
 
-bool TolmBuffManager::revertTempEventData() {
+void TolmBuffManager::forget() {
     initAttributes();
     heroBuffs.clear();
     heroDurationBuffs.clear();
     initMonsterAttributes();
     monsterBuffs.clear();
+}
 
-    sql::Statements batch = BuffData::makeInitSql();
-    sql::append(batch, makeDeleteDataSql());
-    const bool emptied = sql::run(batch);
+bool TolmBuffManager::revertTempEventData() {
+    forget();
+    // Drawn in memory first, so that the lasting buffs take the place of the run's in one write.
+    const bool writes = std::exchange(writesThrough, false);
+    notActedOn(refreshFashionBuff(), "memory");
+    notActedOn(refreshHomeBuff(), "memory");
+    notActedOn(refreshRaceBuff(), "memory");
+    notActedOn(refreshCardBuff(), "memory");
+    writesThrough = writes;
+    return commitDataToDB();
+}
 
-    refreshFashionBuff();
-    refreshHomeBuff();
-    refreshRaceBuff();
-    refreshCardBuff();
-    return emptied;
+bool TolmBuffManager::savedAsHeld() const {
+    const auto rowsOf = [](const BuffList& buffs) {
+        sql::Statements rows;
+        for (const BuffPtr& buff : buffs)
+            if (!buff->isMonster) sql::append(rows, buff->makeSaveSql());
+        std::ranges::sort(rows);
+        return rows;
+    };
+    return rowsOf(heroBuffs) == rowsOf(BuffData::readSaved());
 }
 
 TolmBuffManager::Held TolmBuffManager::held() const {

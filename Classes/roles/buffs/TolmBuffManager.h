@@ -45,7 +45,8 @@ public:
     [[nodiscard]] bool commitDataToDB();
     void readOldData();
     void generateMapFromDB() { readOldData(); }
-    /// Discards the run's buffs; only the lasting ones come back.
+    /// Discards the run's buffs; only the lasting ones come back, and are written in place of the others. Answers
+    /// whether the writes held.
     bool revertTempEventData();
     /// What the store holds. A run's buffs wait in memory for the run's commit, so an operation of a run that the save
     /// did not keep puts back what the store held before it.
@@ -63,7 +64,9 @@ public:
 
     // Lasting sources: each takes its buffs out and grants what the source gives now (BuffSources.cpp,
     // MusicianBuffs.cpp). Those that answer say whether the save took the change: an operation that stores its source
-    // reads it in its commit; elsewhere the buffs are drawn from their sources again at the next load.
+    // reads it in its commit; elsewhere the buffs are drawn from their sources again at the next load. Out of a run a
+    // change is written at once, unless the save already holds the buffs as they are now, as at each load of the
+    // town; in a run it waits for the run's commit.
 
     bool refreshFashionBuff();
     bool refreshHomeBuff();
@@ -74,7 +77,9 @@ public:
     /// The game never calls it.
     void refreshEquipSuitBuffTest(const std::vector<engine::RefPtr<EquipmentSuitData>>& suits);
     void addPetGiveHeroBuff(PetSkillData* skill);
-    bool removePetGiveHeroBuff();
+    /// In memory alone: the war pet's buffs are drawn again after it at each computation of the hero, and the next
+    /// write of the store keeps them as they are then.
+    void removePetGiveHeroBuff();
 
     // Icons and effect animations (BuffDisplay.cpp).
 
@@ -166,13 +171,16 @@ public:
     // Its steps of the save cycle
     void dropTables() override { dropTable(); }
     void resumeRun(TOLM_MODE) override { generateMapFromDB(); }
+    void writeThrough(bool on) override { writesThrough = on; }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { revertTempEventData(); }
-    void forgetCache() override { revertTempEventData(); }
+    void forgetCache() override { forget(); }
 
 private:
     TolmBuffManager() = default;
 
+    /// Empties the store in memory alone.
+    void forget();
     void hold(const BuffPtr& buff);
     /// Takes the buffs out of both lists and leaves their icons and effects alone.
     void drop(const BuffList& buffs);
@@ -186,10 +194,13 @@ private:
     bool dropSource(BuffData::Source source);
     bool regrant(BuffData::Source source, const BuffList& grants);
     bool settleSourceChange(bool changed);
+    /// Whether the save holds the hero's buffs as they are, in any order.
+    bool savedAsHeld() const;
 
     /// The speed that a buff gives for the HP lost; its icon shows only while there is any.
     int speedFromLostHp(BuffData& buff, const BuffData::Target& target);
     void changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const;
 
     engine::RefPtr<BuffRow> buffLayer;
+    bool writesThrough = true;
 };

@@ -123,8 +123,8 @@ void Hero::changeRace(int raceId) {
     initShow();
     initData();
     changeDirection(facing_);
+    // The tavern stores the standard face with the race.
     refreshModelForCreate(kStandardFace.eye, kStandardFace.mouth, kStandardFace.helm);
-    commitModel();
 }
 
 // Showing

@@ -151,7 +151,7 @@ TEST_F(BuffStore, ARefreshTakesOutOnlyTheBuffsOfItsSource) {
         {BuffData::kHome, [] { EXPECT_TRUE(buffs().refreshHomeBuff()); }},
         {BuffData::kRace, [] { EXPECT_TRUE(buffs().removeRaceBuff()); }},
         {BuffData::kCard, [] { EXPECT_TRUE(buffs().refreshCardBuff()); }},
-        {BuffData::kWarPet, [] { EXPECT_TRUE(buffs().removePetGiveHeroBuff()); }}};
+        {BuffData::kWarPet, [] { buffs().removePetGiveHeroBuff(); }}};
     for (const auto& [source, refresh] : refreshes) give({.code = kLuck, .value = 1})->source = source;
     for (const auto& [source, refresh] : refreshes) {
         const int before = buffs().luckAddition;
