@@ -221,7 +221,8 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
         "the player's mark");
     game().httpRequestPlayerLogin();
     FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
-    FashionManager::getInstance()->updateFashionIds();
+    saveCycle::keptOrLogged([] { return FashionManager::getInstance()->updateFashionIds(); },
+                            "the costumes that the goods held unlock");
     ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
     AdventureLicenseManager::getInstance()->updateAdventureData();
     AdventureLicenseManager::getInstance()->checkResetAdventureData(false);

@@ -5,6 +5,7 @@
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/looks/FashionLayer.h"
 #include "engine/render/SpriteFrame.h"
+#include "foundation/Answers.h"
 #include "foundation/RecordText.h"
 #include "foundation/WholeRange.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -13,6 +14,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -152,8 +154,9 @@ void FashionLayer::refreshFashionOperatingNode() {
 void FashionLayer::wearMenuCallback() {
     playTapSound();
     FashionManager& wardrobe = *FashionManager::getInstance();
-    wardrobe.updateFashionData();
-    wardrobe.updateFashionWearAndHeroExterior();
+    notActedOn(saveCycle::keptOrTold(
+                   [&wardrobe] { return wardrobe.updateFashionData() && wardrobe.updateFashionWearAndHeroExterior(); }),
+               "told");
     refreshFashionEquipPanel();
     refreshFashionOperatingNode();
     TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kWornText));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
@@ -67,7 +68,7 @@ class Wardrobe : public LooksView {
 public:
     Wardrobe() { serveLooksView(this); }
 
-    void equipmentGained() override { FashionManager::getInstance()->updateFashionIds(); }
+    void equipmentGained() override { notActedOn(FashionManager::getInstance()->updateFashionIds(), "transaction"); }
 };
 
 }  // namespace
@@ -94,7 +95,9 @@ void FashionManager::updateTable() {
 }
 
 void FashionManager::readSqlData(TOLM_MODE) {
-    if (const auto row = fashionTable().read())
+    const auto row = fashionTable().read();
+    rowStored = row.has_value();
+    if (row)
         for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
 }
 
@@ -129,6 +132,10 @@ void FashionManager::dropTable() {
 bool FashionManager::updateFashionData() {
     const bool written = sql::run(makeUpdateSql(TOLM_MODE_NORMAL));
     readSqlData(TOLM_MODE_NORMAL);
+    return markOwnedAndWorn() && written;
+}
+
+bool FashionManager::markOwnedAndWorn() {
     const std::vector<std::string> owned = idsOf(fashionIds);
     const std::vector<std::string> worn = idsOf(fashionWears);
     for (const auto& costume : fashionDatas) {
@@ -141,11 +148,10 @@ bool FashionManager::updateFashionData() {
                                                    [&](const std::string& goods) { return holdsText(owned, goods); });
         costume->isWorn = holdsNumber(worn, costume->id);
     }
-    TolmBuffManager::getInstance()->refreshFashionBuff();
-    return written;
+    return TolmBuffManager::getInstance()->refreshFashionBuff();
 }
 
-void FashionManager::updateFashionIds() {
+bool FashionManager::updateFashionIds() {
     const std::vector<std::string> owned = idsOf(fashionIds);
     std::string found;
     for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Equipment)) {
@@ -154,15 +160,18 @@ void FashionManager::updateFashionIds() {
             fashionDatas, [goods](const auto& costume) { return holdsNumber(costume->openValue, goods->goods_id); });
         if (unlocks) append(found, std::to_string(goods->goods_id));
     }
-    if (!found.empty()) append(fashionIds, found);
-    updateFashionData();
+    // Mostly the goods unlock nothing new, and the row stays as the save holds it. A new game stores it the first
+    // time, so that a preview can always be put back from the save.
+    if (found.empty() && rowStored) return markOwnedAndWorn();
+    append(fashionIds, found);
+    return updateFashionData();
 }
 
-void FashionManager::unlockBuyFahion(const std::string& ids) {
+bool FashionManager::unlockBuyFahion(const std::string& ids) {
     const std::vector<std::string> owned = idsOf(fashionIds);
     for (const std::string& id : idsOf(ids))
         if (!holdsText(owned, id)) append(fashionIds, id);
-    updateFashionData();
+    return updateFashionData();
 }
 
 void FashionManager::pickFashion(PickFashionType type, int id) {

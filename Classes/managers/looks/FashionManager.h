@@ -33,12 +33,14 @@ public:
     /// Forgets everything; the next `getInstance` reads the catalogue again.
     void revertTempEventData();
 
-    /// Stores the worn list, reads the row back and works out what is owned and worn, and the costume buffs.
-    bool updateFashionData();
-    /// Unlocks the costumes of the equipment that the player holds.
-    void updateFashionIds();
-    /// Makes these ids, joined by ";", owned.
-    void unlockBuyFahion(const std::string& ids);
+    /// Stores the worn list, reads the row back and works out what is owned and worn, and the costume buffs. Answers
+    /// whether the writes held.
+    [[nodiscard]] bool updateFashionData();
+    /// Unlocks the costumes of the equipment that the player holds; answers whether the writes held, of which there
+    /// are none when it unlocks none and the costumes' buffs stand as the save holds them.
+    [[nodiscard]] bool updateFashionIds();
+    /// Makes these ids, joined by ";", owned; answers whether the writes held.
+    [[nodiscard]] bool unlockBuyFahion(const std::string& ids);
     /// Changes the worn list in memory only.
     void pickFashion(PickFashionType type, int id);
     std::vector<FashionData*> filterFashionDatas(const std::vector<FashionData::FashionRareType>& rarities,
@@ -48,8 +50,13 @@ public:
     static void sortFashionData(std::vector<FashionData*>& list);
     /// The records whose ids stand in the worn list, in catalogue order.
     std::vector<FashionData*> getWearsFashionData() const;
-    /// Stores the row and redraws the hero of the floor or the town with the worn costumes.
-    bool updateFashionWearAndHeroExterior();
+    /// Stores the row and redraws the hero of the floor or the town with the worn costumes; answers whether the
+    /// write held.
+    [[nodiscard]] bool updateFashionWearAndHeroExterior();
+
+    /// Works out what is owned and worn from the lists, with the costumes' buffs; answers whether the buffs' writes
+    /// held.
+    bool markOwnedAndWorn();
 
     engine::Table fashionConfig;
     std::string fashionWears;
@@ -57,6 +64,8 @@ public:
     /// Costume ids bought, and goods ids that unlock costumes.
     std::string fashionIds;
     bool writeToDb = true;
+    /// Whether the last read found the row in the save.
+    bool rowStored = false;
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

@@ -51,7 +51,7 @@ Given givePack(const std::string& detail) {
 }
 
 Given giveCostumes(const std::string& detail) {
-    FashionManager::getInstance()->unlockBuyFahion(detail);
+    notActedOn(FashionManager::getInstance()->unlockBuyFahion(detail), "transaction");
     return "";
 }
 

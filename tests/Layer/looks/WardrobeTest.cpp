@@ -19,7 +19,7 @@ protected:
         loadGoodsSheets();
         finishEveryGuideStep();
         wardrobe().updateTable();
-        wardrobe().unlockBuyFahion(std::to_string(kFestivalVoucher));
+        EXPECT_TRUE(wardrobe().unlockBuyFahion(std::to_string(kFestivalVoucher)));
         driver.show(ColorLayer::create({40, 44, 60}));
     }
 

@@ -35,7 +35,7 @@ protected:
     static void reload() {
         wardrobe().revertTempEventData();
         wardrobe().updateTable();
-        wardrobe().updateFashionData();
+        EXPECT_TRUE(wardrobe().updateFashionData());
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(Fashion, PuttingOnKeepsOneCostumeAPartAndTheOthersInOrder) {
 
     w.readSqlData(kNormal);
     EXPECT_EQ(w.fashionWears, "1199;2199") << "picks live in memory until stored, and an empty row changes nothing";
-    w.updateFashionData();
+    EXPECT_TRUE(w.updateFashionData());
     w.pickFashion(FashionManager::PICK_TAKE_OFF_ALL, 0);
     w.readSqlData(kNormal);
     EXPECT_EQ(w.fashionWears, "1199;2199") << "reading the row undoes the unsaved picks";
@@ -68,15 +68,15 @@ TEST_F(Fashion, PuttingOnKeepsOneCostumeAPartAndTheOthersInOrder) {
 
 TEST_F(Fashion, OwnershipComesFromCouponsVouchersOrHeldEquipmentAndStays) {
     FashionManager& w = wardrobe();
-    w.updateFashionData();
+    EXPECT_TRUE(w.updateFashionData());
     for (const auto& each : w.fashionDatas) EXPECT_FALSE(each->isOwned) << each->id;
 
     // A goods id that some costume lists does not make a coupon costume owned.
-    w.unlockBuyFahion(std::to_string(kSabre) + ";" + std::to_string(kFestivalVoucher));
+    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre) + ";" + std::to_string(kFestivalVoucher)));
     EXPECT_TRUE(costume(kSabre).isOwned);
     EXPECT_TRUE(costume(kFestivalCoat).isOwned) << "the voucher lists its goods id";
     EXPECT_FALSE(costume(kRobe).isOwned);
-    w.unlockBuyFahion(std::to_string(kSabre));
+    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
     EXPECT_EQ(w.fashionIds, "1199;90280") << "ids owned already are skipped";
 
     EXPECT_FALSE(costume(kCleaver).isOwned);
@@ -87,7 +87,7 @@ TEST_F(Fashion, OwnershipComesFromCouponsVouchersOrHeldEquipmentAndStays) {
     reload();
     EXPECT_TRUE(costume(kCleaver).isOwned) << "a costume once owned stays owned";
     EXPECT_EQ(w.fashionIds, "1199;90280;210001");
-    w.updateFashionIds();
+    EXPECT_TRUE(w.updateFashionIds());
     EXPECT_EQ(w.fashionIds, "1199;90280;210001") << "a goods id is collected once";
 }
 
@@ -101,9 +101,9 @@ TEST_F(Fashion, TheListShowsOnlyWhatTheFiltersAcceptWornFirstThenRarerThenNewer)
     EXPECT_TRUE(w.filterFashionDatas({}, {FashionManager::FILTER_FOR_SALE}, F::PART_ARMOUR).empty());
     EXPECT_TRUE(w.filterFashionDatas(all, {}, F::PART_ARMOUR).empty());
 
-    w.unlockBuyFahion("3198;90280;230001;210015;210016");
+    EXPECT_TRUE(w.unlockBuyFahion("3198;90280;230001;210015;210016"));
     w.pickFashion(FashionManager::PICK_WEAR, kBeachShirt);
-    w.updateFashionData();
+    EXPECT_TRUE(w.updateFashionData());
     const std::vector both{FashionManager::FILTER_OWNED, FashionManager::FILTER_FOR_SALE};
     EXPECT_EQ(idsOf(w.filterFashionDatas(all, both, F::PART_ARMOUR)),
               (std::vector{kBeachShirt, kRobe, kScaleCoat, kFestivalCoat}));
@@ -115,9 +115,9 @@ TEST_F(Fashion, TheListShowsOnlyWhatTheFiltersAcceptWornFirstThenRarerThenNewer)
 
 TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
     FashionManager& w = wardrobe();
-    w.unlockBuyFahion(std::to_string(kSabre));
+    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
     w.pickFashion(FashionManager::PICK_WEAR, kSabre);
-    w.updateFashionData();
+    EXPECT_TRUE(w.updateFashionData());
     EXPECT_TRUE(costume(kSabre).isWorn);
     const auto hasSabreBuff = [] {
         return std::ranges::any_of(TolmBuffManager::getInstance()->heroBuffs,
@@ -126,7 +126,7 @@ TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
     EXPECT_TRUE(hasSabreBuff());
 
     w.pickFashion(FashionManager::PICK_TAKE_OFF_ALL, 0);
-    w.updateFashionWearAndHeroExterior();
+    EXPECT_TRUE(w.updateFashionWearAndHeroExterior());
     reload();
     EXPECT_EQ(w.fashionWears, "");
     EXPECT_FALSE(costume(kSabre).isWorn);
@@ -135,7 +135,7 @@ TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
 
 TEST_F(Fashion, DroppingTheTableForgetsEverything) {
     FashionManager& w = wardrobe();
-    w.unlockBuyFahion(std::to_string(kSabre));
+    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
     EXPECT_EQ(w.makeDropTableSql(TOLM_MODE_DREAM, false).size(), 0u);
     EXPECT_EQ(w.makeDropTableSql(TOLM_MODE_ENDLESS, true),
               (std::vector<std::string>{"drop table if exists table_fashion_temp;"}));
