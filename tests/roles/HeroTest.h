@@ -15,6 +15,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/StoredManager.h"
 #include "tests/map/FloorTest.h"
 #include "tests/support/GuideSteps.h"
 
@@ -33,6 +34,13 @@ protected:
         record().updateData(kNormal, false);
     }
     ~HeroRecordTest() override { engine::random::setSource({}); }
+
+    /// For the fights that hurt, kill and reward: as in a run, where what the hero gains and loses waits for its
+    /// commit.
+    struct AsInARun {
+        AsInARun() { saveCycle::writeThrough(false); }
+        ~AsInARun() { saveCycle::writeThrough(true); }
+    };
 
     static HeroManager& record() { return *HeroManager::getInstance(); }
     static HeroData& attributes() { return *record().getAttrData(); }

@@ -88,6 +88,7 @@ TEST_F(Tavern, TheChosenRaceIsStoredAndBringsItsLooksAndTalents) {
 }
 
 TEST_F(Tavern, AWerewolfChangesInMidFightAndFightsOn) {
+    const AsInARun inARun;
     bar().addRaceAndView(kWerewolf);
     EXPECT_TRUE(bar().setOffRace(kWerewolf));
     fight(1000, Direction::Up);

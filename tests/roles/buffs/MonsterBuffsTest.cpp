@@ -12,6 +12,8 @@ namespace {
 
 class MonsterBuffs : public ArenaTest {
 protected:
+    AsInARun inARun;
+
     MonsterBuffs() {
         engage(1001);
         enemy->maxHp = 10000;

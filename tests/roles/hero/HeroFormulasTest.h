@@ -6,6 +6,8 @@
 /// In a fight that stands still, with an attack of exactly 100 and every chance failing.
 class HeroFormulas : public HeroTest {
 protected:
+    AsInARun inARun;
+
     HeroFormulas() {
         gear->atk_min = 92;
         gear->atk_max = 88;

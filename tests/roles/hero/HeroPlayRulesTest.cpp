@@ -66,6 +66,7 @@ TEST_F(HeroTest, AnItemCarriesHimAwayAndHandsTheControlsBack) {
 }
 
 TEST_F(HeroTest, HeWinsThroughTheClipsEventsAndTakesTheCell) {
+    const AsInARun inARun;
     alwaysRoll(0);
     fight(8 * 4, Direction::Up);
     std::vector<std::string> swings;
@@ -81,6 +82,7 @@ TEST_F(HeroTest, HeWinsThroughTheClipsEventsAndTakesTheCell) {
 }
 
 TEST_F(HeroTest, SomeCellsAndEveryFlightSendHimBack) {
+    const AsInARun inARun;
     at({3, 2}).needBack = true;
     fight(1, Direction::Down);
     ASSERT_TRUE(untilStatus(Free));
@@ -105,6 +107,7 @@ TEST_F(HeroTest, NoExtraBlowFollowsTheKillingOne) {
 }
 
 TEST_F(HeroTest, EverySkillPlaysPaysAndHandsBackToTheNormalAttack) {
+    const AsInARun inARun;
     fight(100000);
     EXPECT_FALSE(hero->useSkill(kSkillDrain, true, false)) << "not learned";
     for (const int id : {2001, 2002, 2005, 2006, 2009, 2010, 2013, 2014, 2017, 2018}) {

@@ -8,6 +8,8 @@ protected:
     // A kill counts toward the tasks, which only the town writes at once.
     BossArena() { game().currentScene = GameScene::Dungeon; }
 
+    AsInARun inARun;
+
     static void play(TOLM_MODE mode, int difficulty) {
         EXPECT_TRUE(game().setChooseTolmMode(mode));
         EXPECT_TRUE(game().setUnlockDifficulty(mode, difficulty));

@@ -11,6 +11,8 @@ namespace {
 
 class MonsterFight : public ArenaTest {
 protected:
+    AsInARun inARun;
+
     /// Level 1, so that 31 defence halves its hits; it attacks every 1.2 seconds and strikes 0.54 seconds into each.
     MonsterFight() {
         // A kill counts toward the tasks, which only the town writes at once.

@@ -5,6 +5,8 @@ namespace {
 /// The sample's balance: the real hero in what he starts with, without skills, potions or anything found.
 class Newcomer : public HeroTest {
 protected:
+    AsInARun inARun;
+
     Newcomer() {
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Equipment))
             bag().wearEquipment(piece->asEquipment(), kChosenWearer);

@@ -22,6 +22,8 @@ constexpr int kPup = 101, kSprite = 102, kLion = 108;
 /// The hero in his room with pets of his own, the first of them at war beside him.
 class PetTest : public HeroTest {
 protected:
+    AsInARun inARun;
+
     PetTest() {
         EXPECT_TRUE(pets().initTable());
         pets().loadAllPetFromSql(false);
@@ -79,6 +81,8 @@ TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
 }
 
 TEST_F(PetTest, GoingToWarTogglesAndCallsTheOtherPetBack) {
+    // Chosen in town, where each change is written at once.
+    saveCycle::writeThrough(true);
     EXPECT_TRUE(pets().addPetAndView(kPup, false));
     EXPECT_TRUE(pets().addPetAndView(kSprite, false));
     Pet* pup = pets().getPetByPetID(kPup);
