@@ -465,6 +465,20 @@ const Refusal kRefusals[] = {
          ASSERT_TRUE(driver.tap("ui_btn_license_receive.png")) << driver.tree();
          driver.wait(1);
      }},
+    {"the experience of an adventure pass's task taken",
+     [](Driver& driver) {
+         AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+         pass.addTaskDegreeOfCompletion(PassTaskType::KillMonster, 1000, {});
+         runningScene()->addChild(AdventureLicenseLayer::create(), zorder::kScreen);
+         ASSERT_TRUE(driver.until("AdventureLicenseEquipCell", 5)) << driver.tree();
+         driver.wait(1);
+         ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png")) << driver.tree();
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_btn_receive.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
     {"the seven lamps' reward",
      [](Driver& driver) {
          for (int lamp = 0; lamp < SignDataManage::kLamps; ++lamp)
