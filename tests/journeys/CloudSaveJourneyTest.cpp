@@ -210,14 +210,11 @@ TEST_F(DamagedDownload, ADownloadCutShortDamagedOrOfAnotherKeyLeavesTheSaveAsItW
     }
 }
 
-// The daily wheel makes its record only when it first opens, so the save on this device lacks it while the downloaded
-// one, from a device where the wheel was played, holds it.
+// The downloaded save holds, beside what was planted in it, the daily wheel's record in the shape of an older game,
+// without the columns added since.
 TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBeforeItIsUsed) {
     const std::string saved = cloudSave();
     ASSERT_FALSE(saved.empty());
-    ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
-    ASSERT_FALSE(DBUtil::tableIsExist(TABLE_SPINNER));
-    DBUtil::closeDB();
     {
         database_file::Handle handle;
         ASSERT_EQ(database_file::open(saved, DBUtil::pageKey(), handle), SQLITE_OK);
@@ -227,6 +224,7 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
                                "create view planted_view as select 1;"
                                "create table planted(x integer);"
                                "create index planted_index on table_GameController(_gold);"
+                               "drop table if exists table_spinner;"
                                "create table table_spinner(_spinner_category integer, _spinner_times integer);"
                                "insert into table_spinner values (1, 3);",
                                nullptr, nullptr, nullptr),
