@@ -184,11 +184,18 @@ void HeroManager::refreshAttrData(bool adjust) {
     calculationHeroData(attrData, nullptr);
     if (!adjust) return;
 
-    // In the dungeon a greater maximum heals nothing.
+    // In the dungeon a greater maximum heals nothing. In town HP and MP follow it in memory alone: each load of the
+    // town and the start of each run make the stored hero whole.
     if (!inDungeon()) {
         if (const int change = followingChange(nowHp, std::int64_t{maxHp()} - oldMaxHp); change != 0 && nowHp >= 1)
-            addNowHp(change);
-        if (const int change = followingChange(nowMp, std::int64_t{maxMp()} - oldMaxMp); change != 0) addNowMp(change);
+            nowHp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{nowHp} + change, 0, maxHp()));
+        if (const int change = followingChange(nowMp, std::int64_t{maxMp()} - oldMaxMp); change != 0) {
+            const std::int64_t after = std::int64_t{nowMp} + change;
+            if (change > 0)
+                nowMp = static_cast<int>(std::min<std::int64_t>(after, maxMp()));
+            else if (after >= 0)
+                nowMp = static_cast<int>(after);
+        }
     }
     nowHp = std::min(nowHp, maxHp());
     nowMp = std::min(nowMp, maxMp());
