@@ -84,8 +84,11 @@ void Victim::playSlotMachine() {
     // The first opening of a week starts the week in the save.
     noteStep();
     // The lucky gauge, filled, forces the jackpot: a play that the next process settles draws what this one drew.
-    OneArmBanditManager::getInstance()->getCurrentOData()->lucky = OneArmBanditManager::kLuckyPlays;
-    require(OneArmBanditManager::commitDataToDB(), "the forced jackpot is not saved");
+    {
+        const DBUtil::PreparingSave forcing;
+        OneArmBanditManager::getInstance()->getCurrentOData()->lucky = OneArmBanditManager::kLuckyPlays;
+        require(OneArmBanditManager::commitDataToDB(), "the forced jackpot is not saved");
+    }
     noteStep();
     const bool inCoupons = game().getSlotMachine(TOLM_MODE_NORMAL) < 1;
     require(driver_.tap("ui_turntable_buy_01.png"), "the machine has no single play");
