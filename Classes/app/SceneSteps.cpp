@@ -61,8 +61,12 @@ void createTables(int step) {
     saveCycle::keptOrLogged(
         [] {
             // The transaction around them answers for the drops.
-            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager>(
-                [](auto* manager) { manager->dropTable(); });
+            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager>([](auto* manager) {
+                if constexpr (std::is_void_v<decltype(manager->dropTable())>)
+                    manager->dropTable();
+                else
+                    notActedOn(manager->dropTable(), "transaction");
+            });
             notActedOn(NotesTaskManager::getInstance()->dropTable(), "transaction");
             notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
             TolmBuffManager::dropTable();

@@ -148,17 +148,17 @@ TEST_F(EquipmentTest, QualityWeighsTheAttributes) {
 TEST_F(EquipmentTest, AWorkedPieceComesBackFromEitherSideUnchanged) {
     for (const int goodsId : {kKingsRing, 210006, kPetClaws, kRelic}) {
         const RefPtr<EquipmentData> before = gain(goodsId)->asEquipment();
-        for (int step = 0; step < 5; ++step) bag().doStrengthen(before, gain(kPlainHelm), true);
-        bag().doReform(before, 1, false);
+        for (int step = 0; step < 5; ++step) EXPECT_TRUE(bag().doStrengthen(before, gain(kPlainHelm), true));
+        EXPECT_TRUE(bag().doReform(before, 1, false));
         BaseData* enchantment = BaseData::create();
         enchantment->steal_hp = 77;
         before->setPlusData(enchantment);
         before->setLock(true);
-        bag().transferData(kNormal, false, true);
+        EXPECT_TRUE(bag().transferData(kNormal, false, true));
 
         for (const bool run : {true, false}) {
             SCOPED_TRACE(fmt::format("{} run copy {}", goodsId, run));
-            bag().updateData(kNormal, run);
+            EXPECT_TRUE(bag().updateData(kNormal, run));
             EquipmentData* after = held(goodsId)->asEquipment();
             if (after->isLevelScaled())
                 std::tie(after->price, after->sell_price) = std::pair(before->price, before->sell_price);
@@ -217,7 +217,7 @@ TEST_F(EquipmentTest, StoredColumnsKeepTheirOrderThroughAnUpgrade) {
             sql::run(sql::Statements{fmt::format("create table old as select {} from {}", oldColumns, table),
                                      sql::dropTable(table), fmt::format("alter table old rename to {}", table)}));
     }
-    bag().updateTable();
+    EXPECT_TRUE(bag().updateTable());
     EXPECT_EQ(columnsOf("equip_base2"), pieces);
     EXPECT_EQ(columnsOf("equip_add13_temp"), blocks);
     reloadInTown();

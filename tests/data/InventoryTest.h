@@ -22,7 +22,7 @@ class InventoryTest : public StateTest {
 protected:
     InventoryTest() {
         game().currentScene = GameScene::Town;
-        bag().initTable();
+        EXPECT_TRUE(bag().initTable());
         // The looks that some goods bring are kept beside the bag.
         FashionManager::getInstance()->initTable();
         reloadInTown();
@@ -93,24 +93,25 @@ protected:
 
     static void reloadInTown() {
         writeToRun(false);
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
     }
 
     static void startRun(TOLM_MODE mode) {
         EXPECT_TRUE(game().setChooseTolmMode(mode));
-        bag().updateData(mode, false);
+        EXPECT_TRUE(bag().updateData(mode, false));
         writeToRun(true);
-        bag().transferData(mode, false, true);
+        EXPECT_TRUE(bag().transferData(mode, false, true));
         if (mode == kDream) EXPECT_TRUE(bag().commitDataToDB(mode));
         bag().readOldData(mode, false);
     }
 
-    static void returnFromRun(TOLM_MODE mode) {
+    /// Whether the save took the bag home.
+    static bool returnFromRun(TOLM_MODE mode) {
         EXPECT_TRUE(bag().commitDataToDB(mode));
         writeToRun(false);
-        bag().cleanData(mode, true);
-        bag().transferData(mode, true, false);
+        const bool carried = bag().cleanData(mode, true) && bag().transferData(mode, true, false);
         reloadInTown();
+        return carried;
     }
 
     /// Makes every insert into the table fail from now on.

@@ -113,7 +113,7 @@ protected:
         int diamonds, gold, potions, coupons;
     };
     Gains gains() const {
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         return {GameController::DB_getDiamond(DataController::DB_NAME) - diamondsBefore,
                 GameController::DB_getGold(kNormal, false) - goldBefore,
                 bag().getUseItemNum(sample::kPotion) - potionsBefore, couponBalance() - couponsBefore};

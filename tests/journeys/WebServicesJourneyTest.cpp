@@ -236,7 +236,7 @@ TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {
     ASSERT_TRUE(driver.until("BagRootLayer"));
     for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
         if (goods->goods_id == kSword && !goods->isWear) {
-            bag().destoryEqupmentOrItem(goods);
+            EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
             break;
         }
     }

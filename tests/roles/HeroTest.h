@@ -24,11 +24,11 @@ class HeroRecordTest : public FloorTest {
 protected:
     HeroRecordTest() {
         finishEveryGuideStep();
-        bag().initTable();
+        EXPECT_TRUE(bag().initTable());
         EXPECT_TRUE(SkillManager::initTable());
         MonsterManager::initTable();
         EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn)) bag().takeOffEquipment(piece->asEquipment());
         skills().updateData(kNormal, false);
         record().updateData(kNormal, false);

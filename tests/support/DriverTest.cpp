@@ -434,7 +434,7 @@ TEST_F(Veteran, FindsInTheCampShopWeaponsInProportionToHisOwnAttack) {
     TolmShopManager& shop = *TolmShopManager::getInstance();
     int weapons = 0;
     for (int refresh = 0; refresh < 20 && weapons == 0; ++refresh) {
-        shop.refreshCampShop();
+        EXPECT_TRUE(shop.refreshCampShop());
         for (GoodsData* goods : shop.campShopGoods) {
             const EquipmentData* piece = goods->asEquipment();
             if (!piece || !piece->isLevelScaled() || piece->equipSlot != EquipSlot::Weapon) continue;

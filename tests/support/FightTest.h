@@ -58,7 +58,8 @@ protected:
 
     static void makeRoomInBag(int slots) {
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
-            if (goods->goods_id == kSword && !goods->isWear && slots-- > 0) bag().destoryEqupmentOrItem(goods);
+            if (goods->goods_id == kSword && !goods->isWear && slots-- > 0)
+                EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
     }
 
     /// By the Back key, or by the button of a screen that is only a notice.

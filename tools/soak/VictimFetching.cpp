@@ -168,7 +168,8 @@ void Victim::fillBag() {
     {
         sql::Transaction oneSweep;
         for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
-            if (!goods->wasEquipment() && !goods->isWear) inventory().destoryEqupmentOrItem(goods);
+            if (!goods->wasEquipment() && !goods->isWear && !inventory().destoryEqupmentOrItem(goods))
+                oneSweep.abandon();
         }
         for (int pieces = 0; pieces < kMostPieces; ++pieces) {
             GoodsData* piece = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, fillerPiece());

@@ -5,6 +5,7 @@
 #include "managers/shops/TolmShopManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -99,7 +100,8 @@ void CampShopLayer::refreshADMenu(Node* counter) {
 
 void CampShopLayer::handleADRefresh() {
     const auto discount = [this] {
-        shops().discountCampByVideo();
+        // All that the video gives.
+        notActedOn(saveCycle::keptOrTold([] { return shops().discountCampByVideo(); }), "told");
         updateShop(false);
     };
     UPManager::getInstance()->checkADReady(

@@ -74,7 +74,7 @@ public:
 
     [[nodiscard]] bool addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew);
     /// Stops, with false, at the first goods that does not fit.
-    bool addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
+    [[nodiscard]] bool addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
     /// One every tenth of a second, for as long as the running scene lasts.
     void addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
     /// What the bag holds in memory. A run's bag waits there for the run's commit, so a gain in a run that the save did
@@ -94,17 +94,19 @@ public:
     /// changes; false when the save refused it, which the player is then told, or when the goods are not the bag's.
     [[nodiscard]] bool moveEquipmentOrItem(TOLM_MODE mode, GoodsData* goods);
     [[nodiscard]] bool moveEquipmentToSuitOrArms(TOLM_MODE mode, GoodsData* goods, bool toArms);
-    /// The caller credits the price.
-    bool sellEquipmentOrItem(GoodsData* goods, int count);
-    bool destoryEqupmentOrItem(GoodsData* goods);
+    /// The caller credits the price, in the transaction that a refused write costs its commit. False when the goods
+    /// cannot be sold so.
+    [[nodiscard]] bool sellEquipmentOrItem(GoodsData* goods, int count);
+    [[nodiscard]] bool destoryEqupmentOrItem(GoodsData* goods);
     /// What came of destroying the goods that the player picked together.
     enum class Destruction { Destroyed, Nothing, NotSaved };
     /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep leaves the bag as the
     /// save holds it.
-    Destruction destroyGoods(const GoodsList& picked);
+    [[nodiscard]] Destruction destroyGoods(const GoodsList& picked);
     /// Takes `count` off a stack; false when it holds fewer, or when the save did not keep the stack's row.
-    bool useItem(GoodsData* item, int count);
-    /// Takes `count` off a stack, as a record that is neither listed nor stored.
+    [[nodiscard]] bool useItem(GoodsData* item, int count);
+    /// Takes `count` off a stack, as a record that is neither listed nor stored; the stack is stored as it is left.
+    /// Null when the save did not keep the stack.
     GoodsData* split(GoodsData* goods, int count);
     /// A record of `count` of a stack, neither listed nor stored, which the stack goes on holding: what a screen shows
     /// of goods that an operation will take.
@@ -162,12 +164,12 @@ public:
 
     GoodsList getGoodsDataSave(SAVE_TYPE place) const;
     /// Appends, except that the spin wheel's list is replaced.
-    bool addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
-    bool clearAllGoodsDataSave(SAVE_TYPE place);
+    [[nodiscard]] bool addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
+    [[nodiscard]] bool clearAllGoodsDataSave(SAVE_TYPE place);
     /// Lets the place's records go from memory alone; the save keeps them until `clearAllGoodsDataSave`.
     void forgetGoodsDataSave(SAVE_TYPE place) { stock_.erase(place); }
-    bool clearAllSpinnerData();
-    void deleteGoodsDataSave(GoodsData* goods);
+    [[nodiscard]] bool clearAllSpinnerData();
+    [[nodiscard]] bool deleteGoodsDataSave(GoodsData* goods);
 
     // Upgrades (InventoryUpgrades.cpp). A bonus is null for an equipment level without a row.
 
@@ -176,8 +178,9 @@ public:
     BaseData* getBaseStrengthenData(int levels, int equipLevel, bool pet) const;
     static BaseData* calculationStrengthenData(const BaseData* row, int levels);
     /// The material is lost whether or not the step succeeds.
-    bool doStrengthen(GoodsData* target, GoodsData* material, bool success);
-    void doReform(GoodsData* target, int index, bool free);
+    [[nodiscard]] bool doStrengthen(GoodsData* target, GoodsData* material, bool success);
+    /// Answers whether the save took the piece's row; true when it has no such attribute to draw.
+    [[nodiscard]] bool doReform(GoodsData* target, int index, bool free);
     void changeEnchant(GoodsData* goods);
     void doGoldPoint(GoodsData* goods);
     /// The ore for the step up from `step`; -1 stands for the goods' own strengthen level.
@@ -188,10 +191,10 @@ public:
     // Tables and the run cycle (InventoryTables.cpp, the commits in InventoryCommit.cpp). `run` selects the run
     // copies.
 
-    bool initTable();
-    bool updateTable();
-    bool dropTable();
-    void addInitEquipment(TOLM_MODE mode);
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
+    [[nodiscard]] bool dropTable();
+    [[nodiscard]] bool addInitEquipment(TOLM_MODE mode);
     void switchToWriteToTemp(bool on) { writeToTemp_ = on; }
     bool writesToRunCopy() const { return writeToTemp_; }
     /// While off, single records are not written: a run stores its bag whole, at each commit.
@@ -200,9 +203,9 @@ public:
     /// Stores the worn set, which is all that a visit of the bag stores: in a commit of its own, or of the caller's
     /// operation, and told to the player when the save refused it. In a run it waits for the run's commit.
     [[nodiscard]] bool commitEquipData(TOLM_MODE mode);
-    bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
+    [[nodiscard]] bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.
-    bool cleanData(TOLM_MODE mode, bool run);
+    [[nodiscard]] bool cleanData(TOLM_MODE mode, bool run);
     /// What a commit clears besides the goods: the worn pieces, the choices and the boosts.
     static sql::Statements makeDeleteOwnedSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
     static sql::Statements makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
@@ -211,11 +214,11 @@ public:
 
     // Loading (InventoryLoading.cpp, InventoryTables.cpp)
 
-    bool updateData(TOLM_MODE mode, bool run);
+    [[nodiscard]] bool updateData(TOLM_MODE mode, bool run);
     void readSaveEquip(TOLM_MODE mode, bool run);
     void readWearEquipData(TOLM_MODE mode, bool run);
     void readSaveItem(TOLM_MODE mode, bool run);
-    bool readSaveItemChoice(TOLM_MODE mode, bool run);
+    [[nodiscard]] bool readSaveItemChoice(TOLM_MODE mode, bool run);
     void readSaveItemPlus(TOLM_MODE mode);
     /// Takes the snapshot that `GOODS_TYPE::RareGained` compares against.
     void readOldData(TOLM_MODE mode, bool run);
@@ -223,15 +226,15 @@ public:
     // Writing single records; false when nothing was written (InventoryWrites.cpp, InventoryTables.cpp,
     // InventoryCommit.cpp)
 
-    bool saveEquipment(const GoodsData* equipment, bool run);
-    bool updateEquipment(const GoodsData* equipment, bool run);
-    bool deleteEquipment(const GoodsData* equipment, bool run);  ///< The game never calls it.
-    bool saveEquipmentEnchant(const GoodsData* equipment, bool run);
-    bool saveEquipmentWear(TOLM_MODE mode, bool run);
-    bool saveItem(const GoodsData* item, bool run);
-    bool updateItem(const GoodsData* item, bool run);
-    bool deleteItem(const GoodsData* item, bool run);
-    bool updateItemChoice(const ItemChoiceData* slot, bool run);
+    [[nodiscard]] bool saveEquipment(const GoodsData* equipment, bool run);
+    [[nodiscard]] bool updateEquipment(const GoodsData* equipment, bool run);
+    [[nodiscard]] bool deleteEquipment(const GoodsData* equipment, bool run);  ///< The game never calls it.
+    [[nodiscard]] bool saveEquipmentEnchant(const GoodsData* equipment, bool run);
+    [[nodiscard]] bool saveEquipmentWear(TOLM_MODE mode, bool run);
+    [[nodiscard]] bool saveItem(const GoodsData* item, bool run);
+    [[nodiscard]] bool updateItem(const GoodsData* item, bool run);
+    [[nodiscard]] bool deleteItem(const GoodsData* item, bool run);
+    [[nodiscard]] bool updateItemChoice(const ItemChoiceData* slot, bool run);
     [[nodiscard]] bool saveItemPlusUse();
     /// Stores a change of the "new" mark on both sides, even during a run.
     void seeGoodsData(const GoodsData* goods);
@@ -243,12 +246,13 @@ public:
     void addTestPluss(const std::string& ids);
 
     // Its steps of the save cycle (entering a run and carrying it home in InventoryTables.cpp)
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    // Each step runs in a transaction of its own, whose commit fails with a statement of it.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     // The town shows the normal mode's hero, whichever mode was played last.
-    void loadForTown(TOLM_MODE) override { updateData(TOLM_MODE_NORMAL, false); }
-    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
+    void loadForTown(TOLM_MODE) override { notActedOn(updateData(TOLM_MODE_NORMAL, false), "loading"); }
+    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { notActedOn(updateData(mode, fromRunCopy), "loading"); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE mode) override;
@@ -268,25 +272,28 @@ private:
     /// done to them may touch a row.
     bool holds(const GoodsData* goods);
 
-    void receive(TOLM_MODE mode, GoodsData* source, bool isNew);
-    void receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew);
+    /// Within the gain's transaction; false when the save did not take the goods' rows.
+    [[nodiscard]] bool receive(TOLM_MODE mode, GoodsData* source, bool isNew);
+    [[nodiscard]] bool receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew);
     GoodsData* startStack(TOLM_MODE mode, const GoodsData* source, bool isNew);
     /// Stores a stack's lowered count, or does away with it when it is empty.
     /// Answers whether the save kept the stack's row.
-    bool settleStack(GoodsData* stack);
+    [[nodiscard]] bool settleStack(GoodsData* stack);
     [[nodiscard]] bool relocate(GoodsData* goods, SAVE_TYPE to);
 
     void file(SAVE_TYPE place, const GoodsList& loaded);
     GoodsList makeStartingGoods(TOLM_MODE mode) const;
-    void startDream();
+    [[nodiscard]] bool startDream();
     void takeWingsIntoDream();
-    bool giveWingsBack() const;
+    [[nodiscard]] bool giveWingsBack() const;
     sql::Statements makeWearRowsSql(TOLM_MODE mode, bool run) const;
-    /// All of the statements take effect, or none.
-    static bool runWhole(const sql::Statements& statements);
-    /// The same, unless single records are not being written: they then wait in memory for the run's commit, which
-    /// is no refusal.
-    bool write(const sql::Statements& statements) const;
+    /// What a write of the bag's tables is: a single record, which waits in memory for the run's commit while single
+    /// records are not written (`switchToWriteToDb`), or one that is written at once, as a commit, a move between the
+    /// tables and their run copies, a load's own rows or the end of the boosts.
+    enum class Write { Record, AtOnce };
+    /// The bag's one way to its tables, within the operation that the caller holds: all of the statements take effect,
+    /// or none. A record that waits for the run's commit is no refusal.
+    [[nodiscard]] bool write(const sql::Statements& statements, Write kind = Write::Record) const;
 
     bool loaded_ = false;
     bool writeToTemp_ = false;

@@ -33,7 +33,7 @@ bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool 
     // The goods' new serial is kept with them, and so are the looks that a piece unlocks in town (a failed write of
     // theirs costs the commit).
     sql::Transaction together;
-    receive(mode, goods, isNew);
+    if (!receive(mode, goods, isNew)) together.abandon();
     if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
     return together.commit();
 }
@@ -47,7 +47,7 @@ bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& go
             allJoined = false;
             break;
         }
-        receive(mode, source, isNew);
+        if (!receive(mode, source, isNew)) transaction.abandon();
     }
     // What joined before the bag was full stays in it.
     return transaction.commit() && allJoined;
@@ -56,7 +56,9 @@ bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& go
 void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {
     Scene* scene = runningScene();
     if (!scene) {
-        addEquipmentOrItemVec(mode, goods, isNew);
+        // At once; what does not fit stays out, as with the timed gains below, and a refusal is told.
+        const bool room = judgeJoinBag(goods);
+        if (!addEquipmentOrItemVec(mode, goods, isNew) && room) saveCycle::readBackAndTell();
         return;
     }
     const bool inTown = GameController::getInstance()->currentScene != GameScene::Dungeon;
@@ -75,22 +77,25 @@ void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsLis
     }
 }
 
-void EquipmentManager::receive(TOLM_MODE mode, GoodsData* source, bool isNew) {
+bool EquipmentManager::receive(TOLM_MODE mode, GoodsData* source, bool isNew) {
     if (const EquipmentData* piece = source->asEquipment()) return receiveEquipment(mode, piece, isNew);
     GoodsData* stack = stackOf(items_, source->goods_id, source->gold_point);
+    bool written = true;
     if (stack) {
         merge(stack, source);
-        updateItem(stack, writeToTemp_);
+        written = updateItem(stack, writeToTemp_);
     } else {
         stack = startStack(mode, source, isNew);
+        written = !stack || saveItem(stack, writeToTemp_);
     }
     addItemDataToChoice(stack);
     floorView().refreshItemChoice();
+    return written;
 }
 
-void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew) {
+bool EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew) {
     GoodsData* goods = intoBagOf(mode_, createEquipmentOrItem(mode, source->goods_id));
-    if (!goods) return;
+    if (!goods) return true;
     EquipmentData* piece = goods->asEquipment();
     // The level and base values are drawn when a piece is made, and the player has been shown the source's.
     piece->level = source->level;
@@ -104,9 +109,10 @@ void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* sou
     piece->setGoldPoint(source->gold_point);
     piece->new_goods = isNew;
     equipment_.push_back(piece);
-    saveEquipment(piece, writeToTemp_);
+    const bool written = saveEquipment(piece, writeToTemp_);
     sortEquipment();
     triggerAchievement(source);
+    return written;
 }
 
 EquipmentManager::Held EquipmentManager::held() const {
@@ -135,7 +141,6 @@ GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source,
     stack->new_goods = isNew;
     items_.push_back(stack);
     sortItem();
-    saveItem(stack, writeToTemp_);
     return stack;
 }
 
@@ -201,7 +206,8 @@ bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
     } else if (goods->have_num > 0) {
         return false;
     }
-    goods->wasEquipment() ? void(destoryEqupmentOrItem(goods)) : void(settleStack(goods));
+    // Within the sale's transaction, which a refused write costs its commit.
+    notActedOn(goods->wasEquipment() ? destoryEqupmentOrItem(goods) : settleStack(goods), "transaction");
     floorView().refreshItemUse();
     return true;
 }
@@ -234,7 +240,7 @@ EquipmentManager::Destruction EquipmentManager::destroyGoods(const GoodsList& pi
         for (GoodsData* goods : chosen) any |= destoryEqupmentOrItem(goods);
         if (together.commit()) return any ? Destruction::Destroyed : Destruction::Nothing;
     }
-    if (writeToDb_) updateData(TOLM_MODE_NORMAL, false);
+    if (writeToDb_) notActedOn(updateData(TOLM_MODE_NORMAL, false), "loading");
     return Destruction::NotSaved;
 }
 
@@ -255,7 +261,8 @@ GoodsData* EquipmentManager::split(GoodsData* goods, int count) {
     GoodsData* piece = pieceOf(goods, count);
     if (!piece) return nullptr;
     goods->setHaveNum(goods->have_num - count);
-    if (goods->have_num <= 0) destoryEqupmentOrItem(goods);
+    // The stack is stored as it is left, or done away with.
+    if (!settleStack(goods)) return nullptr;
     return piece;
 }
 

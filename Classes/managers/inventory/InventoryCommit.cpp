@@ -195,7 +195,8 @@ bool EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     written.useTables(std::move(tables));
     {
         sql::Transaction together;
-        if (!runWhole(elsewhere) || !written.write(own, writeToTemp_, makeDeleteDataSql(mode, writeToTemp_, place))) {
+        if (!write(elsewhere, Write::AtOnce) ||
+            !written.write(own, writeToTemp_, makeDeleteDataSql(mode, writeToTemp_, place))) {
             together.abandon();
             return false;
         }
@@ -210,7 +211,7 @@ bool EquipmentManager::commitDataToDB(TOLM_MODE mode) {
 
     // The worn set, the item bar and the boosts are rewritten whole, and mostly stay as the last commit left them.
     sql::KeptBatch& writtenSetUp = *soleInstance<sql::KeptBatch>([](void* at) { new (at) sql::KeptBatch; });
-    return writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
+    return writtenSetUp.run(setUp, [&] { return write(sql::joinInserts(setUp), Write::AtOnce); });
 }
 
 bool EquipmentManager::commitEquipData(TOLM_MODE mode) {

@@ -32,8 +32,8 @@ bool EquipmentManager::updateData(TOLM_MODE mode, bool run) {
     loaded_ = true;
     readSaveEquip(mode, run);
     readSaveItem(mode, run);
-    readSaveItemChoice(mode, run);
-    if (mode == TOLM_MODE_DREAM && !run) startDream();
+    if (!readSaveItemChoice(mode, run)) transaction.abandon();
+    if (mode == TOLM_MODE_DREAM && !run && !startDream()) transaction.abandon();
     itemPlus_.clear();
     readSaveItemPlus(mode);
     triggerEquipmentQuity();
@@ -86,16 +86,18 @@ bool EquipmentManager::readSaveItemChoice(TOLM_MODE mode, bool run) {
         if (std::ranges::find(choices_, slot, &ItemChoiceData::choice) == choices_.end())
             insertions.push_back(choices_.emplace_back(ItemChoiceData::create(slot))->makeSaveSql(mode, run));
     }
-    return sql::run(insertions);
+    return write(insertions, Write::AtOnce);
 }
 
-void EquipmentManager::startDream() {
+bool EquipmentManager::startDream() {
     takeWingsIntoDream();
+    bool saved = true;
     for (GoodsData* piece : makeStartingGoods(TOLM_MODE_DREAM)) {
         equipment_.push_back(piece);
-        saveEquipment(piece, writeToTemp_);
+        saved = saveEquipment(piece, writeToTemp_) && saved;
         wearEquipment(piece->asEquipment(), kChosenWearer);
     }
+    return saved;
 }
 
 void EquipmentManager::takeWingsIntoDream() {

@@ -19,12 +19,12 @@ GoodsList EquipmentManager::getGoodsDataSave(SAVE_TYPE place) const {
 bool EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods) {
     if (!isStock(place)) return false;
     sql::Transaction transaction;
-    if (place == SAVE_TYPE::Spinner) clearAllSpinnerData();
+    if (place == SAVE_TYPE::Spinner && !clearAllSpinnerData()) transaction.abandon();
     for (GoodsData* one : goods) {
         if (!one) continue;
         one->in_ware_house = place;
         stock_[place].push_back(one);
-        runWhole(one->makeSaveSql(writeToTemp_));
+        if (!write(one->makeSaveSql(writeToTemp_), Write::AtOnce)) transaction.abandon();
     }
     return transaction.commit();
 }
@@ -47,7 +47,7 @@ bool EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
         sql::append(statements, EquipmentData::makeDeleteAllDataSql(run, place));
         sql::append(statements, ItemData::makeDeleteAllDataSql(run, place));
     }
-    return sql::run(statements);
+    return write(statements, Write::AtOnce);
 }
 
 bool EquipmentManager::clearAllSpinnerData() {
@@ -55,11 +55,12 @@ bool EquipmentManager::clearAllSpinnerData() {
     for (const GoodsData* prize : stock_[SAVE_TYPE::Spinner])
         sql::append(statements, prize->makeDeleteSql(writeToTemp_));
     stock_.erase(SAVE_TYPE::Spinner);
-    return statements.empty() || sql::run(statements);
+    return write(statements, Write::AtOnce);
 }
 
-void EquipmentManager::deleteGoodsDataSave(GoodsData* goods) {
-    if (!goods) return;
-    write(goods->makeDeleteSql(writeToTemp_));
+bool EquipmentManager::deleteGoodsDataSave(GoodsData* goods) {
+    if (!goods) return true;
+    const bool written = write(goods->makeDeleteSql(writeToTemp_));
     if (isStock(goods->in_ware_house)) goods_list::remove(stock_[goods->in_ware_house], goods);
+    return written;
 }

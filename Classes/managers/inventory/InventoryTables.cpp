@@ -42,9 +42,10 @@ bool EquipmentManager::initTable() {
             statements.push_back(EquipmentData::makeInitEquipWearSql(mode, run));
         }
     }
-    const bool made = sql::run(statements);
-    for (const TOLM_MODE mode : newModes) addInitEquipment(mode);
-    return transaction.commit() && made;
+    if (!write(statements, Write::AtOnce)) transaction.abandon();
+    for (const TOLM_MODE mode : newModes)
+        if (!addInitEquipment(mode)) transaction.abandon();
+    return transaction.commit();
 }
 
 bool EquipmentManager::updateTable() {
@@ -57,7 +58,7 @@ bool EquipmentManager::dropTable() {
     for (const SAVE_TYPE place : kAllPlaces) {
         for (const bool run : {false, true}) sql::append(statements, makeDropTableSql(run, place));
     }
-    const bool dropped = sql::run(statements);
+    const bool dropped = write(statements, Write::AtOnce);
     warehouse_.clear();
     stock_.erase(SAVE_TYPE::CampShop);
     homeArms_.clear();
@@ -98,24 +99,28 @@ GoodsList EquipmentManager::makeStartingGoods(TOLM_MODE mode) const {
     return pieces;
 }
 
-void EquipmentManager::addInitEquipment(TOLM_MODE mode) {
+bool EquipmentManager::addInitEquipment(TOLM_MODE mode) {
     worn_.clear();
-    if (!bagOf(mode) || DataController::getCount(savedBagTable(mode)) >= std::ssize(getInitEquipmentId(mode))) return;
+    if (!bagOf(mode) || DataController::getCount(savedBagTable(mode)) >= std::ssize(getInitEquipmentId(mode)))
+        return true;
+    bool saved = true;
     for (GoodsData* piece : makeStartingGoods(mode)) {
-        saveEquipment(piece, false);
+        saved = saveEquipment(piece, false) && saved;
         addEquipEqupment(piece->asEquipment(), kFirstEquipmentSet);
     }
-    saveEquipmentWear(mode, false);
+    saved = saveEquipmentWear(mode, false) && saved;
     worn_.clear();
+    return saved;
 }
 
 bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
     if (fromRun == toRun) return false;
     sql::Transaction transaction;
-    runWhole(EquipmentData::makeTransferSql(mode, fromRun, toRun));
-    runWhole(ItemData::makeTransferSql(mode, fromRun, toRun));
-    runWhole(ItemChoiceData::makeTransferSql(mode, fromRun, toRun));
-    if (mode == TOLM_MODE_DREAM && fromRun) giveWingsBack();
+    const bool moved = write(EquipmentData::makeTransferSql(mode, fromRun, toRun), Write::AtOnce) &&
+                       write(ItemData::makeTransferSql(mode, fromRun, toRun), Write::AtOnce) &&
+                       write(ItemChoiceData::makeTransferSql(mode, fromRun, toRun), Write::AtOnce) &&
+                       (mode != TOLM_MODE_DREAM || !fromRun || giveWingsBack());
+    if (!moved) transaction.abandon();
     return transaction.commit();
 }
 
@@ -126,8 +131,8 @@ bool EquipmentManager::enterRun(TOLM_MODE mode) {
 }
 
 void EquipmentManager::carryHome(TOLM_MODE mode) {
-    cleanData(mode, true);
-    transferData(mode, true, false);
+    // In the hand-over's transaction, which a failed statement costs its commit.
+    notActedOn(cleanData(mode, true) && transferData(mode, true, false), "transaction");
 }
 
 /// The dream borrows the normal bag's wings; those that it used up are missing there afterwards.
@@ -136,14 +141,14 @@ bool EquipmentManager::giveWingsBack() const {
     ItemData* lent = selectItem(TOLM_MODE_NORMAL, SAVE_TYPE::Bag, kWingsGoodsId, false);
     if (!left || !lent || lent->have_num < left->have_num) return true;
     lent->setHaveNum(left->have_num);
-    return sql::run(lent->makeBaseChangeSql(false));
+    return write({lent->makeBaseChangeSql(false)}, Write::AtOnce);
 }
 
 bool EquipmentManager::cleanData(TOLM_MODE mode, bool run) {
     if (!bagOf(mode)) return true;
     sql::Statements statements = EquipmentData::makeCleanSql(run, *bagOf(mode));
     sql::append(statements, ItemData::makeCleanSql(run, *bagOf(mode)));
-    return sql::run(statements);
+    return write(statements, Write::AtOnce);
 }
 
 sql::Statements EquipmentManager::makeSaveItemPlusSql() const {
@@ -157,7 +162,7 @@ sql::Statements EquipmentManager::makeSaveItemPlusSql() const {
     return {sql::deleteFrom(kItemPlusTable), sql::insert(kItemPlusTable, fields)};
 }
 
-bool EquipmentManager::saveItemPlusUse() { return runWhole(makeSaveItemPlusSql()); }
+bool EquipmentManager::saveItemPlusUse() { return write(makeSaveItemPlusSql(), Write::AtOnce); }
 
 void EquipmentManager::readSaveItemPlus(TOLM_MODE mode) {
     const auto row = sql::firstRow(sql::select(kItemPlusTable));

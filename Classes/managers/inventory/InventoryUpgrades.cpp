@@ -59,7 +59,7 @@ BaseData* EquipmentManager::calculationStrengthenData(const BaseData* row, int l
 bool EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool success) {
     if (!target || !material || target->strengthen_level >= kMaxStrengthenLevel) return false;
     sql::Transaction transaction;
-    destoryEqupmentOrItem(material);
+    if (!destoryEqupmentOrItem(material)) transaction.abandon();
     if (!success) return transaction.commit();
 
     const int oldLevel = target->strengthen_level;
@@ -76,15 +76,16 @@ bool EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool
             block->addStrengthen(newBonus);
         }
         piece->refreshEndData();
-        updateEquipment(piece, writeToTemp_);
+        if (!updateEquipment(piece, writeToTemp_)) transaction.abandon();
     }
     triggerEquipmentQuity();
     return transaction.commit();
 }
 
-void EquipmentManager::doReform(GoodsData* target, int index, bool free) {
+bool EquipmentManager::doReform(GoodsData* target, int index, bool free) {
     EquipmentData* piece = target ? target->asEquipment() : nullptr;
-    if (!piece || index < 0 || index >= std::ssize(piece->addAttrVec) || !piece->addAttrVec[index]) return;
+    // Nothing to draw, and nothing written.
+    if (!piece || index < 0 || index >= std::ssize(piece->addAttrVec) || !piece->addAttrVec[index]) return true;
     BaseData& block = *piece->addAttrVec[index];
     block.resetData();
     block.createRendom(piece->level, {}, piece->drawKind());
@@ -92,14 +93,17 @@ void EquipmentManager::doReform(GoodsData* target, int index, bool free) {
     block.addStrengthen(getStrengthenData(piece->strengthen_level, piece->level, false));
     if (!free) piece->setReformNum(piece->reform_num + 1);
     piece->refreshEndData();
-    updateEquipment(piece, writeToTemp_);
+    const bool written = updateEquipment(piece, writeToTemp_);
     triggerEquipmentQuity();
+    return written;
 }
 
 void EquipmentManager::changeEnchant(GoodsData* goods) {
     const EquipmentData* piece = goods ? goods->asEquipment() : nullptr;
     if (!piece || !holds(piece)) return;
-    saveEquipmentEnchant(piece, writeToTemp_);
+    // Within the enchantment's work, whose transaction a failed statement costs its commit; in a run it waits for the
+    // run's commit.
+    notActedOn(saveEquipmentEnchant(piece, writeToTemp_), "transaction");
     if (piece->plusData) AchievementManager::getInstance()->doAchieveEnchantingTimes();
     triggerEquipmentQuity();
 }

@@ -2,13 +2,11 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 
-bool EquipmentManager::runWhole(const sql::Statements& statements) {
-    if (statements.empty()) return true;
+bool EquipmentManager::write(const sql::Statements& statements, Write kind) const {
+    if (statements.empty() || (kind == Write::Record && !writeToDb_)) return true;
     const sql::Access access;
     return DBUtil::excSqlTogether(statements);
 }
-
-bool EquipmentManager::write(const sql::Statements& statements) const { return !writeToDb_ || runWhole(statements); }
 
 bool EquipmentManager::saveEquipment(const GoodsData* equipment, bool run) {
     return equipment && write(equipment->makeSaveSql(run));

@@ -63,10 +63,11 @@ Reward parseReward(const std::string& text, bool swapSeparators) {
     return reward;
 }
 
-/// Within the caller's transaction, which the answer joins.
-void grant(const Reward& reward) {
-    EquipmentManager::getInstance()->addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
+/// Within the caller's transaction, which the answer joins; false when the save did not take the goods.
+[[nodiscard]] bool grant(const Reward& reward) {
+    const bool kept = EquipmentManager::getInstance()->addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
     grantRewardCurrencies(reward.amounts);
+    return kept;
 }
 
 void show(const Reward& reward) {
@@ -122,7 +123,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
         case MultifunctionRewardType::GrantSilently: {
             if (!inventory->judgeJoinBag(reward.goods)) return;
             sql::Transaction withTheAnswer;
-            grant(reward);
+            if (!grant(reward)) withTheAnswer.abandon();
             request.answer(true);
             if (withTheAnswer.commit()) return request.kept();
             if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
@@ -134,7 +135,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
                 SoundController::PlaySoundWithType(kRewardSound);
                 // What the caller writes on hearing of the grant goes into the save together with it.
                 sql::Transaction withTheAnswer;
-                grant(reward);
+                if (!grant(reward)) withTheAnswer.abandon();
                 request.answer(true);
                 if (!withTheAnswer.commit()) {
                     if (!withTheAnswer.nested()) saveCycle::readBackAndTell();

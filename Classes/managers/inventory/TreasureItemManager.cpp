@@ -97,7 +97,7 @@ TreasureItemManager* TreasureItemManager::getInstance() {
     return soleInstance<TreasureItemManager>([](void* at) { new (at) TreasureItemManager; });
 }
 
-TreasureItemManager::TreasureItemManager() { initTreasureWingsTable(); }
+TreasureItemManager::TreasureItemManager() { notActedOn(initTreasureWingsTable(), "loading"); }
 
 Table TreasureItemManager::getTreasureItemDictionary(TOLM_MODE mode, int difficulty) const {
     const std::string file = treasureFile(mode, difficulty);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "foundation/SqlStatements.h"
 #include "state/StoredManager.h"
@@ -59,7 +60,7 @@ public:
     // The wings box (WingsBox.cpp). Its table has no run copy: what a run changes of it waits in memory for the run's
     // commit, with the wings that the box gave.
 
-    bool initTreasureWingsTable();
+    [[nodiscard]] bool initTreasureWingsTable();
     void dropTable();
     /// Draws the three floors of the coming ten that can hold the wings.
     void updateTreasureWings(TOLM_MODE mode);
@@ -76,7 +77,7 @@ public:
     [[nodiscard]] bool commitDataToDB();
 
     // Its steps of the save cycle
-    void createTables() override { initTreasureWingsTable(); }
+    void createTables() override { notActedOn(initTreasureWingsTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { updateWingsData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { updateWingsData(mode); }

@@ -64,7 +64,8 @@ PetManager::SkinChange PetManager::unlockSkin(Pet* pet, const std::string& skinI
     if (!together.commit()) {
         record.pet_skin_ids = skinsBefore;
         // The town's bag writes through, so the save still holds the item as it was.
-        if (item && GameController::getInstance()->isWriteToDb) inventory().updateData(TOLM_MODE_NORMAL, false);
+        if (item && GameController::getInstance()->isWriteToDb)
+            notActedOn(inventory().updateData(TOLM_MODE_NORMAL, false), "loading");
         return SkinChange::NotSaved;
     }
     pet->refreshAttrData();

@@ -55,16 +55,16 @@ bool ShopStock::save() const {
     // connection compiled again.
     bool emptied = true;
     if (hasOwnLayout()) {
-        emptied = sql::run(sql::deleteFrom(table_));
-        if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
+        emptied =
+            sql::run(sql::deleteFrom(table_)) && (!layout_.place || inventory().clearAllGoodsDataSave(*layout_.place));
     } else {
         emptied = clearSaved() && createTable();
     }
     sql::Statements rows;
     for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
-    const bool written = sql::run(rows);
-    if (layout_.place) inventory().addGoodsDataSave(*layout_.place, goods_);
-    return whole.commit() && emptied && written;
+    const bool written = sql::run(rows) && (!layout_.place || inventory().addGoodsDataSave(*layout_.place, goods_));
+    if (!emptied || !written) whole.abandon();
+    return whole.commit();
 }
 
 sql::Statements ShopStock::savedForm(bool runCopy) const {
@@ -108,9 +108,8 @@ bool ShopStock::remove(GoodsData* goods) const {
     const engine::RefPtr<GoodsData> sold = goods;
     sql::Transaction whole;
     std::erase(goods_, sold);
-    inventory().deleteGoodsDataSave(sold);
-    const bool removed = sql::run(deleteSql(sold));
-    return whole.commit() && removed;
+    if (!inventory().deleteGoodsDataSave(sold) || !sql::run(deleteSql(sold))) whole.abandon();
+    return whole.commit();
 }
 
 bool ShopStock::storeCount(const GoodsData* goods) const { return goods && sql::run(updateSql(goods)); }

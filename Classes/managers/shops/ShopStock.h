@@ -39,22 +39,22 @@ public:
     bool isSaved() const;
     void read() const;
     /// Rewrites the whole table and the stored records.
-    bool save() const;
+    [[nodiscard]] bool save() const;
     /// Leaves the list as it is.
-    bool clearSaved() const;
-    bool replaceWith(GoodsList goods) const;
+    [[nodiscard]] bool clearSaved() const;
+    [[nodiscard]] bool replaceWith(GoodsList goods) const;
     void sort() const;
 
     /// Takes goods out of the list, the inventory and the table.
-    bool remove(GoodsData* goods) const;
-    bool storeCount(const GoodsData* goods) const;
+    [[nodiscard]] bool remove(GoodsData* goods) const;
+    [[nodiscard]] bool storeCount(const GoodsData* goods) const;
 
     /// What `save` sends, to tell whether saving again would change anything.
     sql::Statements savedForm(bool runCopy) const;
     /// Whether the inventory holds the records of the place as `save` leaves them: those of the list, in its order.
     bool recordsFollowList() const;
 
-    bool createTable() const;
+    [[nodiscard]] bool createTable() const;
     // Empty for null goods.
     std::string saveSql(const GoodsData* goods) const;
     std::string updateSql(const GoodsData* goods) const;

@@ -31,18 +31,16 @@ TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
 
 /// The merchant takes goods off his list once they are sold out; the town's shops sell out equipment only, and their
 /// items come back when the shop is opened again.
-void takeFromStock(ShopCounter counter, GoodsData* goods) {
+/// Within the trade's transaction; false when the save did not keep the shop's table.
+[[nodiscard]] bool takeFromStock(ShopCounter counter, GoodsData* goods) {
     switch (counter) {
         case ShopCounter::Merchant:
-            goods->wasEquipment() ? shops().removeData(goods) : shops().refreshData(goods);
-            return;
-        case ShopCounter::Camp:
-            if (goods->wasEquipment()) shops().removeCampShopData(goods);
-            return;
-        case ShopCounter::Dream:
-            if (goods->wasEquipment()) shops().removeDlPointData(goods);
-            return;
+            // His list reaches its table with the run's commit.
+            return goods->wasEquipment() ? shops().removeData(goods) : shops().refreshData(goods);
+        case ShopCounter::Camp: return !goods->wasEquipment() || shops().removeCampShopData(goods);
+        case ShopCounter::Dream: return !goods->wasEquipment() || shops().removeDlPointData(goods);
     }
+    return true;
 }
 
 TradeOutcome affordability(ShopCounter counter, ShopPrice total) {
@@ -82,8 +80,7 @@ bool deliver(ShopCounter counter, GoodsData* goods, int count) {
     const int inStock = std::exchange(goods->have_num, count);
     const bool delivered = inventory().addEquipmenOrItem(shop_trade::modeOf(counter), goods, true);
     goods->setHaveNum(delivered ? inStock - count : inStock);
-    if (delivered) takeFromStock(counter, goods);
-    return delivered;
+    return delivered && takeFromStock(counter, goods);
 }
 
 TradeOutcome committed(sql::Transaction& trade) {
@@ -177,11 +174,10 @@ TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
     sql::Transaction paymentAndStock;
     if (!free && !GameController::addDiamond(-kRenewalPrice)) paymentAndStock.abandon();
     if (counter == ShopCounter::Dream) {
-        shops().refreshDlPointShop();
-        if (!GameController::setDreamShopTime(now)) paymentAndStock.abandon();
+        if (!shops().refreshDlPointShop() || !GameController::setDreamShopTime(now)) paymentAndStock.abandon();
     } else {
-        shops().refreshCampShop();
-        if (!GameController::setRefreshShopTime(static_cast<int>(now))) paymentAndStock.abandon();
+        if (!shops().refreshCampShop() || !GameController::setRefreshShopTime(static_cast<int>(now)))
+            paymentAndStock.abandon();
     }
     // The town is read back first: the stock's records name goods whose records the inventory let go of for the new
     // stock in memory.

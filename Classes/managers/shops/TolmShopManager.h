@@ -23,8 +23,8 @@ public:
 
     static std::string makeTableName(const std::string& name, TOLM_MODE mode);
     /// Of all four shops.
-    bool dropTable();
-    bool updateTable();
+    [[nodiscard]] bool dropTable();
+    [[nodiscard]] bool updateTable();
 
     // The merchant of the chosen mode (TolmShopManager.cpp). His stock lasts for one floor, and sales reach its table
     // with the next commit.
@@ -37,7 +37,7 @@ public:
     void leaveWares();
     [[nodiscard]] bool commitDataToDB();
     void readAllSaveData() { merchant().read(); }
-    void saveAllData() { merchant().save(); }
+    [[nodiscard]] bool saveAllData() { return merchant().save(); }
     /// Within the operation that starts or ends a run.
     [[nodiscard]] bool clearSaveData() { return merchant().clearSaved(); }
     /// Takes goods off the list once they are sold out.
@@ -45,60 +45,61 @@ public:
     bool removeData(const GoodsData* goods);
     void sortTolm() { merchant().sort(); }
     static engine::Table getTolmShopDict(TOLM_MODE mode);
-    void initTable(TOLM_MODE mode) { merchant(mode).createTable(); }
+    [[nodiscard]] bool initTable(TOLM_MODE mode) { return merchant(mode).createTable(); }
     std::string makeSaveSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).saveSql(goods); }
     std::string makeUpdateSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).updateSql(goods); }
     std::string makeDeleteSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).deleteSql(goods); }
 
     // The camp shop: seven goods, drawn by the progress in the normal mode (TownStocks.cpp).
 
-    void initCampData() { camp().isSaved() ? readCampSaveData() : refreshCampShop(); }
+    /// Draws the stock anew when the save has none, as a load does: one that the save refused is drawn again next time.
+    void initCampData() { camp().isSaved() ? readCampSaveData() : notActedOn(refreshCampShop(), "loading"); }
     void readCampSaveData() { camp().read(); }
-    void refreshCampShop();
+    [[nodiscard]] bool refreshCampShop();
     /// Prices the saved stock at tenths of its full prices; discounts do not multiply.
-    void discountCampData(int tenths);
+    [[nodiscard]] bool discountCampData(int tenths);
     /// A watched video prices the saved stock at a draw of `kVideoDiscounts`, in tenths of the full prices.
     static constexpr std::pair<int, int> kVideoDiscounts{5, 9};
-    void discountCampByVideo();
-    void saveAllCampData() { camp().save(); }
-    void clearCampSaveData() { camp().clearSaved(); }
-    bool removeCampShopData(GoodsData* goods) { return camp().remove(goods); }
-    bool updateCampShopData(const GoodsData* goods) { return camp().storeCount(goods); }
+    [[nodiscard]] bool discountCampByVideo();
+    [[nodiscard]] bool saveAllCampData() { return camp().save(); }
+    [[nodiscard]] bool clearCampSaveData() { return camp().clearSaved(); }
+    [[nodiscard]] bool removeCampShopData(GoodsData* goods) { return camp().remove(goods); }
+    [[nodiscard]] bool updateCampShopData(const GoodsData* goods) { return camp().storeCount(goods); }
     void sortCamp() { camp().sort(); }
     static engine::Table getCampShopDict();
-    void initCampTable() { camp().createTable(); }
+    [[nodiscard]] bool initCampTable() { return camp().createTable(); }
     std::string makeCampSaveSql(const GoodsData* goods) { return camp().saveSql(goods); }
     std::string makeCampUpdateSql(const GoodsData* goods) { return camp().updateSql(goods); }
     std::string makeCampDeleteSql(const GoodsData* goods) { return camp().deleteSql(goods); }
 
     // The dream's point shop: all goods of the stages that the normal mode has opened (TownStocks.cpp).
 
-    void initDlData() { dream().isSaved() ? readDlPointSaveData() : refreshDlPointShop(); }
+    void initDlData() { dream().isSaved() ? readDlPointSaveData() : notActedOn(refreshDlPointShop(), "loading"); }
     void readDlPointSaveData() { dream().read(); }
-    void refreshDlPointShop() { dream().replaceWith(openStagesOf(getDlPointShopDict())); }
-    void saveAllDlPointData() { dream().save(); }
-    void clearDlPointSaveData() { dream().clearSaved(); }
-    bool removeDlPointData(GoodsData* goods) { return dream().remove(goods); }
-    bool updateDlPointData(const GoodsData* goods) { return dream().storeCount(goods); }
+    [[nodiscard]] bool refreshDlPointShop() { return dream().replaceWith(openStagesOf(getDlPointShopDict())); }
+    [[nodiscard]] bool saveAllDlPointData() { return dream().save(); }
+    [[nodiscard]] bool clearDlPointSaveData() { return dream().clearSaved(); }
+    [[nodiscard]] bool removeDlPointData(GoodsData* goods) { return dream().remove(goods); }
+    [[nodiscard]] bool updateDlPointData(const GoodsData* goods) { return dream().storeCount(goods); }
     void sortDlPoint() { dream().sort(); }
     static engine::Table getDlPointShopDict();
-    void initDlPointShopTable() { dream().createTable(); }
+    [[nodiscard]] bool initDlPointShopTable() { return dream().createTable(); }
     std::string makeDlShopSaveSql(const GoodsData* goods) { return dream().saveSql(goods); }
     std::string makeDlShopUpdateSql(const GoodsData* goods) { return dream().updateSql(goods); }
     std::string makeDlShopDeleteSql(const GoodsData* goods) { return dream().deleteSql(goods); }
 
     // Its twin for the endless mode, which no screen shows (TownStocks.cpp).
 
-    void initElData() { endless().isSaved() ? readElPointSaveData() : refreshElPointShop(); }
+    void initElData() { endless().isSaved() ? readElPointSaveData() : notActedOn(refreshElPointShop(), "loading"); }
     void readElPointSaveData() { endless().read(); }
-    void refreshElPointShop() { endless().replaceWith(openStagesOf(getElPointShopDict())); }
-    void saveAllElPointData() { endless().save(); }
-    void clearElPointSaveData() { endless().clearSaved(); }
-    bool removeElPointData(GoodsData* goods) { return endless().remove(goods); }
-    bool updateElPointData(const GoodsData* goods) { return endless().storeCount(goods); }
+    [[nodiscard]] bool refreshElPointShop() { return endless().replaceWith(openStagesOf(getElPointShopDict())); }
+    [[nodiscard]] bool saveAllElPointData() { return endless().save(); }
+    [[nodiscard]] bool clearElPointSaveData() { return endless().clearSaved(); }
+    [[nodiscard]] bool removeElPointData(GoodsData* goods) { return endless().remove(goods); }
+    [[nodiscard]] bool updateElPointData(const GoodsData* goods) { return endless().storeCount(goods); }
     void sortElPoint() { endless().sort(); }
     static engine::Table getElPointShopDict();
-    void initElPointShopTable() { endless().createTable(); }
+    [[nodiscard]] bool initElPointShopTable() { return endless().createTable(); }
     std::string makeElShopSaveSql(const GoodsData* goods) { return endless().saveSql(goods); }
     std::string makeElShopUpdateSql(const GoodsData* goods) { return endless().updateSql(goods); }
     std::string makeElShopDeleteSql(const GoodsData* goods) { return endless().deleteSql(goods); }
@@ -109,8 +110,8 @@ public:
     GoodsList elPointShopGoods;
 
     // Its steps of the save cycle
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { notActedOn(clearSaveData(), "transaction"); }
     /// The merchant's table holds the wares of the floor that the run goes on from.

@@ -123,25 +123,30 @@ Table TolmShopManager::getCampShopDict() {
     return Table::load(fmt::format("secretshop_{}.plist", difficulty));
 }
 
-void TolmShopManager::refreshCampShop() {
+bool TolmShopManager::refreshCampShop() {
     const Table brackets = getCampShopDict();
-    camp().replaceWith(brackets ? drawCampGoods(brackets[(bestFloor() - 1) / kFloorsPerBracket]) : GoodsList{});
+    return camp().replaceWith(brackets ? drawCampGoods(brackets[(bestFloor() - 1) / kFloorsPerBracket]) : GoodsList{});
 }
 
-void TolmShopManager::discountCampData(int tenths) {
-    if (!camp().isSaved()) return;
+bool TolmShopManager::discountCampData(int tenths) {
+    if (!camp().isSaved()) return true;
     readCampSaveData();
     for (GoodsData* goods : campShopGoods) {
         const bool again = std::exchange(goods->discount, tenths) != GoodsData::kFullPrice;
         goods->diamond = discounted(goods->perDShopGems, goods->diamond, again, tenths);
         goods->price = discounted(goods->perDPrice, goods->price, again, tenths);
     }
-    saveAllCampData();
+    // Prices that the save did not keep are not shown.
+    if (!saveAllCampData()) {
+        readCampSaveData();
+        return false;
+    }
     sortCamp();
+    return true;
 }
 
-void TolmShopManager::discountCampByVideo() {
-    discountCampData(XqUtils::getRandomInt(kVideoDiscounts.first, kVideoDiscounts.second));
+bool TolmShopManager::discountCampByVideo() {
+    return discountCampData(XqUtils::getRandomInt(kVideoDiscounts.first, kVideoDiscounts.second));
 }
 
 // The point shops

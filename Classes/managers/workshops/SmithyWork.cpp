@@ -79,7 +79,7 @@ Outcome remodel(const Payment& price, EquipmentData* target, int index) {
     if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return lacking;
     sql::Transaction work;
     if (!pay(price)) work.abandon();
-    inventory().doReform(target, index, false);
+    if (!inventory().doReform(target, index, false)) work.abandon();
     const Outcome outcome = finish(work);
     if (outcome == Outcome::Done && price.currency == Currency::Diamonds)
         UMengUtil::useCrystal(COST_CRYSTAL::Reform, 1, price.amount);
@@ -90,7 +90,7 @@ Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE m
     sql::Transaction work;
     if (!game().addModificationHammer(mode, -hammers)) work.abandon();
     target->setUnlockReformNum(target->unlock_reform_num + 1);
-    inventory().doReform(target, index, true);
+    if (!inventory().doReform(target, index, true)) work.abandon();
     return finish(work);
 }
 

@@ -28,8 +28,8 @@ class PassScreen : public ScreenTest {
 protected:
     PassScreen() {
         providePassConfiguration();
-        EquipmentManager::getInstance()->initTable();
-        EquipmentManager::getInstance()->updateData(kNormal, false);
+        EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
+        EXPECT_TRUE(EquipmentManager::getInstance()->updateData(kNormal, false));
         DataController::setNetWorkTime(clock::nowSeconds());
         pass().initTable();
         pass().updateTable();

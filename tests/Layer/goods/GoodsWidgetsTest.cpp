@@ -22,7 +22,7 @@ class GoodsWidgets : public ScreenTest,
                      public GoodsDetailBoxListener,
                      public EquipLayerListener {
 protected:
-    GoodsWidgets() { EquipmentManager::getInstance()->initTable(); }
+    GoodsWidgets() { EXPECT_TRUE(EquipmentManager::getInstance()->initTable()); }
 
     void switchPageCallback() override { ++reports; }
     void detailBoxCallback(GoodsData*) override { ++reports; }

@@ -67,7 +67,7 @@ TEST_F(HomeInRun, ACompleteSetStrengthensTheHeroInTheRunAndSurvivesAKill) {
     killAndResume();
     EXPECT_NE(TolmBuffManager::getInstance()->getBuffDataByBuffId(kEmberAttackBuff), nullptr);
     // The displays are the town's, which the next return reads.
-    EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+    EXPECT_TRUE(EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false));
     EXPECT_EQ(displayedSuitPieces(), 3) << "nothing on the rack is lost or doubled";
     for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag))
         EXPECT_EQ(std::ranges::count(kEmberSuit, goods->goods_id), 0) << goods->goods_id;

@@ -70,7 +70,7 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
     for (const Case& each : cases) {
         record().setModel(1001, 2983, 2001);
         if (each.tokens > 0)
-            bag().addEquipmentOrItemVec(kNormal, {bag().createEquipmentOrItem(kNormal, kFaceToken)}, true);
+            EXPECT_TRUE(bag().addEquipmentOrItemVec(kNormal, {bag().createEquipmentOrItem(kNormal, kFaceToken)}, true));
         setDiamonds(each.diamonds);
         ASSERT_EQ(tokens(), each.tokens);
         PayFaceChange* screen = open();

@@ -143,7 +143,7 @@ TEST_F(Merchant, AFullBagSaysWhyAPlainWareDoesNotJoinTheGoldenStackOfItsKind) {
     EXPECT_EQ(stackSize(kPotion, true), 27);
     confirmBox();
 
-    bag().destoryEqupmentOrItem(held(kPlainHelm));
+    EXPECT_TRUE(bag().destoryEqupmentOrItem(held(kPlainHelm)));
     gain(kPotion, 2);
     ASSERT_TRUE(bag().judgeBagFull());
     buy(kPotion);

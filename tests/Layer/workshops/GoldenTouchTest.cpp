@@ -114,7 +114,7 @@ TEST_F(GoldenTouch, ATouchWithoutRoomForTheGildedPieceIsRefusedAndCostsNothing) 
     EXPECT_EQ(inSlot(kSlot), kTooth);
     EXPECT_FALSE(npcIsUsedUp());
 
-    bag().destoryEqupmentOrItem(held(kPlainHelm));
+    EXPECT_TRUE(bag().destoryEqupmentOrItem(held(kPlainHelm)));
     press(kButton);
     awaitInput();
     EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kTooth, true)), std::pair(1, 1));

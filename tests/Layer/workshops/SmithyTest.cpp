@@ -89,7 +89,7 @@ TEST_F(TownSmithy, ABlessingThatIsNoLongerHeldGivesNoBonus) {
     setUpLongShot();
     dragFromBag(kBlessing, kOnNpc);
     EXPECT_TRUE(driver.sees("45%"));
-    bag().useItem(held(kBlessing), 1);
+    EXPECT_TRUE(bag().useItem(held(kBlessing), 1));
     alwaysDraw(42);
     press(kStrengthenButton);
     EXPECT_EQ(held(kBaronsHelm)->strengthen_level, 0);

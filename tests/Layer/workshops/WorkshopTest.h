@@ -136,7 +136,7 @@ protected:
     }
 
     /// Forgets the bag, and reads it from the save.
-    static void reload() { bag().updateData(kNormal, false); }
+    static void reload() { EXPECT_TRUE(bag().updateData(kNormal, false)); }
 };
 
 /// The services of the dungeon's NPCs.

@@ -24,8 +24,8 @@ class AdventurePass : public StateTest {
 protected:
     AdventurePass() {
         providePassConfiguration();
-        inventory.initTable();
-        inventory.updateData(kNormal, false);
+        EXPECT_TRUE(inventory.initTable());
+        EXPECT_TRUE(inventory.updateData(kNormal, false));
         driver.show(Node::create());
         DataController::setNetWorkTime(kNoon);
         loadAsInTown();

@@ -90,7 +90,7 @@ TEST_F(DailyWheelTest, AKillAtAnyWriteOfANewDaysWheelLeavesTheDayBeforesOrTheNew
                                        [&monday] {
                                            if (SpinnerRecord::day() == kMonday)
                                                return storedKinds() == monday && !SpinnerRecord::canRotate();
-                                           bag().updateData(kNormal, false);
+                                           EXPECT_TRUE(bag().updateData(kNormal, false));
                                            const WheelDay tuesday = DailyWheel::today(kTuesday);
                                            return SpinnerRecord::day() == kTuesday && SpinnerRecord::canRotate() &&
                                                   dealsEveryKindOnce(tuesday.areaKinds) &&
@@ -104,7 +104,7 @@ TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGam
     const WheelDay drawn = DailyWheel::today(kMonday);
     for (const int kind : {REWARD_GOLDEN_GOODS, REWARD_SECOND_GOLDEN_GOODS, REWARD_ZONE4_GOODS, REWARD_ZONE3_GOODS}) {
         const GoodsData& prize = *drawn.goods.at(kind);
-        bag().updateData(kNormal, false);  // as a game started again reads the wheel's goods
+        EXPECT_TRUE(bag().updateData(kNormal, false));  // as a game started again reads the wheel's goods
         const WheelDay shown = DailyWheel::today(kMonday + 3600);
         ASSERT_TRUE(shown.goods.contains(kind)) << kind;
         EXPECT_EQ(shown.goods.at(kind)->have_id, prize.have_id) << kind;
@@ -115,7 +115,7 @@ TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGam
         const SpinDraw draw = DailyWheel::spin();
         EXPECT_EQ(draw.kind, kind);
         EXPECT_EQ(draw.area, DailyWheel::areaOf(shown.areaKinds, kind)) << kind;
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         const SpinPrize handed = DailyWheel::handOver();
         ASSERT_EQ(handed.outcome, SpinPrize::Granted) << kind;
         ASSERT_TRUE(handed.goods) << kind;
@@ -137,7 +137,7 @@ TEST_F(DailyWheelTest, GoldenGoodsOwedToAFullBagStayKeptWithTheWheelThroughANewD
 
     engine::random::setSource({});  // a new day draws two golden prizes that differ
     ASSERT_TRUE(DailyWheel::today(kTuesday).built);
-    bag().updateData(kNormal, false);
+    EXPECT_TRUE(bag().updateData(kNormal, false));
     makeRoom(sample::kSword, 1);
     const SpinPrize handed = DailyWheel::handOver();
     ASSERT_EQ(handed.outcome, SpinPrize::Granted);

@@ -24,7 +24,7 @@ protected:
     static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
     static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
     static int elixirsSaved() {
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         return bag().getUseItemNum(sample::kElixir);
     }
     static LampReward drawnGold() { return {SignDataManage::kGold, 0, 5000}; }

@@ -53,7 +53,7 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchOfAPieceLeavesItsGoldenFindCoun
     const int kills = killAtEveryWrite([] { return FishManager::getInstance()->landCatch(); },
                                        [&] {
                                            // The next start's town hands over what is still owed.
-                                           bag().updateData(kNormal, false);
+                                           EXPECT_TRUE(bag().updateData(kNormal, false));
                                            AchievementManager::getInstance()->updateData(false);
                                            OwedGoods::getInstance()->offerOwed();
                                            const bool counted = FishManager::catchesToday() == 11;

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(BagTest, ANewHeroWearsGildedStartingGoodsOnlyOnce) {
-    bag().initTable();
+    EXPECT_TRUE(bag().initTable());
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
     EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor}));
@@ -137,6 +137,21 @@ TEST_F(BagTest, AGainedPieceHasTheLevelAndBaseValuesOfTheOneShown) {
     EXPECT_EQ(gained->getDesAttr(), shown->getDesAttr());
 }
 
+TEST_F(BagTest, AMoveOrALockThatTheSaveRefusesAnswersSoAndTheBagStaysAsTheSaveHoldsIt) {
+    gain(kKingsRing);
+    {
+        const RefusedWrites full;
+        EXPECT_FALSE(bag().moveEquipmentOrItem(kNormal, held(kKingsRing)));
+        EXPECT_FALSE(bag().moveEquipmentToSuitOrArms(kNormal, held(kKingsRing), true));
+        held(kKingsRing)->setLock(true);
+        EXPECT_FALSE(bag().changeLockEquipmentOrItem(held(kKingsRing)));
+    }
+    reloadInTown();
+    EXPECT_TRUE(ids(GOODS_TYPE::Warehouse).empty());
+    EXPECT_FALSE(bag().getHomeArmsGoodsData(kKingsRing));
+    EXPECT_FALSE(held(kKingsRing)->lock);
+}
+
 TEST_F(BagTest, TheBagStacksByGoldMarkButTheWarehouseByIdAlone) {
     GoodsData* gilded = gain(kPotion, 2, true);
     GoodsData* plain = gain(kPotion, 3);
@@ -203,7 +218,7 @@ TEST_F(BagTest, SerialsOfGoodsShownCostTheSaveNothingAndAStartCountsOnFromTheHig
 
     // Goods kept with their serial outside any commit, and the game ends before the next one.
     GoodsData* kept = make(kGoldenHelm);
-    bag().addGoodsDataSave(SAVE_TYPE::Spinner, {kept});
+    EXPECT_TRUE(bag().addGoodsDataSave(SAVE_TYPE::Spinner, {kept}));
     ASSERT_LT(stored(), kept->have_id);
     sole::makeAnew<GameController>();
     DBUtil::releaseFiles();
@@ -303,16 +318,16 @@ TEST_F(BagTest, UsableItemsFillTheEmptyQuickSlots) {
 TEST_F(BagTest, StockListsAppendExceptTheSpinWheels) {
     for (const int goodsId : {kKingsRing, kPotion}) {
         for (const SAVE_TYPE place : {SAVE_TYPE::CampShop, SAVE_TYPE::Spinner, SAVE_TYPE::Merchant, SAVE_TYPE::Bag})
-            bag().addGoodsDataSave(place, {make(goodsId)});
+            EXPECT_EQ(bag().addGoodsDataSave(place, {make(goodsId)}), place != SAVE_TYPE::Bag);
     }
     reloadInTown();
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::CampShop)), (std::vector{kKingsRing, kPotion}));
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::Spinner)), std::vector{kPotion});
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::Merchant)), std::vector{kKingsRing});
 
-    bag().deleteGoodsDataSave(bag().getGoodsDataSave(SAVE_TYPE::CampShop)[0]);
-    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
-    bag().clearAllGoodsDataSave(SAVE_TYPE::Bag);
+    EXPECT_TRUE(bag().deleteGoodsDataSave(bag().getGoodsDataSave(SAVE_TYPE::CampShop)[0]));
+    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
+    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Bag));
     reloadInTown();
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::CampShop)), std::vector{kPotion});
     EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
@@ -324,13 +339,13 @@ TEST_F(BagTest, ClearingAStockThatHoldsNothingWritesNothing) {
         const sql::Access access;
         return DBUtil::writeCounts();
     };
-    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
     const DBUtil::WriteCounts before = writes();
-    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
     EXPECT_EQ(writes(), before);
 
-    bag().addGoodsDataSave(SAVE_TYPE::Merchant, {make(kPotion)});
-    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    EXPECT_TRUE(bag().addGoodsDataSave(SAVE_TYPE::Merchant, {make(kPotion)}));
+    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
     reloadInTown();
     EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
 }

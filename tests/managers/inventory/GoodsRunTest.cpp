@@ -21,7 +21,7 @@ TEST_F(GoodsRunTest, AReturnKeepsOnlyRareAndGildedGoods) {
     gain(kMap, 1, true);
     EXPECT_EQ(ids(GOODS_TYPE::RareGained), (std::vector{kGoldenHelm, kPotion}));
 
-    returnFromRun(kNormal);
+    EXPECT_TRUE(returnFromRun(kNormal));
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kGoldenHelm, kArmor, kPotion, kMap}));
     EXPECT_EQ(bag().getUseItemNum(kPotion), 3);
     EXPECT_EQ(DataController::getCount("equip_add2"), 2) << "the golden helm's attributes, and no orphans";
@@ -32,7 +32,7 @@ TEST_F(GoodsRunTest, AStackLeftBehindByAReturnKeepsItsQuickSlotForTheNextOne) {
     gain(kPotion);
     ASSERT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
 
-    returnFromRun(kNormal);
+    EXPECT_TRUE(returnFromRun(kNormal));
     EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
     EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion) << "the slot shows none left, as after the last is drunk";
 
@@ -48,8 +48,8 @@ TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
     gain(kPotion, 5, true);
     gain(kGoldenHelm);
     startRun(kNormal);
-    bag().useItem(held(kPotion), 4);
-    bag().doStrengthen(held(kGoldenHelm), held(kSword), true);
+    EXPECT_TRUE(bag().useItem(held(kPotion), 4));
+    EXPECT_TRUE(bag().doStrengthen(held(kGoldenHelm), held(kSword), true));
     for (const int goodsId : {kPotion, kGoldenHelm}) held(goodsId)->setWasNew(false);
     EXPECT_TRUE(bag().commitDataToDB(kNormal));
 
@@ -63,11 +63,11 @@ TEST_F(GoodsRunTest, GoodsSeenInARunKeepTheirMarkAloneUntilTheRunsCommit) {
     gain(kPotion, 5, true);
     startRun(kNormal);
     EXPECT_TRUE(bag().commitDataToDB(kNormal));
-    bag().useItem(held(kPotion), 4);
+    EXPECT_TRUE(bag().useItem(held(kPotion), 4));
     held(kPotion)->setWasNew(false);
 
     // A run continued after a kill now.
-    bag().updateData(kNormal, true);
+    EXPECT_TRUE(bag().updateData(kNormal, true));
     EXPECT_EQ(held(kPotion)->have_num, 5) << "the use waits for the run's commit";
     EXPECT_FALSE(held(kPotion)->new_goods);
     reloadInTown();
@@ -84,7 +84,7 @@ TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
         EXPECT_TRUE(bag().commitDataToDB(mode));
         gain(kMap, 1, false, mode);
 
-        bag().updateData(mode, true);
+        EXPECT_TRUE(bag().updateData(mode, true));
         EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor, kPlainHelm}));
         EXPECT_EQ(ids(GOODS_TYPE::BagItems), std::vector{kPotion});
         EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), (std::vector{kGoldBoost, kLuckBoost}));
@@ -102,7 +102,7 @@ TEST_F(GoodsRunTest, ADreamGivesBackNothingButFewerWings) {
         EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kWingsGoodsId}));
         held(kWingsGoodsId)->have_num += change;
         gain(kGoldenHelm, 1, true, kDream);
-        returnFromRun(kDream);
+        EXPECT_TRUE(returnFromRun(kDream));
         EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kKingsRing, kWingsGoodsId}));
         EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), left);
     }
@@ -113,7 +113,7 @@ TEST_F(GoodsRunTest, GoodsOfTheNormalTablesThatJoinADreamAreSavedWithIt) {
     gain(kPotion, 4, false, kNormal);
     gain(kGoldenHelm, 1, false, kNormal);
     EXPECT_TRUE(bag().commitDataToDB(kDream));
-    bag().updateData(kDream, true);
+    EXPECT_TRUE(bag().updateData(kDream, true));
     EXPECT_EQ(bag().getUseItemNum(kPotion), 4);
     EXPECT_NE(held(kGoldenHelm), nullptr);
 }
@@ -122,7 +122,7 @@ TEST_F(GoodsRunTest, ATransferOrCommitThatFailsLeavesTheSavedBag) {
     startRun(kNormal);
     gain(kKingsRing);
     refuseInserts("equip_add2");
-    returnFromRun(kNormal);
+    EXPECT_FALSE(returnFromRun(kNormal));
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
 
     refuseInserts("equip_base2");
@@ -153,11 +153,11 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     EXPECT_TRUE(bag().commitDataToDB(kNormal));
 
     const std::function<void()> steps[] = {
-        [] { bag().useItem(held(kPotion), 1); },
-        [] { bag().doStrengthen(held(kGoldenHelm), held(kSword), true); },
+        [] { EXPECT_TRUE(bag().useItem(held(kPotion), 1)); },
+        [] { EXPECT_TRUE(bag().doStrengthen(held(kGoldenHelm), held(kSword), true)); },
         [] { held(kArmor)->setWasNew(!held(kArmor)->new_goods); },
         [] { gain(kKingsRing); },
-        [] { bag().useItem(held(kPotion), 1); },
+        [] { EXPECT_TRUE(bag().useItem(held(kPotion), 1)); },
         [] { ASSERT_TRUE(sql::run(sql::deleteFrom(EquipmentData::tablesOf(SAVE_TYPE::Bag, true).front()))); },
         [] {
             sql::Transaction abandoned;
@@ -171,7 +171,7 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
         steps[step]();
         EXPECT_TRUE(bag().commitDataToDB(kNormal));
         const auto committed = bagAsItIs();
-        bag().updateData(kNormal, true);
+        EXPECT_TRUE(bag().updateData(kNormal, true));
         EXPECT_EQ(bagAsItIs(), committed);
     }
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kGoldenHelm, kPlainHelm, kArmor, kKingsRing}));
@@ -204,7 +204,7 @@ TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWritte
         EXPECT_TRUE(bag().commitDataToDB(kNormal));
         EXPECT_GT(writes(), earlier);
     }
-    bag().updateData(kNormal, true);
+    EXPECT_TRUE(bag().updateData(kNormal, true));
     EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor, kPlainHelm}));
     EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
     EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), std::vector{kGoldBoost});
@@ -225,7 +225,7 @@ TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     EXPECT_LT(rowsChanged() - before, kRings) << "rewriting the bag would delete and insert each piece";
 
     const bool seen = !held(kArmor)->new_goods;
-    bag().updateData(kNormal, true);
+    EXPECT_TRUE(bag().updateData(kNormal, true));
     EXPECT_EQ(!held(kArmor)->new_goods, seen);
     EXPECT_EQ(std::ranges::count(ids(GOODS_TYPE::Bag), kKingsRing), kRings);
 }
@@ -405,8 +405,8 @@ TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
 TEST_F(GoodsRunTest, AResetStartsOver) {
     EXPECT_TRUE(bag().moveEquipmentOrItem(kNormal, gain(kKingsRing)));
     gain(kPotion);
-    bag().dropTable();
-    bag().initTable();
+    EXPECT_TRUE(bag().dropTable());
+    EXPECT_TRUE(bag().initTable());
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
     EXPECT_TRUE(ids(GOODS_TYPE::Warehouse).empty());

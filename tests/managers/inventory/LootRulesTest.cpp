@@ -137,8 +137,27 @@ TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
     }
 
     loot().dropTable();
-    loot().initTreasureWingsTable();
+    EXPECT_TRUE(loot().initTreasureWingsTable());
     EXPECT_TRUE(loot().getIsFirstPlayGetWings() && !loot().isWingsBox(2));
+}
+
+TEST_F(LootTest, TheFirstWingsAndTheDrawnFloorsAreKeptOnlyByTheRunsCommit) {
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    willDraw({1, 1, 2});
+    loot().updateTreasureWings(kNormal);
+    EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
+    // A run continued after a kill reads the table.
+    loot().updateWingsData(kNormal);
+    EXPECT_TRUE(loot().getIsFirstPlayGetWings());
+    EXPECT_FALSE(loot().isWingsBox(2));
+
+    willDraw({1, 1, 2});
+    loot().updateTreasureWings(kNormal);
+    EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
+    EXPECT_TRUE(loot().commitDataToDB());
+    loot().updateWingsData(kNormal);
+    EXPECT_FALSE(loot().getIsFirstPlayGetWings());
+    EXPECT_TRUE(loot().isWingsBox(2));
 }
 
 TEST_F(LootTest, WingsComeWheneverTheEndlessBagLacksThemAndRarelyInADream) {

@@ -18,8 +18,8 @@ namespace {
 class Rewards : public StateTest {
 protected:
     Rewards() {
-        inventory.initTable();
-        inventory.updateData(kNormal, false);
+        EXPECT_TRUE(inventory.initTable());
+        EXPECT_TRUE(inventory.updateData(kNormal, false));
         closeScreens();
     }
 

@@ -27,7 +27,7 @@ TEST_F(UpgradesTest, EachStepRaisesWhatThePieceHasAndCritByTenths) {
     EquipmentData* helm = critHelm();
     const int hp = helm->hp;
     for (const auto [level, crit] : {std::pair{1, 2}, {2, 2}, {3, 3}}) {
-        bag().doStrengthen(helm, gain(kPlainHelm), true);
+        EXPECT_TRUE(bag().doStrengthen(helm, gain(kPlainHelm), true));
         EXPECT_EQ(std::tuple(helm->strengthen_level, helm->hp, helm->crit, helm->defence),
                   std::tuple(level, hp + 10 * level, crit, 0));
     }
@@ -38,12 +38,13 @@ TEST_F(UpgradesTest, EachStepRaisesWhatThePieceHasAndCritByTenths) {
 
 TEST_F(UpgradesTest, AFailedStepCostsTheMaterialButOneBeyondTheTopDoesNot) {
     EquipmentData* helm = critHelm();
-    bag().doStrengthen(helm, gain(kPlainHelm), false);
+    EXPECT_TRUE(bag().doStrengthen(helm, gain(kPlainHelm), false));
     EXPECT_EQ(helm->strengthen_level, 0);
     EXPECT_FALSE(held(kPlainHelm));
 
     helm->setStrengthenLevel(14);
-    for (int step = 0; step < 2; ++step) bag().doStrengthen(helm, gain(kPlainHelm), true);
+    EXPECT_TRUE(bag().doStrengthen(helm, gain(kPlainHelm), true));
+    EXPECT_FALSE(bag().doStrengthen(helm, gain(kPlainHelm), true));
     EXPECT_EQ(helm->strengthen_level, 15);
     EXPECT_TRUE(held(kPlainHelm));
 }
@@ -51,15 +52,15 @@ TEST_F(UpgradesTest, AFailedStepCostsTheMaterialButOneBeyondTheTopDoesNot) {
 TEST_F(UpgradesTest, ARemodelDrawsAnAttributeThatIsStrengthenedAlready) {
     EquipmentData* helm = critHelm();
     helm->setStrengthenLevel(4);
-    bag().doReform(helm, 1, false);
+    EXPECT_TRUE(bag().doReform(helm, 1, false));
     EXPECT_EQ(helm->crit, 1);
 
     willDraw({});
-    bag().doReform(helm, 0, true);
+    EXPECT_TRUE(bag().doReform(helm, 0, true));
     const int hp = bag().getZoneDict()[1]["hp"]["min"].asInt() + 8;
     EXPECT_EQ(helm->getDesAttr(), (std::vector<AttributeLine>{{fmt::format("HP +{}", hp), true}}));
     EXPECT_EQ(helm->reform_num, 0);
-    bag().doReform(helm, 0, false);
+    EXPECT_TRUE(bag().doReform(helm, 0, false));
     EXPECT_EQ(helm->reform_num, 1);
 }
 

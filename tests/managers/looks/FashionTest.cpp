@@ -83,7 +83,7 @@ TEST_F(Fashion, OwnershipComesFromCouponsVouchersOrHeldEquipmentAndStays) {
     GoodsData* sword = gain(kScaledSword);
     EXPECT_TRUE(costume(kCleaver).isOwned) << "gaining the equipment in town collects the costume";
     EXPECT_FALSE(costume(kScaleCoat).isOwned);
-    bag().sellEquipmentOrItem(sword, 1);
+    EXPECT_TRUE(bag().sellEquipmentOrItem(sword, 1));
     reload();
     EXPECT_TRUE(costume(kCleaver).isOwned) << "a costume once owned stays owned";
     EXPECT_EQ(w.fashionIds, "1199;90280;210001");

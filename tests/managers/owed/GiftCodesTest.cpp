@@ -25,8 +25,8 @@ protected:
     GiftCode() {
         bridge::setSetting("giftCodeSigningString", "8chars!!");
         DataController::setWebUserID("7");
-        EquipmentManager::getInstance()->initTable();
-        EquipmentManager::getInstance()->updateData(kNormal, false);
+        EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
+        EXPECT_TRUE(EquipmentManager::getInstance()->updateData(kNormal, false));
         OwedGoods::getInstance()->forget();
     }
 

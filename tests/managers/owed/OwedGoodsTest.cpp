@@ -25,7 +25,7 @@ protected:
     static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
     /// Read afresh from the save.
     static int potionsSaved() {
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         return bag().getUseItemNum(sample::kPotion);
     }
     static int owedRows() { return static_cast<int>(owed::owedGoods().size()); }

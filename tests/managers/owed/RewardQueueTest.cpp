@@ -14,8 +14,8 @@ protected:
     static constexpr int kPick = 90020, kMap = 90050, kDagger = 210012;
 
     RewardQueue() {
-        inventory().initTable();
-        inventory().updateData(kNormal, false);
+        EXPECT_TRUE(inventory().initTable());
+        EXPECT_TRUE(inventory().updateData(kNormal, false));
         driver.show(Node::create());
     }
 

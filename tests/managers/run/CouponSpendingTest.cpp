@@ -135,7 +135,7 @@ int revivalsGiven() {
 /// Read afresh: the next game offers the goods still owed, and on a bag with room they go into it.
 int potionsInBag() {
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    bag.updateData(TOLM_MODE_NORMAL, false);
+    EXPECT_TRUE(bag.updateData(TOLM_MODE_NORMAL, false));
     int potions = 0;
     for (const GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag))
         if (goods->goods_id == sample::kPotion) potions += goods->have_num;

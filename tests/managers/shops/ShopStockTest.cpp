@@ -202,7 +202,7 @@ TEST_F(ShopStocks, TheCampDrawsEachZoneFromTheBracketOfTheBestFloor) {
     for (const auto& [floor, expected] : cases) {
         reach(1, floor);
         willDraw({});
-        shops().refreshCampShop();
+        EXPECT_TRUE(shops().refreshCampShop());
         EXPECT_EQ(ids(shops().campShopGoods), expected) << floor;
     }
     EXPECT_EQ(log.count("camp shop config is err  for one"), 1);
@@ -213,7 +213,7 @@ TEST_F(ShopStocks, EverySampleBracketFillsTheCampShop) {
     for (int difficulty = 1; difficulty <= 4; ++difficulty) {
         for (const int floor : {0, 45, 100}) {
             reach(difficulty, floor);
-            shops().refreshCampShop();
+            EXPECT_TRUE(shops().refreshCampShop());
             EXPECT_EQ(shops().campShopGoods.size(), 7u) << difficulty << " " << floor;
         }
     }
@@ -223,17 +223,17 @@ TEST_F(ShopStocks, DiscountsStartFromTheFullPriceAndSurviveARestart) {
     Table::provide("secretshop_1.plist",
                    mapOf({{"0", mapOf({{"10001", campWare(2, 100, 0)}, {"10002", campWare(2, 15, 30)}})}}));
     const GoodsList& stock = shops().campShopGoods;
-    shops().discountCampData(5);
+    EXPECT_TRUE(shops().discountCampData(5));
     EXPECT_FALSE(DataController::tableIsExist("camp_shop"));
     shops().initCampData();
-    shops().discountCampData(7);
+    EXPECT_TRUE(shops().discountCampData(7));
     restart();
     shops().initCampData();
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{70, 10}));
-    shops().discountCampData(5);
+    EXPECT_TRUE(shops().discountCampData(5));
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{50, 7}));
     EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{0, 15}));
-    shops().refreshCampShop();
+    EXPECT_TRUE(shops().refreshCampShop());
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{100, 15}));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ShopStocks, AWatchedVideoPricesTheCampAtFiveToNineTenths) {
     shops().initCampData();
     std::set<int> prices;
     for (int video = 0; video < 200; ++video) {
-        shops().discountCampByVideo();
+        EXPECT_TRUE(shops().discountCampByVideo());
         ASSERT_FALSE(shops().campShopGoods.empty());
         for (const GoodsData* goods : shops().campShopGoods)
             if (goods->perDPrice == 100) prices.insert(goods->price);
@@ -255,7 +255,7 @@ TEST_F(ShopStocks, PointStagesOpenWithTheNormalModesProgress) {
     const std::tuple<int, int, int> cases[] = {{1, 19, 0}, {1, 40, 2}, {2, 0, 1}, {3, 100, 11}, {4, 100, 16}};
     for (const auto& [difficulty, floor, stages] : cases) {
         reach(difficulty, floor);
-        shops().refreshDlPointShop();
+        EXPECT_TRUE(shops().refreshDlPointShop());
         const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::stage);
         EXPECT_EQ(std::ssize(offered), 2 * stages) << difficulty << " " << floor;
         EXPECT_TRUE(std::ranges::is_sorted(offered));

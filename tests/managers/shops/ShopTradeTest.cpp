@@ -14,8 +14,8 @@ namespace {
 class ShopTrade : public InventoryTest {
 protected:
     ShopTrade() {
-        TolmShopManager::getInstance()->initCampTable();
-        TolmShopManager::getInstance()->initDlPointShopTable();
+        EXPECT_TRUE(TolmShopManager::getInstance()->initCampTable());
+        EXPECT_TRUE(TolmShopManager::getInstance()->initDlPointShopTable());
         EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
         EXPECT_TRUE(GameController::addDiamond(500 - diamonds()));
     }

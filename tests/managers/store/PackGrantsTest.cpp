@@ -21,8 +21,8 @@ class PackGranting : public WebTest {
 protected:
     PackGranting() {
         // What a pack brings is kept in the bag and the explorer's supplies.
-        EquipmentManager::getInstance()->initTable();
-        EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+        EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
+        EXPECT_TRUE(EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false));
         EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
         sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kChest));
@@ -45,7 +45,7 @@ protected:
     }
     static void emptyBag() {
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
-            if (goods->goods_id == kSword) bag().destoryEqupmentOrItem(goods);
+            if (goods->goods_id == kSword) EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
     }
     static void listServerPack(int id) {
         auto pack = std::make_shared<GiftPackageData>();

@@ -29,8 +29,8 @@ class StoreCrediting : public WebTest {
 protected:
     StoreCrediting() {
         // What a pack brings is kept in the bag and the explorer's supplies.
-        EquipmentManager::getInstance()->initTable();
-        EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+        EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
+        EXPECT_TRUE(EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false));
         EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
         AdventureLicenseManager::getInstance()->initTable();
         sole::makeAnew<IapShopDataManage>();

@@ -25,7 +25,7 @@ protected:
     static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
     static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
     static int itemsSaved(int goodsId) {
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         return bag().getUseItemNum(goodsId);
     }
     static bool receivedSaved(int rewardId) {

@@ -22,7 +22,7 @@ protected:
     static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
     static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
     static int potionsSaved() {
-        bag().updateData(kNormal, false);
+        EXPECT_TRUE(bag().updateData(kNormal, false));
         return bag().getUseItemNum(sample::kPotion);
     }
     static int statusSaved(int id) {

@@ -266,7 +266,7 @@ TEST_F(Chests, AFullBagKeepsTheGoodsWaitingUntilThereIsRoomOrItIsDiscarded) {
     ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
     driver.wait(1);
     const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
-    bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear));
+    EXPECT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
     discarded->closeBagCallback();
     EXPECT_EQ(given, 0);
     driver.back();
