@@ -54,10 +54,11 @@ DreamSettlement settleDream(int floor, bool cleared) {
         !GameController::addMaxDreamScore(settled.score + settled.bonus) ||
         !GameController::setNeedShowDreamModeGameOver(false))
         whole.abandon();
+    // The difficulty's feat is counted with the settlement that clears it.
+    if (cleared) reportCleared(difficulty);
     settled.saved = saveCycle::committed(whole);
     if (!settled.saved) return settled;
     if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
-    if (cleared) reportCleared(difficulty);
     return settled;
 }
 

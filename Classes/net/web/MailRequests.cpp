@@ -10,6 +10,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "net/NetServices.h"
 #include "net/web/MailEvents.h"
@@ -129,7 +130,9 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
         }
     } else if (answer.refused()) {
         // A request that stays written down is asked for again.
-        notActedOn(owed::drop(askedId), "retried");
+        sql::Transaction forgetting;
+        if (!owed::drop(askedId)) forgetting.abandon();
+        notActedOn(forgetting.commit(), "retried");
     }
     if (batchSize == 0) return;
     ++receiveAnswerCount;
