@@ -151,9 +151,9 @@ void noteRow(void* connection, int, const char* database, const char* table, sql
 }
 
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
-/// Whether the check build stops at a write outside an operation, or only reports each way of reaching one, while the
-/// game's writers are made parts of their operations.
-constexpr bool kStopAtLoneWrite = false;
+/// Whether the check build stops at a write outside an operation, or, set false in a working copy, only reports each
+/// way of reaching one, to list at once all that a change of the writers left outside.
+constexpr bool kStopAtLoneWrite = true;
 
 /// Whether a frame of the stack belongs to the doors to the database, or to the libraries below them, rather than to
 /// the game that called them.
@@ -207,7 +207,8 @@ std::string callersOf(void* const* frames, int count) {
 
 /// After each statement on the open access: a write that it made to the save while no operation was open there is a
 /// fault of the caller's, since every write to the save belongs to one operation. The check build names the caller and
-/// the statement, once for each way of reaching it.
+/// the statement, and stops there. The stack is walked only then, so that a statement that wrote nothing alone costs no
+/// more than the look at its connection.
 void checkLoneWrite(Connection& connection, [[maybe_unused]] std::string_view statement) {
     if (connection.loneWrite.empty()) return;
     [[maybe_unused]] const std::string table = std::exchange(connection.loneWrite, {});

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -604,6 +605,53 @@ TEST_F(Database, ATransactionLeftOpenStopsTheCheckBuild) {
         } else {
             EXPECT_EXIT((end(), _exit(0)), testing::ExitedWithCode(0), "");
         }
+    }
+#endif
+}
+
+// Every write to the save belongs to an operation: the check build stops at one made while none is open, naming the
+// table, the statement and the functions that led to it. A write inside an operation, a read, a write to another file
+// and the test's own writes while its fixture prepares the save do not stop it.
+TEST_F(Database, AWriteOutsideAnOperationStopsTheCheckBuildNamingItsCaller) {
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops at a write outside an operation";
+#else
+    startWithNotes();
+    preparing.reset();
+    EXPECT_DEATH((void)add("alone"),
+                 "A write to the save outside any operation: table notes, by Database::add "
+                 "\\(tests/foundation/DatabaseTest\\.cpp:[0-9]+\\); statement: insert into notes \\(note\\) "
+                 "values \\('alone'\\)");
+    EXPECT_DEATH((void)sql::run(sql::Statements{"delete from notes"}),
+                 "outside any operation: table notes, by "
+                 "Database_AWriteOutsideAnOperationStopsTheCheckBuildNamingItsCaller_Test::TestBody "
+                 "\\(tests/foundation/DatabaseTest\\.cpp:[0-9]+\\); statement: delete from notes");
+
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } allowed[] = {
+        {"inside an operation",
+         [] {
+             sql::Transaction operation;
+             EXPECT_TRUE(add("inside"));
+             EXPECT_TRUE(operation.commit());
+         }},
+        {"a read", [] { EXPECT_THAT(notes(), ElementsAre("first")); }},
+        {"to another file",
+         [] {
+             const sql::Access other("other.db");
+             EXPECT_TRUE(DBUtil::excSql("create table other (id integer); insert into other values (1)"));
+         }},
+        {"prepared by the fixture",
+         [this] {
+             preparing.emplace();
+             EXPECT_TRUE(add("prepared"));
+         }},
+    };
+    for (const auto& [what, write] : allowed) {
+        SCOPED_TRACE(what);
+        EXPECT_EXIT((write(), _exit(0)), testing::ExitedWithCode(0), "");
     }
 #endif
 }
