@@ -12,6 +12,10 @@ using namespace engine;
 
 namespace {
 
+void addOnce(std::vector<RefPtr<StoryPage>>& pages, StoryPage* page) {
+    if (std::ranges::find(pages, page, &RefPtr<StoryPage>::get) == pages.end()) pages.emplace_back(page);
+}
+
 Table valuesOf(const sql::Row& row) {
     Value values = Value::map();
     for (const auto& [column, text] : row) values.set(column, text);
@@ -40,12 +44,28 @@ void StoryStore::markRead(int id) {
 
 void StoryStore::queue(StoryPage* page) {
     forgetChangesOfOtherDatabase();
-    if (page && std::ranges::find(pending_, page, &RefPtr<StoryPage>::get) == pending_.end())
-        pending_.emplace_back(page);
+    settleWritten();
+    if (page) addOnce(pending_, page);
 }
 
 void StoryStore::forgetChangesOfOtherDatabase() {
-    if (std::exchange(pendingDatabase_, DataController::DB_NAME) != DataController::DB_NAME) pending_.clear();
+    if (std::exchange(pendingDatabase_, DataController::DB_NAME) != DataController::DB_NAME) forgetChanges();
+}
+
+void StoryStore::forgetChanges() {
+    pending_.clear();
+    written_.clear();
+}
+
+void StoryStore::settleWritten() {
+    if (written_.empty()) return;
+    if (DBUtil::writeEpoch() != writtenAt_) {
+        for (StoryPage* page : written_) addOnce(pending_, page);
+        written_.clear();
+    } else if (!DBUtil::inTransaction()) {
+        // No rollback since, and the transaction that wrote them is over: it held.
+        written_.clear();
+    }
 }
 
 bool StoryStore::loadPages(const Table& definitions) {
@@ -89,7 +109,7 @@ bool StoryStore::initTable() {
 
 bool StoryStore::updateTable() {
     // The game starts over here, perhaps on a save that has replaced the one these changes were made in.
-    pending_.clear();
+    forgetChanges();
     loadDefinitions();
     const sql::Access database;
     if (countTables() != 2) return false;
@@ -100,6 +120,8 @@ void StoryStore::setUpFromDB(bool fromRunCopy) {
     // A run copy that no commit writes knows of no progress.
     const sql::Rows rows = table_.rows(fromRunCopy && target_ == CommitTarget::RunCopy);
     if (rows.empty()) return;
+    // Memory follows the save now, also after a commit that it refused.
+    forgetChanges();
     pages_.clear();
     for (const sql::Row& row : rows) {
         StoryPage* page = createPage(valuesOf(row));
@@ -116,15 +138,20 @@ void StoryStore::setUpFromDB(bool fromRunCopy) {
 
 bool StoryStore::commitDataToDB() {
     forgetChangesOfOtherDatabase();
+    settleWritten();
     sql::Statements updates;
-    for (const StoryPage* page : std::exchange(pending_, {}))
-        updates.push_back(page->updateSQL(target_ == CommitTarget::RunCopy));
-    return sql::run(updates);
+    for (const StoryPage* page : pending_) updates.push_back(page->updateSQL(target_ == CommitTarget::RunCopy));
+    // The pages stay changes until the transaction around this commit has held: any manager may still refuse it.
+    if (!sql::run(updates)) return false;
+    for (StoryPage* page : pending_) addOnce(written_, page);
+    pending_.clear();
+    writtenAt_ = DBUtil::writeEpoch();
+    return true;
 }
 
 bool StoryStore::saveTemp() { return table_.transfer(true, false); }
 
 bool StoryStore::dropTable() {
-    pending_.clear();
+    forgetChanges();
     return table_.drop();
 }

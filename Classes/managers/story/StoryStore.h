@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,10 +57,18 @@ private:
     [[nodiscard]] bool insertMissingRows();
     /// What was changed in one account's game must not be written into another's.
     void forgetChangesOfOtherDatabase();
+    void forgetChanges();
+    /// Pages written by an earlier commit are forgotten once its transaction has held, and are changes again when a
+    /// rollback or another opening of the file may have lost them.
+    void settleWritten();
 
     const sql::TwinTable& table_;
     const CommitTarget target_;
     std::map<int, engine::RefPtr<StoryPage>> pages_;
+    /// Changed since the last commit that the save kept.
     std::vector<engine::RefPtr<StoryPage>> pending_;
+    /// Written by a commit whose transaction may not have ended yet, at `writtenAt_` (`DBUtil::writeEpoch`).
+    std::vector<engine::RefPtr<StoryPage>> written_;
+    std::uint64_t writtenAt_ = 0;
     std::string pendingDatabase_;
 };

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/core/Value.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
@@ -27,6 +30,13 @@ protected:
         return row ? row->getString("collected") + ' ' + row->getString("isNew") : "none";
     }
 
+    /// A run's commit as the game makes it: the story's writes and the other managers' in one transaction.
+    bool commitRun(bool othersHold = true) {
+        sql::Transaction commit;
+        if (!story.commitDataToDB() || !othersHold) commit.abandon();
+        return commit.commit();
+    }
+
     void collectChapter(int position) {
         for (const StoryPage* page : story.getChapters()[position]->pages) story.collectDramaWithID(page->id);
     }
@@ -52,6 +62,33 @@ TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
     EXPECT_TRUE(story.commitDataToDB());
     EXPECT_TRUE(story.saveTemp());
     EXPECT_EQ(stored("drama", kPage), "1 0");
+}
+
+TEST_F(StoryProgress, APageOfACommitThatTheSaveDidNotKeepIsWrittenByTheNextCommit) {
+    const std::pair<const char*, std::function<bool()>> refusals[] = {
+        {"the save refuses the story's writes",
+         [this] {
+             const RefusedWrites full;
+             return commitRun();
+         }},
+        {"another manager's write fails", [this] { return commitRun(false); }},
+        {"the operation around the commit is abandoned",
+         [this] {
+             sql::Transaction operation;
+             EXPECT_TRUE(commitRun());
+             operation.abandon();
+             return operation.commit();
+         }},
+    };
+    for (const auto& [refusal, commit] : refusals) {
+        EXPECT_TRUE(sql::run(sql::update("drama_temp", {{"collected", 0}, {"isNew", 0}})));
+        story.setUpFromDB(false);
+        story.collectDramaWithID(kPage);
+        EXPECT_FALSE(commit()) << refusal;
+        EXPECT_EQ(stored("drama_temp", kPage), "0 0") << refusal;
+        EXPECT_TRUE(commitRun()) << refusal;
+        EXPECT_EQ(stored("drama_temp", kPage), "1 1") << refusal;
+    }
 }
 
 TEST_F(StoryProgress, AFailedCopyIsReportedAndLosesNothing) {
