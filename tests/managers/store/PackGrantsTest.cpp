@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FashionManager.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -24,6 +25,8 @@ protected:
         EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
         EXPECT_TRUE(EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false));
         EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
+        // The looks that gained equipment unlocks are kept beside the bag, by the wardrobe that the game always has.
+        EXPECT_TRUE(FashionManager::getInstance()->initTable());
         sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kChest));
         DataController::setPurchasedNumber("0");
