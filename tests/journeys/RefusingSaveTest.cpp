@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Layer/account/PhoneBindingLayer.h"
@@ -171,12 +172,60 @@ std::string heldInMemory() {
 }
 
 /// One operation: what it needs before, made while the save takes writes, and the player's asking for it, as its screen
-/// asks, while the save refuses them. Both stand on the town of a launched game.
-struct Refusal {
+/// asks, while the save refuses them. Both stand on the same stage: the town of a launched game (its driver), a run's
+/// floor or the smithy.
+template <typename Stage>
+struct Refused {
     const char* name;
-    std::function<void(Driver&)> prepare;
-    std::function<void(Driver&)> act;
+    std::function<void(Stage&)> prepare;
+    std::function<void(Stage&)> act;
 };
+
+template <typename Stage>
+void PrintTo(const Refused<Stage>& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
+/// Says yes to every question, and counts what it was told.
+struct Player final : Notices {
+    Notice tell(std::string text, Answer onOk) override {
+        told.push_back(std::move(text));
+        if (onOk) onOk();
+        return {};
+    }
+    Notice ask(std::string, Answer onYes, Answer) override {
+        if (onYes) onYes();
+        return {};
+    }
+    std::vector<std::string> told;
+};
+
+/// The operation prepared on its stage and asked for while the save refuses every write: afterwards no table of the
+/// save differs, what `held` reads of the rules' memory is as before, and the player was told once that it was not
+/// saved.
+template <typename Stage>
+void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>& operation,
+                        const std::function<std::string()>& held) {
+    operation.prepare(stage);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const WholeSave saveBefore = wholeSave();
+    const std::string memoryBefore = held();
+
+    Notices& served = notices();
+    Player player;
+    serveNotices(&player);
+    {
+        const RefusedWrites full;
+        operation.act(stage);
+    }
+    serveNotices(&served);
+
+    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
+    EXPECT_EQ(held(), memoryBefore);
+    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+}
+
+using Refusal = Refused<Driver>;
 
 constexpr std::int64_t kPurchaseTime = 1'714'996'800;
 constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
@@ -619,45 +668,9 @@ const Refusal kRefusals[] = {
     usedFromBag("a book of runes used from the bag", {110050}),
 };
 
-void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }
+class RefusingSave : public TownTest, public testing::WithParamInterface<Refusal> {};
 
-class RefusingSave : public TownTest, public testing::WithParamInterface<Refusal> {
-public:
-    /// Says yes to every question, and counts what it was told.
-    struct Player final : Notices {
-        Notice tell(std::string text, Answer onOk) override {
-            told.push_back(std::move(text));
-            if (onOk) onOk();
-            return {};
-        }
-        Notice ask(std::string, Answer onYes, Answer) override {
-            if (onYes) onYes();
-            return {};
-        }
-        std::vector<std::string> told;
-    };
-};
-
-TEST_P(RefusingSave, ChangesNothingAndTellsThePlayerOnce) {
-    const Refusal& operation = GetParam();
-    operation.prepare(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    const WholeSave saveBefore = wholeSave();
-    const std::string memoryBefore = heldInMemory();
-
-    Notices& served = notices();
-    Player player;
-    serveNotices(&player);
-    {
-        const RefusedWrites full;
-        operation.act(driver);
-    }
-    serveNotices(&served);
-
-    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
-    EXPECT_EQ(heldInMemory(), memoryBefore);
-    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
-}
+TEST_P(RefusingSave, ChangesNothingAndTellsThePlayerOnce) { refusedAndToldOnce(driver, GetParam(), heldInMemory); }
 
 /// A row's name as a test's: its words run together, each with a capital.
 std::string testName(std::string_view words) {
@@ -681,13 +694,7 @@ class RefusingSaveInARun;
 
 /// The same for an operation of a run, on a floor's empty room: the run's commit is refused, and the run's memory
 /// must be as before it too.
-struct RunRefusal {
-    const char* name;
-    std::function<void(RefusingSaveInARun&)> prepare;
-    std::function<void(RefusingSaveInARun&)> act;
-};
-
-void PrintTo(const RunRefusal& operation, std::ostream* out) { *out << operation.name; }
+using RunRefusal = Refused<RefusingSaveInARun>;
 
 class RefusingSaveInARun : public DungeonWorkshopTest, public testing::WithParamInterface<RunRefusal> {
 public:
@@ -841,24 +848,7 @@ const RunRefusal kRunRefusals[] = {
 };
 
 TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
-    const RunRefusal& operation = GetParam();
-    operation.prepare(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    const WholeSave saveBefore = wholeSave();
-    const std::string memoryBefore = heldInTheRun();
-
-    Notices& served = notices();
-    RefusingSave::Player player;
-    serveNotices(&player);
-    {
-        const RefusedWrites full;
-        operation.act(*this);
-    }
-    serveNotices(&served);
-
-    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
-    EXPECT_EQ(heldInTheRun(), memoryBefore);
-    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+    refusedAndToldOnce(*this, GetParam(), [this] { return heldInTheRun(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusingSaveInARun, testing::ValuesIn(kRunRefusals),
@@ -868,13 +858,7 @@ class RefusingSaveAtTheSmithy;
 
 /// The same for the benches of the town's smithy: the bench is set up while the save takes writes, and its button
 /// pressed while it refuses them.
-struct SmithyRefusal {
-    const char* name;
-    std::function<void(RefusingSaveAtTheSmithy&)> prepare;
-    std::function<void(RefusingSaveAtTheSmithy&)> act;
-};
-
-void PrintTo(const SmithyRefusal& operation, std::ostream* out) { *out << operation.name; }
+using SmithyRefusal = Refused<RefusingSaveAtTheSmithy>;
 
 class RefusingSaveAtTheSmithy : public TownWorkshopTest, public testing::WithParamInterface<SmithyRefusal> {
 public:
@@ -954,24 +938,7 @@ const SmithyRefusal kSmithyRefusals[] = {
 };
 
 TEST_P(RefusingSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
-    const SmithyRefusal& operation = GetParam();
-    operation.prepare(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    const WholeSave saveBefore = wholeSave();
-    const std::string memoryBefore = heldAtTheSmithy();
-
-    Notices& served = notices();
-    RefusingSave::Player player;
-    serveNotices(&player);
-    {
-        const RefusedWrites full;
-        operation.act(*this);
-    }
-    serveNotices(&served);
-
-    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
-    EXPECT_EQ(heldAtTheSmithy(), memoryBefore);
-    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+    refusedAndToldOnce(*this, GetParam(), heldAtTheSmithy);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusingSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
