@@ -6,6 +6,7 @@
 
 #include "data/CardData.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -24,8 +25,8 @@ public:
     // The stored row and the records (MonsterCardTable.cpp)
 
     void initData();
-    void initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
     std::string makeInitSql(TOLM_MODE mode) const;    ///< The game never calls it.
@@ -104,7 +105,7 @@ public:
     void allCardAttrNodes(std::vector<engine::Node*>& lines) const;
 
     // Its steps of the save cycle
-    void upgradeSchema() override { updateTable(); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }

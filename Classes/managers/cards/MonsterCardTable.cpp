@@ -92,12 +92,9 @@ std::vector<std::string> MonsterCardManager::makeDropTableSql(TOLM_MODE, bool ru
     return {sql::dropTable(DataController::makeTableName(cardTable().name(), runCopy))};
 }
 
-void MonsterCardManager::initTable() { cardTable().create(); }
+bool MonsterCardManager::initTable() { return cardTable().create(); }
 
-bool MonsterCardManager::updateTable() {
-    initTable();
-    return true;
-}
+bool MonsterCardManager::updateTable() { return initTable(); }
 
 bool MonsterCardManager::readSqlData(TOLM_MODE) {
     if (const std::optional<sql::Row> row = cardTable().read()) {

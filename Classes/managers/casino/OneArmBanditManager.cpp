@@ -73,12 +73,9 @@ OneArmBanditManager::OneArmBanditManager()
 
 std::string OneArmBanditManager::makeInitSql(TOLM_MODE) const { return banditTable().createSql(); }
 
-void OneArmBanditManager::initTable() { banditTable().create(); }
+bool OneArmBanditManager::initTable() { return banditTable().create(); }
 
-bool OneArmBanditManager::updateTable() {
-    initTable();
-    return true;
-}
+bool OneArmBanditManager::updateTable() { return initTable(); }
 
 bool OneArmBanditManager::readSqlData(TOLM_MODE) {
     OneArmBanditManager* manager = getInstance();

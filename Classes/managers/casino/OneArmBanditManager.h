@@ -71,8 +71,8 @@ public:
 
     static OneArmBanditManager* getInstance();
 
-    void initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     std::string makeInitSql(TOLM_MODE mode) const;  ///< The game never calls it.
     static bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
@@ -122,7 +122,7 @@ public:
     std::string lastRewardText;
 
     // Its steps of the save cycle
-    void upgradeSchema() override { updateTable(); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     // Within the reset's transaction, whose commit answers for it.
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { readAgain(); }

@@ -84,7 +84,7 @@ TEST_F(LoginScenes, EachAccountPlaysInASaveOfItsOwn) {
 
 TEST_F(LoginScenes, AnotherAccountDoesNotInheritWhatTheManagersHeld) {
     OneArmBanditManager& slots = *OneArmBanditManager::getInstance();
-    slots.initTable();
+    ASSERT_TRUE(slots.initTable());
     OneArmBanditManager::readSqlData(kNormal);
     slots.getCurrentOData()->lucky = 17;
     EXPECT_TRUE(OneArmBanditManager::commitDataToDB());

@@ -20,7 +20,7 @@ protected:
         // What the root screen loads for its tabs.
         loadSheets({"card_ui.plist", "card_btn_ui.plist", "ui_tips.plist"});
         DataController::setNetWorkTime(sample::kMonday);
-        cards().updateTable();
+        EXPECT_TRUE(cards().updateTable());
         cards().readSqlData(kNormal);
         answerTime(sample::kMonday);
     }

@@ -22,7 +22,7 @@ class CardsTest : public StateTest {
 protected:
     CardsTest() {
         DataController::setNetWorkTime(sample::kMonday);
-        cards().updateTable();
+        EXPECT_TRUE(cards().updateTable());
         cards().readSqlData(kNormal);
     }
 

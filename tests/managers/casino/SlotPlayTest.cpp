@@ -30,7 +30,7 @@ struct Told final : FullBagAnswers {
 class SlotPlayTest : public InventoryTest {
 protected:
     SlotPlayTest() {
-        bandit().initTable();
+        EXPECT_TRUE(bandit().initTable());
         bandit().revertData();
     }
 

@@ -84,7 +84,7 @@ protected:
         FashionManager::getInstance()->updateTable();
         NewTaskManager::getInstance()->initTable();
         NewTaskManager::getInstance()->updateNewTaskDatas();
-        OneArmBanditManager::getInstance()->initTable();
+        EXPECT_TRUE(OneArmBanditManager::getInstance()->initTable());
         EXPECT_TRUE(PackGrants::ensureTable());
     }
     ~CouponSpends() override {

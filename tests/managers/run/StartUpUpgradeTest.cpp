@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/SchemaMark.h"
 #include "foundation/Sql.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/state/StateTest.h"
@@ -72,6 +76,26 @@ TEST_F(StartUpUpgrade, AnUpgradeThatFailsIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(GameLogic::updateAllTable());
     EXPECT_TRUE(has(kRecords));
     EXPECT_EQ(schema_mark::stored(), schema_mark::kCurrentSchema);
+}
+
+TEST_F(StartUpUpgrade, APartWhoseTableCannotBeMadeAnswersSo) {
+    struct Case {
+        const char* table;
+        bool (*upgrade)();
+    };
+    const Case cases[] = {
+        {"card_table", [] { return MonsterCardManager::getInstance()->updateTable(); }},
+        {"one_arm_bandit", [] { return OneArmBanditManager::getInstance()->updateTable(); }},
+    };
+    for (const Case& each : cases) {
+        // The name that the table needs is taken, so it cannot be made.
+        ASSERT_TRUE(sql::run(fmt::format("create index {} on {}(id)", each.table, kPets)));
+        EXPECT_FALSE(each.upgrade()) << each.table;
+
+        ASSERT_TRUE(sql::run(fmt::format("drop index {}", each.table)));
+        EXPECT_TRUE(each.upgrade()) << each.table;
+        EXPECT_TRUE(has(each.table)) << each.table;
+    }
 }
 
 }  // namespace
