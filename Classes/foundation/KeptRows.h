@@ -45,15 +45,15 @@ public:
 
     /// Makes `table` hold exactly `rows`, each with a value for each column. False when a statement failed; the
     /// transaction around it should then be abandoned.
-    bool write(const std::string& table, std::vector<Values> rows);
+    [[nodiscard]] bool write(const std::string& table, std::vector<Values> rows);
     /// Updates the row with the key of `row`, where the table has one; inserts nothing.
-    bool updateOne(const std::string& table, const Values& row);
-    bool insertOne(const std::string& table, const Values& row);
+    [[nodiscard]] bool updateOne(const std::string& table, const Values& row);
+    [[nodiscard]] bool insertOne(const std::string& table, const Values& row);
     /// Deletes the rows whose key starts with `keyStart`.
-    bool eraseWhere(const std::string& table, const Values& keyStart);
+    [[nodiscard]] bool eraseWhere(const std::string& table, const Values& keyStart);
     /// Leaves `row` alone in the place of the rows whose key starts with `keyStart`. Sends nothing when it knows that
     /// they are that row already.
-    bool replaceWhere(const std::string& table, const Values& keyStart, const Values& row);
+    [[nodiscard]] bool replaceWhere(const std::string& table, const Values& keyStart, const Values& row);
     /// Whether the next write to `table` can send only the changes.
     bool knows(const std::string& table) const;
     /// After the table was written by other means.
@@ -80,14 +80,14 @@ private:
     };
 
     void prepareTexts(const std::string& table);
-    bool writeAll(std::vector<Values>& rows);
-    bool writeChanges(std::vector<Values>& rows);
+    [[nodiscard]] bool writeAll(std::vector<Values>& rows);
+    [[nodiscard]] bool writeChanges(std::vector<Values>& rows);
     std::span<const Value> restOf(const Values& row) const { return std::span(row).subspan(keyWidth_); }
     /// Whether the kept rows whose key starts with `keyStart` are `row` alone.
     bool keepsAlone(const Values& keyStart, const Values& row) const;
     /// Runs one statement of a single-row change, and keeps trusting its memory only if it did before.
     template <class Change>
-    bool change(const std::string& table, Change change);
+    [[nodiscard]] bool change(const std::string& table, Change change);
     std::string conditionOn(std::size_t width) const;
 
     std::vector<std::string> columns_;

@@ -28,15 +28,15 @@ public:
 
     // Whole accesses to the game database.
 
-    bool create() const;
+    [[nodiscard]] bool create() const;
     /// Creates the table if it is missing, and adds to an older one the columns that it lacks, filled with their
     /// defaults.
-    bool upgrade() const;
+    [[nodiscard]] bool upgrade() const;
     std::optional<sql::Row> read() const;
     /// Deletes the row and inserts it again with these fields, in one transaction.
-    bool write(const sql::Fields& fields) const;
+    [[nodiscard]] bool write(const sql::Fields& fields) const;
     /// Outside any transaction.
-    bool drop() const;
+    [[nodiscard]] bool drop() const;
 
 private:
     static sql::Columns withRowId(sql::Columns columns);

@@ -67,15 +67,15 @@ public:
 
     // Whole accesses to the game database.
 
-    bool create() const;  ///< whichever of the table and its run copy is missing
+    [[nodiscard]] bool create() const;  ///< whichever of the table and its run copy is missing
     /// Creates what is missing, and adds to an older table the declared columns that it lacks, filled with their
     /// defaults, in the order of the declaration, so that a table and its run copy keep their columns in one order.
-    bool upgrade() const;
+    [[nodiscard]] bool upgrade() const;
     /// Adds the columns that an older table lacks, and leaves a missing table missing. False when one could not be
     /// added.
-    bool addMissingColumns() const;
+    [[nodiscard]] bool addMissingColumns() const;
     Rows rows(std::string_view condition = {}, bool runCopy = false) const;
-    bool drop() const;
+    [[nodiscard]] bool drop() const;
 
 private:
     std::string name_;
@@ -94,11 +94,11 @@ std::set<std::string, std::less<>> declaredTables();
 std::map<std::string, std::string, std::less<>> declaredIndexes();
 /// Adds to each declared table of the open save the columns that it lacks (`Table::addMissingColumns`), in one
 /// transaction. Tables that are missing stay missing; their features make them when they need them.
-bool upgradeDeclaredTables();
+[[nodiscard]] bool upgradeDeclaredTables();
 /// `Table::addMissingColumns` of the declaration of that name.
-bool upgradeDeclared(std::string_view name);
+[[nodiscard]] bool upgradeDeclared(std::string_view name);
 /// Adds to an existing table the columns that it lacks, each with its default (null when it declares none). False
 /// when there is no such table or a column could not be added.
-bool addMissingColumns(const std::string& table, const Columns& columns);
+[[nodiscard]] bool addMissingColumns(const std::string& table, const Columns& columns);
 
 }  // namespace sql

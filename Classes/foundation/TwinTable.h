@@ -23,9 +23,9 @@ public:
 
     // Whole accesses to the game database.
 
-    bool clear(bool runCopy) const;
+    [[nodiscard]] bool clear(bool runCopy) const;
     /// Replaces the target's rows by the source's, or leaves them as they were.
-    bool transfer(bool fromRunCopy, bool toRunCopy) const;
+    [[nodiscard]] bool transfer(bool fromRunCopy, bool toRunCopy) const;
     Rows rows(bool runCopy, std::string_view condition = {}) const;
 };
 

@@ -110,8 +110,9 @@ std::string tableOf(Target target) { return tableFor(target).name(); }
 
 bool createIfMissing(Target target) { return DBUtil::excSql(tableFor(target).createSql()); }
 
-/// Adds to an existing table the declared columns that it lacks, each filled with its seed.
-void addMissing(Target target) { tableFor(target).addMissingColumns(); }
+/// Adds to an existing table the declared columns that it lacks, each filled with its seed. False when one could not
+/// be added.
+bool addMissing(Target target) { return tableFor(target).addMissingColumns(); }
 
 bool insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;
@@ -153,22 +154,24 @@ bool GameController::initTable() {
 bool GameController::initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages) {
     const NewGame start{gold, floor, maxFloor, bagPages, warehousePages};
     sql::Transaction transaction;
+    bool whole = true;
     for (const Target target : {Target::State, Target::RunTwin}) {
         createIfMissing(target);
         // A table of an older save may lack columns that the seed row names.
-        addMissing(target);
+        whole = addMissing(target) && whole;
     }
     const bool newGame = isEmpty(Target::State);
     // A run twin without its row would keep nothing of a run and bring only zeros home.
     const bool seeded = (!newGame && !isEmpty(Target::RunTwin)) || insertSeedRow(Target::RunTwin, start);
-    if (!seeded || (newGame && !insertSeedRow(Target::State, start))) transaction.abandon();
+    if (!whole || !seeded || (newGame && !insertSeedRow(Target::State, start))) transaction.abandon();
     return transaction.commit();
 }
 
 bool GameController::updateTable() {
     sql::Transaction transaction;
-    for (const Target target : {Target::Root, Target::RunTwin, Target::State}) addMissing(target);
-    return transaction.commit();
+    bool added = true;
+    for (const Target target : {Target::Root, Target::RunTwin, Target::State}) added = addMissing(target) && added;
+    return transaction.commit() && added;
 }
 
 void GameController::dropTable() {

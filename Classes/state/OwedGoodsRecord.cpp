@@ -95,18 +95,19 @@ bool insert(const std::string& id, Source source, bool asked, const std::string&
                                          {"rewardText", rewardText}}));
 }
 
+// Within the transaction that makes the table, whose commit answers for each of its writes.
 void takeOverOlderTables() {
     if (DBUtil::tableIsExist(kOldPaidTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewardText from {} order by rowid", kOldPaidTable)))
             owe(Source::Paid, row.getString("rewardText"));
-        kOldPaidGoods.drop();
+        notActedOn(kOldPaidGoods.drop(), "transaction");
     }
     if (DBUtil::tableIsExist(kOldMailTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewards from {}", kOldMailTable))) {
             for (const std::string& text : GameController::split(row.getString("rewards"), kOldMailSeparator))
                 owe(Source::Mail, text);
         }
-        kOldMailGoods.drop();
+        notActedOn(kOldMailGoods.drop(), "transaction");
     }
     if (DBUtil::tableIsExist(kSpinnerTable) && DBUtil::checkColumnExist(kSpinnerTable, kSpinnerOwed)) {
         const auto cell = [](int category) {
@@ -115,7 +116,6 @@ void takeOverOlderTables() {
             return row ? row->getInt(kSpinnerOwed) : 0;
         };
         if (const int kind = cell(kSpinnerKindRow); kind != 0) {
-            // Within the transaction that makes the table, which answers for it.
             if (!oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow))) ||
                 !sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed)))
                 return;

@@ -792,7 +792,7 @@ TEST_F(Database, AWriteCutShortByTheProcessEndingLeavesTheEarlierData) {
     if (fork() == 0) {
         EXPECT_TRUE(sql::run("pragma cache_size = 1"));
         [[maybe_unused]] sql::Transaction transaction;
-        kNotes.clear(false);
+        EXPECT_TRUE(kNotes.clear(false));
         for (int i = 0; i < 200; ++i) add(std::string(2000, 'x'));
         _exit(0);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "engine/scene/Node.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "managers/achievements/AchieveEntity.h"
 #include "state/StoredManager.h"
@@ -54,13 +55,13 @@ public:
 
     bool initTable();
     bool updateTable();
-    void dropTable();
+    [[nodiscard]] bool dropTable();
     void updateData(bool fromRunCopy);
     [[nodiscard]] bool commitDataToDB();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
     [[nodiscard]] bool copyOfficialToTemp();
-    void saveTempToOfficial();
+    [[nodiscard]] bool saveTempToOfficial();
 
     // Entries, in ascending order of their ids (AchievementStore.cpp)
 
@@ -178,14 +179,14 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { updateData(false); }
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { updateData(fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE) override { return copyOfficialToTemp(); }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
-    void carryHome(TOLM_MODE) override { saveTempToOfficial(); }
+    void carryHome(TOLM_MODE) override { notActedOn(saveTempToOfficial(), "transaction"); }
 
 private:
     AchievementManager();

@@ -117,9 +117,9 @@ bool AchievementManager::initTable() {
         whole.abandon();
         return true;
     }
-    achievementTable().create();
-    const bool indexed = indexById();
-    const bool seeded = seedMissingRows();
+    const bool made = achievementTable().create();
+    const bool indexed = made && indexById();
+    const bool seeded = made && seedMissingRows();
     return whole.commit() && indexed && seeded;
 }
 
@@ -136,11 +136,11 @@ bool AchievementManager::updateTable() {
 
 bool AchievementManager::indexById() { return sql::run(achievementTable().indexSql()); }
 
-void AchievementManager::dropTable() { achievementTable().drop(); }
+bool AchievementManager::dropTable() { return achievementTable().drop(); }
 
 bool AchievementManager::copyOfficialToTemp() { return achievementTable().transfer(false, true); }
 
-void AchievementManager::saveTempToOfficial() { achievementTable().transfer(true, false); }
+bool AchievementManager::saveTempToOfficial() { return achievementTable().transfer(true, false); }
 
 // Entries
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
@@ -57,7 +58,8 @@ SpinnerRecord* SpinnerRecord::getInstance() {
 bool SpinnerRecord::initTable() {
     sql::Access access;
     if (DBUtil::tableIsExist(TABLE_SPINNER)) {
-        kSpinnerTable.addMissingColumns();
+        // A column that could not be added is tried again at the next look at the wheel.
+        notActedOn(kSpinnerTable.addMissingColumns(), "retried");
         return false;
     }
     const auto row = [](int category) {

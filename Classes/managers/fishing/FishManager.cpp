@@ -64,8 +64,9 @@ void FishManager::createTables() {
     {
         // The count of the day moves here from the settings, where older games kept it.
         sql::Transaction together;
-        catchTable().create();
-        if (!storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate())) together.abandon();
+        if (!catchTable().create() ||
+            !storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate()))
+            together.abandon();
         carried = together.commit();
     }
     if (!carried) return;

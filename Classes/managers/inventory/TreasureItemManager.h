@@ -61,7 +61,7 @@ public:
     // commit, with the wings that the box gave.
 
     [[nodiscard]] bool initTreasureWingsTable();
-    void dropTable();
+    [[nodiscard]] bool dropTable();
     /// Draws the three floors of the coming ten that can hold the wings.
     void updateTreasureWings(TOLM_MODE mode);
     bool isWingsBox(int floorCode) const;
@@ -78,7 +78,7 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { notActedOn(initTreasureWingsTable(), "transaction"); }
-    void dropTables() override { dropTable(); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE mode) override { updateWingsData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { updateWingsData(mode); }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }

@@ -70,7 +70,7 @@ bool TreasureItemManager::initTreasureWingsTable() {
     return made.commit();
 }
 
-void TreasureItemManager::dropTable() { kWingsTable.drop(); }
+bool TreasureItemManager::dropTable() { return kWingsTable.drop(); }
 
 void TreasureItemManager::updateTreasureWings(TOLM_MODE mode) {
     if (mode != TOLM_MODE_NORMAL) return;

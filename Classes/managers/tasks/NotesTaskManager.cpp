@@ -305,9 +305,9 @@ bool NotesTaskManager::intoTolm() {
     return kTaskTable.transfer(false, true);
 }
 
-void NotesTaskManager::saveTempToOfficial() {
+bool NotesTaskManager::saveTempToOfficial() {
     runCopy_ = false;
-    kTaskTable.transfer(true, false);
+    return kTaskTable.transfer(true, false);
 }
 
 int NotesTaskManager::getNowBlockId() const { return kBlockRowId; }

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool dropTable();
     [[nodiscard]] bool commitData();  ///< The game never calls it.
     [[nodiscard]] bool intoTolm();
-    void saveTempToOfficial();  ///< The game never calls it.
+    [[nodiscard]] bool saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
     void switchToWriteToDb(bool on) { savedDatabase_ = on; }
     /// The missions of "missionAttribute.plist", by ascending id.

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/SqlTable.h"
 #include "map/model/FloorTables.h"
@@ -34,7 +35,7 @@ sql::Rows savedTiles() {
 
 void MapManager::updateDBMapData() {
     // With their run copy, whose floor only older games kept.
-    for (const char* table : {kConfigTable, kTileTable}) sql::upgradeDeclared(table);
+    for (const char* table : {kConfigTable, kTileTable}) notActedOn(sql::upgradeDeclared(table), "counted");
 }
 
 bool MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SqlTable.h"
@@ -118,14 +119,12 @@ bool MonsterManager::commitDataToDB(TOLM_MODE mode) const {
     });
 }
 
-bool MonsterManager::initTable() {
-    dropTable();
-    return sql::run(kKnownMonsters.createSql());
-}
+bool MonsterManager::initTable() { return dropTable() && sql::run(kKnownMonsters.createSql()); }
 
-void MonsterManager::dropTable() { kKnownMonsters.drop(); }
+bool MonsterManager::dropTable() { return kKnownMonsters.drop(); }
 
-void MonsterManager::updateTable() { kKnownMonsters.addMissingColumns(); }
+// A column that could not be added is counted by the start-up's upgrade, which is then tried again.
+void MonsterManager::updateTable() { notActedOn(kKnownMonsters.addMissingColumns(), "counted"); }
 
 bool MonsterManager::less(const std::string& a, const std::string& b) { return toInt(a) < toInt(b); }
 

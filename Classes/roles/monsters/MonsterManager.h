@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/MonsterTables.h"
 #include "state/StoredManager.h"
 
@@ -68,7 +69,7 @@ public:
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
     static bool initTable();
-    static void dropTable();
+    [[nodiscard]] static bool dropTable();
     static void updateTable();
 
     // Orders of ids written as text (KnownMonsters.cpp).
@@ -84,7 +85,7 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
     void loadForRun(TOLM_MODE, bool) override {
         endlessBossDown = false;

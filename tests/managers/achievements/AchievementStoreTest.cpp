@@ -312,7 +312,7 @@ TEST_F(AchievementTest, ACommitFindsARowByItsIdInBothTablesOfANewSaveAnOlderOneA
     achievements.updateTable();
     expectSearchedById("an older save");
 
-    achievements.dropTable();
+    ASSERT_TRUE(achievements.dropTable());
     achievements.initTable();
     expectSearchedById("a reset");
 }

@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(achievements.commitDataToDB());
         achievements.switchToWriteToTemp(false);
         achievements.switchToWriteToDb(true);
-        if (alive) achievements.saveTempToOfficial();
+        if (alive) EXPECT_TRUE(achievements.saveTempToOfficial());
         achievements.updateData(false);
     }
 

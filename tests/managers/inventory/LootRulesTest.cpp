@@ -136,7 +136,7 @@ TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
         EXPECT_EQ(openWingsBoxOn(2, true), goodsId);
     }
 
-    loot().dropTable();
+    ASSERT_TRUE(loot().dropTable());
     EXPECT_TRUE(loot().initTreasureWingsTable());
     EXPECT_TRUE(loot().getIsFirstPlayGetWings() && !loot().isWingsBox(2));
 }
