@@ -13,14 +13,19 @@
 #include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/achievements/AchievementLayer.h"
 #include "Layer/achievements/AdventureLicenseLayer.h"
+#include "Layer/bag/BagRunesLayer.h"
+#include "Layer/bag/RunesEntry.h"
 #include "Layer/cards/MonsterCardRootLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/EventLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
 #include "Layer/goods/BagBox.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/looks/PayFaceChange.h"
+#include "Layer/moregames/DiscoveryLayer.h"
+#include "Layer/pets/PetExploreOverRewardLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -28,13 +33,22 @@
 #include "Layer/shops/ShopScrollLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/StoreWidgets.h"
+#include "Layer/tasks/NotesTaskLayer.h"
 #include "Layer/town/LevelRewardNode.h"
+#include "Layer/warehouse/WareHouseBox.h"
+#include "Layer/warehouse/WareHouseLayer.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
+#include "data/PetExploreData.h"
+#include "data/RunesData.h"
+#include "engine/core/Value.h"
+#include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
@@ -45,12 +59,14 @@
 #include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
 #include "managers/inventory/StoragePages.h"
 #include "managers/looks/FaceChange.h"
 #include "managers/looks/FashionManager.h"
+#include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/profile/ShareUtil.h"
 #include "managers/run/GameLogic.h"
@@ -62,14 +78,18 @@
 #include "managers/store/StorePack.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/NotesTaskManager.h"
 #include "managers/tasks/TaskRules.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/objects/TreasureItem.h"
+#include "net/web/DiscoveryDataManager.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
+#include "roles/skills/SkillManager.h"
+#include "state/AccountRecords.h"
 #include "state/GameController.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -168,6 +188,22 @@ std::string heldInMemory() {
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
+    held += "\nrunes";
+    for (const auto& rune : SkillManager::getInstance()->runesVec)
+        held += fmt::format(" {}:{}{}", rune->runes_id, rune->runes_level, rune->runes_judge_use ? "*" : "");
+    held += "\nexpeditions";
+    for (const auto& point : PetExploreManager::getInstance()->records())
+        held += fmt::format(" {}:[{}]:[{}]", point->id, point->team_ids, point->box_id);
+    held += " pets";
+    for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList())
+        held += fmt::format(" {}:{}", pet->getPetData()->id, pet->getPetData()->now_act_status);
+    const FishManager& fishing = *FishManager::getInstance();
+    held += fmt::format("\nfish left today {} caught {}", fishing.fishingRemain, FishManager::catchesToday());
+    held += "\nmissions";
+    for (const auto& mission : NotesTaskManager::getInstance()->missions())
+        held += fmt::format(" {}:{}", mission->id, mission->status);
+    held += fmt::format(" shown {}", fmt::join(NotesTaskManager::getInstance()->shownMissionIds, ","));
+    held += fmt::format("\nmore games' bonus taken up to {}", GameController::getMoreGameReceiveVersion());
     return held;
 }
 
@@ -314,6 +350,85 @@ Refusal usedFromBag(const char* name, std::vector<int> goodsIds) {
             [goodsIds](Driver&) {
                 for (const int goodsId : goodsIds) bag().getItem(TOLM_MODE_NORMAL, goodsId, false)->use({}, false);
             }};
+}
+
+constexpr int kBloodSword = 2001, kKeenEdge = 3001;
+/// A point of the expedition map and a box that its pets found there; the ice sprite and the rabbit went.
+constexpr int kTrail = 1000, kOakBox = 2001, kIceSprite = 102, kRabbit = 103;
+
+/// The runes of the blood sword, learned, over the town with the keen edge chosen, and rune score for it.
+void runesOfTheBloodSword(Driver& driver) {
+    SkillManager& skills = *SkillManager::getInstance();
+    RunesData* keenEdge = skills.getRunesData(kKeenEdge);
+    ASSERT_TRUE(keenEdge);
+    // Runes are bought for a learned skill.
+    skills.getSkillData(kBloodSword)->skill_level = 1;
+    ASSERT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge->unlock_price));
+    runningScene()->addChild(BagRunesLayer::create(skills.getSkillData(kBloodSword)), zorder::kScreen);
+    driver.wait(0.5f);
+    RunesEntry* cell = nullptr;
+    for (Node* node : driver.shownNodes())
+        if (auto* entry = dynamic_cast<RunesEntry*>(node); entry && entry->getData() == keenEdge) cell = entry;
+    ASSERT_TRUE(cell) << driver.tree();
+    driver.tap(cell);
+    driver.wait(0.3f);
+}
+
+/// The ice sprite and the rabbit back from the trail with the oak box they found, its chests shown over the town.
+void expeditionEnded(Driver& driver) {
+    PetManager& pets = *PetManager::getInstance();
+    for (const int petId : {kIceSprite, kRabbit}) EXPECT_TRUE(pets.addPetAndView(petId, false));
+    driver.wait(1);
+    for (const char* over : {"PetPerformLayer", "UnlockBanner"})
+        while (Node* show = driver.find(over)) show->removeFromParent();
+    for (const int petId : {kIceSprite, kRabbit}) {
+        pets.getPetByPetID(petId)->getPetData()->now_act_status = PetState::kExploring;
+        ASSERT_TRUE(pets.savePetToSql(pets.getPetByPetID(petId)));
+    }
+    PetExploreManager& explore = *PetExploreManager::getInstance();
+    const RefPtr<PetExploreData> trail = PetExploreData::create();
+    trail->id = kTrail;
+    trail->team_ids = fmt::format("{}_{}", kIceSprite, kRabbit);
+    trail->box_id = std::to_string(kOakBox);
+    trail->start_time = std::to_string(DataController::getNetworkTime() - 3600);
+    trail->end_time = std::to_string(DataController::getNetworkTime() - 1);
+    ASSERT_TRUE(sql::run(trail->makeUpdateSql(TOLM_MODE_NORMAL)));
+    ASSERT_TRUE(explore.loadAllPetFromSql());
+    ASSERT_TRUE(explore.recordOf(kTrail));
+    runningScene()->addChild(PetExploreOverRewardLayer::create(explore.recordOf(kTrail)), zorder::kScreen);
+    driver.wait(1);
+}
+
+/// Taps the chest of that name on the expedition's overlay.
+void openChest(Driver& driver, const char* chest) {
+    const Node* shown = driver.find(chest);
+    ASSERT_TRUE(shown) << driver.tree();
+    driver.tap(shown->getPosition() + Vec2{0, 20});
+    driver.wait(0.5f);
+}
+
+/// The list of the more games, whose featured game, of version 3, gives 50 diamonds for its install and is
+/// installed.
+void moreGamesWithABonus(Driver& driver) {
+    bridge::define(CommonUtils::kPlatformClass, "judgeInstall", [](const bridge::Arguments&) { return Value(true); });
+    Value featured = Value::map();
+    featured.set("version", Value("3"));
+    featured.set("value", Value(50));
+    featured.set("picname", Value("pic_moregame_maingame.png"));
+    featured.set("identify", Value("game://"));
+    featured.set("downloadURL", Value("https://example.org/"));
+    Value dictionary = Value::map();
+    dictionary.set("1", featured);
+    DataController::saveMoreGameData(dictionary);
+    DataController::setMoreGameInNetwork(true);
+    game().isMoreGameOpen = true;
+    DiscoveryDataManager::shareDiscoveryDataManager()->readMoreGameData();
+    ASSERT_EQ(DiscoveryDataManager::shareDiscoveryDataManager()->calculationMoreGameStatus(),
+              DiscoveryDataManager::kGetBonus);
+    DiscoveryLayer* page = DiscoveryLayer::create();
+    page->initMoreGame();
+    runningScene()->addChild(page, zorder::kScreen);
+    driver.wait(0.5f);
 }
 
 const Refusal kRefusals[] = {
@@ -666,6 +781,75 @@ const Refusal kRefusals[] = {
     usedFromBag("a costume used from the bag", {90280}),
     usedFromBag("a book of skills used from the bag", {110040}),
     usedFromBag("a book of runes used from the bag", {110050}),
+    {"a rune unlocked for its score", runesOfTheBloodSword,
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_btn_unlock_1.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a section of the warehouse bought",
+     [](Driver& driver) {
+         holdDiamonds(5000);
+         runningScene()->addChild(WareHouseLayer::create(), zorder::kScreen);
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         auto* shelves = dynamic_cast<WareHouseBox*>(driver.find("WareHouseBox"));
+         ASSERT_TRUE(shelves) << driver.tree();
+         shelves->clickBuyBagPage();
+         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a page of the bag bought", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Goods); },
+     [](Driver& driver) {
+         auto* bagShown = dynamic_cast<BagBox*>(driver.find("BagBox"));
+         ASSERT_TRUE(bagShown) << driver.tree();
+         bagShown->clickBuyBagPage();
+         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"an expedition's party reward collected", expeditionEnded,
+     [](Driver& driver) { openChest(driver, "pet_expedition_pouch"); }},
+    {"an expedition's box opened", expeditionEnded, [](Driver& driver) { openChest(driver, "pet_expedition_oakbox"); }},
+    {"a fish caught at the town's pond",
+     [](Driver& driver) {
+         runningScene()->addChild(FishPondLayer::create({}), zorder::kScreen);
+         driver.wait(1);
+         // The catch has landed: forty gold.
+         FishManager& fishing = *FishManager::getInstance();
+         fishing.awardType = 0;
+         fishing.awardGold = 40;
+     },
+     [](Driver& driver) {
+         auto* pond = dynamic_cast<FishPondLayer*>(driver.find("FishPondLayer"));
+         ASSERT_TRUE(pond) << driver.tree();
+         pond->showReward();
+         driver.wait(0.5f);
+     }},
+    {"a mission's reward collected",
+     [](Driver& driver) {
+         NotesTaskManager& missions = *NotesTaskManager::getInstance();
+         missions.initTable();
+         int finished = 100000, goal = 0;
+         for (const auto& mission : missions.missions()) {
+             if (mission->id >= finished) continue;
+             finished = mission->id;
+             goal = std::max(1, mission->maxNum);
+         }
+         ASSERT_TRUE(
+             sql::run(fmt::format("update table_Task set _taskStatus = {} where _taskId = {}", goal, finished)));
+         runningScene()->addChild(NotesTaskLayer::NotesTaskLayerCreate([] {}), zorder::kScreen);
+         driver.wait(0.5f);
+         ASSERT_EQ(missions.shownMissionIds[0], finished);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_noticeboard_btn_getreward.png")) << driver.tree();
+         driver.wait(2);
+     }},
+    {"the bonus of an installed game collected", moreGamesWithABonus,
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("pic_moregame_maingame.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
 };
 
 class RefusingSave : public TownTest, public testing::WithParamInterface<Refusal> {};
