@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/Notices.h"
@@ -101,7 +102,8 @@ private:
     Notice noRoom_;
     /// The price of a paid chest opened, from the question until the commit that keeps it with the opening: at once
     /// when the goods fit into the bag or there are none, else once the player has made room for them or let them go.
-    int priceDue_ = 0;
+    /// A chest that asks nothing is opened the same way, for a price of 0.
+    std::optional<int> priceDue_;
     /// The half of a crystal's or an essence's burst that is drawn over the hero.
     engine::WeakRef<engine::Skeleton> cover_;
     engine::RefPtr<engine::Sprite> flyingIcon_;

@@ -71,11 +71,11 @@ void TreasureItem::payAndOpen(int price) {
     // game ended while the player makes room in a full bag finds the chest closed and the diamonds his.
     priceDue_ = price;
     doOpenItFunc();
-    if (priceDue_ > 0 && !goods_) keepPaidOpening(nullptr);
+    if (priceDue_ && !goods_) keepPaidOpening(nullptr);
 }
 
 void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
-    const int price = std::exchange(priceDue_, 0);
+    const int price = std::exchange(priceDue_, std::nullopt).value_or(0);
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
         closeAgain();
@@ -106,7 +106,7 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
 
 void TreasureItem::closeAgain() {
     opened_ = false;
-    priceDue_ = 0;
+    priceDue_.reset();
     if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
     if (skeleton_) skeleton_->setAnimation(0, "idle", true);
     if (std::exchange(goods_, nullptr)) {
@@ -195,10 +195,10 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
         const auto leaveBehind = [this] {
             hideGoodsPopup();
             goods_.reset();
-            if (priceDue_ > 0) keepPaidOpening(nullptr);
+            if (priceDue_) keepPaidOpening(nullptr);
         };
         // A paid chest stays closed in the save until its price is kept with the goods or their end.
-        if (priceDue_ > 0)
+        if (priceDue_)
             if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
         // The chest holds its box, so the box must not hold the chest: what a gone chest leaves behind is gone with it.
         noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
@@ -206,7 +206,7 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
         return true;
     }
 
-    const bool paid = priceDue_ > 0;
+    const bool paid = priceDue_.has_value();
     if (paid) {
         keepPaidOpening(goods_);
         if (!opened_) return true;

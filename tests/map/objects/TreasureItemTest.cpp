@@ -11,6 +11,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/FloorNumbers.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -125,6 +126,34 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     killAndResume();
     EXPECT_EQ(goodsInBag(), before + 1);
     EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
+}
+
+// Past the floors that the price list names, the chest asks nothing: it opens as one paid for, counted and saved with
+// its goods at once.
+TEST_F(Chests, APaidChestThatAsksNothingIsCountedAndSavedAsOnePaidFor) {
+    // A merchant's floor: a boss floor would wait for its boss to fall before the floor is saved.
+    constexpr int kUnpricedFloor = kMerchantFloorBase + 1;
+    ASSERT_TRUE(game().setCurrentFloor(kUnpricedFloor));
+    ASSERT_EQ(HeroManager::getInstance()->getOpenBoxDiamond(), 0);
+    for (const bool bagFull : {false, true}) {
+        SCOPED_TRACE(bagFull ? "with the bag full" : "with room in the bag");
+        if (bagFull) fillBag();
+        const Vec2 cell = besideHero(bagFull ? Direction::Left : Direction::Right);
+        TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+        chest->setImgAnimation(kGoldenBoxPicture);
+        const int opened = goldenBoxesOpened(), before = goodsInBag(), held = diamonds();
+        chest->openIt({});
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        if (bagFull) ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+        EXPECT_EQ(goldenBoxesOpened(), opened + 1);
+        const int gained = bagFull ? 0 : 1;
+        EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before + gained, held));
+        const sql::Rows saved =
+            sql::query(fmt::format("select isTriggered from tile_data where x = {} and y = {} and objectID = {}",
+                                   cell.x, cell.y, TreasureItem::kPaidChestId));
+        ASSERT_EQ(saved.size(), 1u) << "the floor is saved with the chest at once";
+        EXPECT_TRUE(saved.front().getBool("isTriggered"));
+    }
 }
 
 TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
