@@ -152,11 +152,12 @@ struct Town : Stage<GameTest> {
     bool arrive(benchmark::State& state) {
         driver.launch();
         // The services' switches that the town's pets and house wait for.
-        DataController::setHomeSwitch(true);
-        DataController::setPetSwitch(true);
-        DataController::setPetExploreSwitch(true);
-        DataController::setCardSwitch(true);
-        DataController::setDailyDuplicateSwitch(true);
+        if (!DataController::setHomeSwitch(true) || !DataController::setPetSwitch(true) ||
+            !DataController::setPetExploreSwitch(true) || !DataController::setCardSwitch(true) ||
+            !DataController::setDailyDuplicateSwitch(true)) {
+            ADD_FAILURE() << "the save did not keep the services' switches";
+            return false;
+        }
         if (!startAsVeteran(driver)) {
             ADD_FAILURE() << "the veteran did not reach the town";
             return false;

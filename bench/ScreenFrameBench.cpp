@@ -231,7 +231,10 @@ struct CardBook {
     static constexpr Vec2 kList{320, 560};
 
     static bool open(Driver& driver) {
-        DataController::setCardSwitch(true);
+        if (!DataController::setCardSwitch(true)) {
+            ADD_FAILURE() << "the save did not keep the card book's switch";
+            return false;
+        }
         return openFromTown(driver, TOWNS_BUILDING::Smithy, {"bound_6"}, "MonsterCardRootLayer");
     }
 };
@@ -243,7 +246,10 @@ struct PetRoster {
     static constexpr Vec2 kList{320, 400};
 
     static bool open(Driver& driver) {
-        DataController::setPetSwitch(true);
+        if (!DataController::setPetSwitch(true)) {
+            ADD_FAILURE() << "the save did not keep the pets' switch";
+            return false;
+        }
         PetManager& pets = *PetManager::getInstance();
         for (const std::string& id : pets.petListConfig.keys()) {
             Pet* pet = pets.createPet(std::stoi(id));
@@ -269,7 +275,10 @@ struct House {
     static constexpr Vec2 kList{320, 400};
 
     static bool open(Driver& driver) {
-        DataController::setHomeSwitch(true);
+        if (!DataController::setHomeSwitch(true)) {
+            ADD_FAILURE() << "the save did not keep the house's switch";
+            return false;
+        }
         return openFromTown(driver, TOWNS_BUILDING::Shop, {"bound_1", "toucharea_soleft"},
                             "HeroHomeOutSideRoomRootLayer");
     }

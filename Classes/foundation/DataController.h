@@ -256,77 +256,77 @@ public:
     // Columns of the permanent game-state row: the store's bookkeeping (DataControllerRecords.cpp)
 
     static long long getRefreshCrossDaysTime();
-    static bool setRefreshCrossDaysTime(long long value);
+    [[nodiscard]] static bool setRefreshCrossDaysTime(long long value);
     static long long getRefreshEveryWeekTime();
-    static bool setRefreshEveryWeekTime(long long value);
+    [[nodiscard]] static bool setRefreshEveryWeekTime(long long value);
     static long long getLimitedTime();
-    static bool setLimitedTime(long long value);
+    [[nodiscard]] static bool setLimitedTime(long long value);
     static long long getLifelongLimitedTime();
-    static bool setLifelongLimitedTime(long long value);
+    [[nodiscard]] static bool setLifelongLimitedTime(long long value);
     static std::string getAllPackagesId();
-    static bool setAllPackagesId(const std::string& value);
-    static std::string getLifelongLimitedPackagesId();                   ///< The game never calls it.
-    static bool setLifelongLimitedPackagesId(const std::string& value);  ///< The game never calls it.
+    [[nodiscard]] static bool setAllPackagesId(const std::string& value);
+    static std::string getLifelongLimitedPackagesId();                                 ///< The game never calls it.
+    [[nodiscard]] static bool setLifelongLimitedPackagesId(const std::string& value);  ///< The game never calls it.
     static std::string getOneTimeGiftBagId();
-    static bool setOneTimeGiftBagId(const std::string& value);
+    [[nodiscard]] static bool setOneTimeGiftBagId(const std::string& value);
     static std::string getPurchasedNumber();
-    static bool setPurchasedNumber(const std::string& value);
-    static bool getIsFirstPayOne();              ///< The game never calls it.
-    static bool setIsFirstPayOne(bool value);    ///< The game never calls it.
-    static bool getIsFirstPayTwo();              ///< The game never calls it.
-    static bool setIsFirstPayTwo(bool value);    ///< The game never calls it.
-    static bool getIsFirstPayThree();            ///< The game never calls it.
-    static bool setIsFirstPayThree(bool value);  ///< The game never calls it.
-    static bool getIsFirstPayFour();             ///< The game never calls it.
-    static bool setIsFirstPayFour(bool value);   ///< The game never calls it.
-    static bool getIsFirstPayFive();             ///< The game never calls it.
-    static bool setIsFirstPayFive(bool value);   ///< The game never calls it.
-    static bool getIsFirstPaySix();              ///< The game never calls it.
-    static bool setIsFirstPaySix(bool value);    ///< The game never calls it.
+    [[nodiscard]] static bool setPurchasedNumber(const std::string& value);
+    static bool getIsFirstPayOne();                            ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPayOne(bool value);    ///< The game never calls it.
+    static bool getIsFirstPayTwo();                            ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPayTwo(bool value);    ///< The game never calls it.
+    static bool getIsFirstPayThree();                          ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPayThree(bool value);  ///< The game never calls it.
+    static bool getIsFirstPayFour();                           ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPayFour(bool value);   ///< The game never calls it.
+    static bool getIsFirstPayFive();                           ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPayFive(bool value);   ///< The game never calls it.
+    static bool getIsFirstPaySix();                            ///< The game never calls it.
+    [[nodiscard]] static bool setIsFirstPaySix(bool value);    ///< The game never calls it.
 
     // Columns of the permanent game-state row: the endless mode (DataControllerRecords.cpp)
 
     static int getDailyDungeonStyleIndex();
-    static bool setDailyDungeonStyleIndex(int value);
+    [[nodiscard]] static bool setDailyDungeonStyleIndex(int value);
     static long long getEndlessGoldTime();
-    static bool setEndlessGoldTime(long long value);  ///< The game never calls it.
+    [[nodiscard]] static bool setEndlessGoldTime(long long value);  ///< The game never calls it.
     static long long getEndlessEquipmentTime();
-    static bool setEndlessEquipmentTime(long long value);  ///< The game never calls it.
+    [[nodiscard]] static bool setEndlessEquipmentTime(long long value);  ///< The game never calls it.
     static int getEndlessDifficulty();
-    static bool setEndlessDifficulty(int value);
+    [[nodiscard]] static bool setEndlessDifficulty(int value);
     static int getEndlessAchievementsDifficulty();
-    static bool setEndlessAchievementsDifficulty(int value);
+    [[nodiscard]] static bool setEndlessAchievementsDifficulty(int value);
     static bool getIsKillBoss();
-    static bool setIsKillBoss(bool value);
+    [[nodiscard]] static bool setIsKillBoss(bool value);
 
     // Columns of the permanent game-state row: town tasks and feature unlocks (DataControllerRecords.cpp)
 
     static std::string getSartosTaskID();
-    static bool setSartosTaskID(const std::string& value);
+    [[nodiscard]] static bool setSartosTaskID(const std::string& value);
     static std::string getAmandaTaskID();
-    static bool setAmandaTaskID(const std::string& value);
+    [[nodiscard]] static bool setAmandaTaskID(const std::string& value);
     static std::string getLaotaipoTaskID();
-    static bool setLaotaipoTaskID(const std::string& value);
+    [[nodiscard]] static bool setLaotaipoTaskID(const std::string& value);
     static std::string getMerlinTaskID();
-    static bool setMerlinTaskID(const std::string& value);
+    [[nodiscard]] static bool setMerlinTaskID(const std::string& value);
     static std::string getCrackEventID();
-    static bool setCrackEventID(const std::string& value);
+    [[nodiscard]] static bool setCrackEventID(const std::string& value);
     static bool getDailyDuplicateSwitch();
-    static bool setDailyDuplicateSwitch(bool value);
+    [[nodiscard]] static bool setDailyDuplicateSwitch(bool value);
     static std::string getNewTaskString();
-    static bool setNewTaskString(const std::string& value);
+    [[nodiscard]] static bool setNewTaskString(const std::string& value);
     static std::string getIsKillBossIds();
-    static bool setIsKillBossIds(const std::string& value);
+    [[nodiscard]] static bool setIsKillBossIds(const std::string& value);
     static bool getRunesSwitch();
-    static bool setRunesSwitch(bool value);
+    [[nodiscard]] static bool setRunesSwitch(bool value);
     static bool getPetSwitch();
-    static bool setPetSwitch(bool value);
+    [[nodiscard]] static bool setPetSwitch(bool value);
     static bool getHomeSwitch();
-    static bool setHomeSwitch(bool value);
+    [[nodiscard]] static bool setHomeSwitch(bool value);
     static bool getCardSwitch();
-    static bool setCardSwitch(bool value);
+    [[nodiscard]] static bool setCardSwitch(bool value);
     static long long getDailyDuplicateTime();
-    static bool setDailyDuplicateTime(long long value);
+    [[nodiscard]] static bool setDailyDuplicateTime(long long value);
     static bool getPetExploreSwitch();
-    static bool setPetExploreSwitch(bool value);
+    [[nodiscard]] static bool setPetExploreSwitch(bool value);
 };

@@ -57,10 +57,10 @@ public:
     /// A flag (1 or 0), an integer or a time.
     virtual std::int64_t number(StateRecord /*record*/) { return 0; }
     /// A write answers whether the save kept it.
-    virtual bool setNumber(StateRecord /*record*/, std::int64_t /*value*/) { return false; }
+    [[nodiscard]] virtual bool setNumber(StateRecord /*record*/, std::int64_t /*value*/) { return false; }
     virtual std::string text(StateRecord /*record*/) { return {}; }
     /// `literal` is the text as an SQL string literal.
-    virtual bool setText(StateRecord /*record*/, const std::string& /*literal*/) { return false; }
+    [[nodiscard]] virtual bool setText(StateRecord /*record*/, const std::string& /*literal*/) { return false; }
 
     virtual bool soundOn() { return false; }
 };
@@ -81,7 +81,7 @@ T readRecord(StateRecord record) {
 }
 
 template <class T>
-bool writeRecord(StateRecord record, const T& value) {
+[[nodiscard]] bool writeRecord(StateRecord record, const T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         return stateRecords().setText(record, sql::quote(value));
     } else {

@@ -65,7 +65,7 @@ TEST_F(EquipmentTest, AScaledPieceFollowsTheFloorOrTheBestProgress) {
         EXPECT_EQ(piece(kScaledArmor)->level, level) << "floor " << floor;
     }
     EXPECT_TRUE(game().setChooseTolmMode(kEndless));
-    DataController::setEndlessDifficulty(7);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
     EXPECT_EQ(piece(kPetClaws)->level, 7);
 }
 

@@ -20,7 +20,7 @@ constexpr int kMouseCard = 11, kBatCard = 12, kThiefCard = 13;
 
 class MonsterCardJourney : public JourneyTest {
 protected:
-    MonsterCardJourney() { DataController::setCardSwitch(true); }
+    MonsterCardJourney() { EXPECT_TRUE(DataController::setCardSwitch(true)); }
 
     static MonsterCardManager& cards() { return *MonsterCardManager::getInstance(); }
 

@@ -90,7 +90,7 @@ protected:
 }  // namespace
 
 TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServerTimeHasPassedItsEnd) {
-    DataController::setPetExploreSwitch(true);
+    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
     ASSERT_TRUE(hatch(driver, kPup));
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
     EXPECT_EQ(pets().getGotoWarPet()->getPetId(), kPup) << "the first pet goes to war";

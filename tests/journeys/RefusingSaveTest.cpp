@@ -313,8 +313,8 @@ void slotMachine(Driver& driver) {
 Refusal packBought(const char* name, int packId, std::function<void(Driver&)> prepare = {}) {
     return {name,
             [packId, prepare](Driver& driver) {
-                DataController::setAllPackagesId(std::to_string(packId));
-                DataController::setPurchasedNumber("0");
+                ASSERT_TRUE(DataController::setAllPackagesId(std::to_string(packId)));
+                ASSERT_TRUE(DataController::setPurchasedNumber("0"));
                 holdDiamonds(500);
                 if (prepare) prepare(driver);
             },

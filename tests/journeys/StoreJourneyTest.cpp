@@ -38,7 +38,7 @@ protected:
     }
     /// Opens the gift tab with only these of the store's own packs on it.
     void openGiftsWith(const char* packIds) {
-        DataController::setAllPackagesId(packIds);
+        ASSERT_TRUE(DataController::setAllPackagesId(packIds));
         sole::makeAnew<IapShopDataManage>();
         ASSERT_TRUE(openStore());
         ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));

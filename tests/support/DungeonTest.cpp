@@ -43,7 +43,7 @@ void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
     EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
     EXPECT_TRUE(game().setCurrentFloor(floor));
     if (mode == TOLM_MODE_ENDLESS)
-        DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty()));
+        ASSERT_TRUE(DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty())));
     loadDungeon();
 }
 

@@ -196,7 +196,7 @@ void Victim::enterTown() {
     const DBUtil::PreparingSave cheats;
     DataController::setHeroATKMax(true);
     DataController::setHeroInvincible(true);
-    DataController::setPetExploreSwitch(true);
+    require(DataController::setPetExploreSwitch(true), "the save does not keep the expedition's switch");
 }
 
 bool Victim::takeUpSave() {

@@ -85,7 +85,7 @@ TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsAndBuffsInOneCommitOrK
     const auto boosted = [](const BuffList& buffs) {
         return std::ranges::any_of(buffs, [](const BuffPtr& buff) { return buff->id == 5090001; });
     };
-    DataController::setDailyDungeonStyleIndex(3);
+    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
     openBag("option");
     {
         const RefusedWrites full;

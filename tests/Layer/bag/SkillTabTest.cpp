@@ -167,7 +167,7 @@ TEST_F(SkillTab, NothingIsLearnedInAFight) {
 }
 
 TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
-    DataController::setRunesSwitch(true);
+    ASSERT_TRUE(DataController::setRunesSwitch(true));
     enterTown();
     learnBloodSword();
     openRunes();
@@ -199,7 +199,7 @@ TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
 }
 
 TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
-    DataController::setRunesSwitch(true);
+    ASSERT_TRUE(DataController::setRunesSwitch(true));
     enterDungeon();
     EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1000));
     learnBloodSword();
@@ -222,7 +222,7 @@ TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
 }
 
 TEST_F(SkillTab, TheRunesScreenWorksOnAfterTheBackKeyClosedTheBagBeneathIt) {
-    DataController::setRunesSwitch(true);
+    ASSERT_TRUE(DataController::setRunesSwitch(true));
     enterDungeon();
     learnBloodSword();
     openRunes();

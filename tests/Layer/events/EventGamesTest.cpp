@@ -275,7 +275,7 @@ TEST_P(CrackPrize, MovesTheTownsEventOnlyWithTheDiamondsThatTheSaveKept) {
     constexpr int kCrackEvent = 2990001;
     defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112, 130}, {0, kCrackEvent});
     DataController::setTownsEventObjectID(0);
-    DataController::setCrackEventID({});
+    ASSERT_TRUE(DataController::setCrackEventID({}));
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     fixDraws(40);
     sweep({10, 30, 60});

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(HomeOutside, TheHouseIsUnlockedByDeliveringItsGoodsAndPayingThePriceItShows) {
-    DataController::setHomeSwitch(true);
+    ASSERT_TRUE(DataController::setHomeSwitch(true));
     gain(kBrick, 12);
     gain(kTooth, 3);
     setGold(600);

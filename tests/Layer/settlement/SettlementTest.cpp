@@ -34,8 +34,8 @@ protected:
 
     void endEndlessRun(bool bossKilled) {
         EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
-        DataController::setEndlessDifficulty(4);
-        DataController::setIsKillBoss(bossKilled);
+        ASSERT_TRUE(DataController::setEndlessDifficulty(4));
+        ASSERT_TRUE(DataController::setIsKillBoss(bossKilled));
         EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
         present(EndlessGameOverLayer::create());
         driver.wait(1);

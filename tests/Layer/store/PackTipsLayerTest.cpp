@@ -62,7 +62,7 @@ protected:
                                                     {"3101", localPack(3, 1, 0)},
                                                     {"6001", localPack(6, 0, 1, {kHealingPotion, kMiningPick})}}));
         sole::makeAnew<IapShopDataManage>();
-        DataController::setAllPackagesId("102003_3101");
+        EXPECT_TRUE(DataController::setAllPackagesId("102003_3101"));
     }
 
     template <class Popup>
@@ -96,14 +96,14 @@ protected:
 };
 
 TEST_F(PackTips, ASoldOutPackCannotBeBought) {
-    DataController::setPurchasedNumber("3_0");
+    ASSERT_TRUE(DataController::setPurchasedNumber("3_0"));
     local("102003");
     EXPECT_TRUE(driver.sees("Purchases left: 0"));
     EXPECT_TRUE(driver.sees("ui_iapshop_btn_tips_03.png"));
     pressBuy();
     EXPECT_EQ(buys, 0);
 
-    DataController::setPurchasedNumber("1_0");
+    ASSERT_TRUE(DataController::setPurchasedNumber("1_0"));
     driver.show(Node::create());
     local("102003");
     EXPECT_TRUE(driver.sees("Purchases left: 2"));
@@ -131,7 +131,7 @@ TEST_F(PackTips, ItClosesOnATapOutsideItsPaperOrWhenAPurchaseGoesThrough) {
 TEST_F(PackTips, ATimeLimitedPackCountsDownFromItsStamp) {
     const long long now = serverNow();
     for (const auto [age, shown] : {std::pair{20 * 3600, "01:00:00"}, {22 * 3600, "00:00:00"}}) {
-        DataController::setLimitedTime(now - age);
+        ASSERT_TRUE(DataController::setLimitedTime(now - age));
         IapShopPacksTipsLayer* popup = local("3101");
         ASSERT_TRUE(
             driver.until([this, popup] { return popup->remainingSeconds() != 0 || driver.sees("00:00:00"); }, 3));

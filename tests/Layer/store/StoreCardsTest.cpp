@@ -150,8 +150,8 @@ TEST_F(StoreCards, TheExchangeBonusCountsWholeHundredsAboveTheFirst) {
 }
 
 TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
-    DataController::setAllPackagesId("3001_3003_6001");
-    DataController::setPurchasedNumber("1_1_0");
+    ASSERT_TRUE(DataController::setAllPackagesId("3001_3003_6001"));
+    ASSERT_TRUE(DataController::setPurchasedNumber("1_1_0"));
     showCard(IapGiftPackageLayerCell::create(3001, {}));  // three allowed
     EXPECT_TRUE(driver.sees("2 left"));
     EXPECT_TRUE(driver.sees("Potion")) << driver.tree();

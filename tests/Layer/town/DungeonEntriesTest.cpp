@@ -51,7 +51,7 @@ protected:
     }
 
     void openDailyDungeon(int entries) {
-        DataController::setDailyDuplicateSwitch(true);
+        ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
         EXPECT_TRUE(GameController::addEndlessScore(entries - GameController::getEndlessScore()));
         turnTo(TOWNS_BUILDING::Crack);
         tapBox("bound_1");
@@ -255,9 +255,9 @@ TEST_F(DungeonEntries, AKillAtAnyChangeOfADreamEntryLeavesTheDreamRunWithItsDiam
 }
 
 TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntryPaidOrNeither) {
-    DataController::setEndlessAchievementsDifficulty(41);
-    DataController::setEndlessDifficulty(7);
-    DataController::setIsKillBoss(true);
+    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
+    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+    ASSERT_TRUE(DataController::setIsKillBoss(true));
     EXPECT_TRUE(GameController::setRevivalTimes(2));
     openDailyDungeon(1);
     choose("Hard Trial");
@@ -283,7 +283,7 @@ TEST_F(DungeonEntries, ADreamEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
 }
 
 TEST_F(DungeonEntries, ADailyEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
-    DataController::setEndlessDifficulty(7);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
     reachFloor(10);
     openDailyDungeon(1);
     choose("Normal Trial");
@@ -299,7 +299,7 @@ TEST_F(DungeonEntries, DailyStagesOpenWithProgress) {
         EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Normal), stages) << floor;
     }
     for (const auto [best, stages] : {std::pair{39, 0}, {40, 1}, {80, 40}}) {
-        DataController::setEndlessAchievementsDifficulty(best);
+        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(best));
         EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Hard), stages) << best;
     }
 }
@@ -313,7 +313,7 @@ TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
     EXPECT_TRUE(GameController::addEndlessScore(1));
     choose("Hard Trial");
     EXPECT_FALSE(driver.sees("ui_stageselect_bg_01.png"));
-    DataController::setEndlessAchievementsDifficulty(41);
+    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
     choose("Hard Trial");
     EXPECT_FALSE(driver.sees("Stage 3"));
     choose("Stage 2");
@@ -323,7 +323,7 @@ TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
 }
 
 TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTheList) {
-    DataController::setEndlessGoldTime(clock::nowSeconds() - 10800 + 30);
+    ASSERT_TRUE(DataController::setEndlessGoldTime(clock::nowSeconds() - 10800 + 30));
     openDailyDungeon(1);
     EXPECT_TRUE(driver.sees("Gold Rush"));
     EXPECT_FALSE(driver.sees("Armoury"));
@@ -378,8 +378,8 @@ TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
     for (const bool killedBoss : {false, true}) {
         EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
         EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(false));
-        DataController::setEndlessDifficulty(40);
-        DataController::setIsKillBoss(killedBoss);
+        ASSERT_TRUE(DataController::setEndlessDifficulty(40));
+        ASSERT_TRUE(DataController::setIsKillBoss(killedBoss));
         DataController::setIsCrash(true);
         EXPECT_TRUE(GameController::DB_setCurrentFloor(1, true));
         enterTown();

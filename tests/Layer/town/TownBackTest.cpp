@@ -55,7 +55,7 @@ protected:
         while (HeroManager::getInstance()->nowLevel < 2) HeroManager::getInstance()->addNowExp(10);
         EXPECT_TRUE(PetManager::getInstance()->initTable());
         EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
-        DataController::setCardSwitch(true);
+        ASSERT_TRUE(DataController::setCardSwitch(true));
         enterTown();
         while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();
     }

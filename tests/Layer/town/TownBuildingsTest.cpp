@@ -66,9 +66,9 @@ TEST_F(TownBuildings, EachOpensItsScreens) {
         {Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer"},
         {Crack, {"bound_2", "toucharea_left01"}, "PetExploreLayer"},
     };
-    DataController::setHomeSwitch(true);
-    DataController::setPetSwitch(true);
-    DataController::setPetExploreSwitch(true);
+    ASSERT_TRUE(DataController::setHomeSwitch(true));
+    ASSERT_TRUE(DataController::setPetSwitch(true));
+    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -96,9 +96,9 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
         {Smithy, "bound_1", "toucharea_left02", "CampSmithLayer"},
         {Smithy, "bound_1", "toucharea_right02", "CampEquipAnalyzeLayer"},
     };
-    DataController::setHomeSwitch(true);
-    DataController::setPetSwitch(true);
-    DataController::setPetExploreSwitch(true);
+    ASSERT_TRUE(DataController::setHomeSwitch(true));
+    ASSERT_TRUE(DataController::setPetSwitch(true));
+    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -118,8 +118,8 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
 }
 
 TEST_F(TownBuildings, BackClosesThePetsScreensOfTheCrackWithoutOfferingToLeaveTheTown) {
-    DataController::setPetSwitch(true);
-    DataController::setPetExploreSwitch(true);
+    ASSERT_TRUE(DataController::setPetSwitch(true));
+    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
     for (const auto& [choice, screen] :
          {std::pair{"toucharea_left02", "PetWarehouseLayer"}, std::pair{"toucharea_left01", "PetExploreLayer"}}) {
         driver.show(Node::create());
@@ -148,7 +148,7 @@ TEST_F(TownBuildings, TheSideStripsHideWhileAServiceScreenIsOpen) {
 }
 
 TEST_F(TownBuildings, LockedChoicesHaveNoBoxes) {
-    DataController::setPetSwitch(true);
+    ASSERT_TRUE(DataController::setPetSwitch(true));
     turnTo(Shop);
     tapBox("bound_1");
     EXPECT_TRUE(driver.sees("toucharea_middle"));
@@ -256,7 +256,7 @@ TEST_F(TownBuildings, TaskMarksStandOverTheirNpcsAndTheGuidepostLeadsThere) {
     EXPECT_FALSE(driver.sees("ui_task_arrow.png"));
     EXPECT_EQ(front().getChildByTag(666)->describe(), kNewTaskMark);
 
-    DataController::setSartosTaskID("2810001_2800001");
+    ASSERT_TRUE(DataController::setSartosTaskID("2810001_2800001"));
     events::post(kNpcTaskUpdateEvent);
     EXPECT_EQ(front().getChildByTag(666)->describe(), kDailyTaskMark);
     EXPECT_EQ(TownsNPCManager::getInstance()->getNPCTaskSceneID(), std::vector<std::string>{"5|dailyComplete"});

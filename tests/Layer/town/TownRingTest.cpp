@@ -162,7 +162,7 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
 }
 
 TEST_F(TownRing, ATapWhereTheSmithyAndMerlinOverlapOpensTheMenuAndTalksToMerlin) {
-    DataController::setCardSwitch(true);
+    ASSERT_TRUE(DataController::setCardSwitch(true));
     turnTo(Smithy);
     const Skeleton* smithy = front().getSkeleton();
     const Rect both = smithy->getBox("bound_1").intersection(smithy->getBox("bound_6"));
@@ -216,7 +216,7 @@ TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
     EXPECT_FALSE(driver.sees("ui_left_btn_arrow.png"));
 
     reachFloor(31);
-    DataController::setPetSwitch(true);
+    ASSERT_TRUE(DataController::setPetSwitch(true));
     town().createRightTopNode();
     for (const char* caption : {"Store", "Bonus", "Pass", "Slots"}) EXPECT_TRUE(driver.sees(caption)) << caption;
     EXPECT_EQ(columnHeight(), 470);
@@ -241,7 +241,7 @@ TEST_F(TownMenus, RebuildingTheBagButtonDoublesNeitherItNorItsGuide) {
     town().closeBagCallback();
     EXPECT_FALSE(driver.sees("ui_icon_package.png#2"));
 
-    DataController::setRunesSwitch(true);
+    ASSERT_TRUE(DataController::setRunesSwitch(true));
     DataController::setIsFinishGuide(1000030, false);
     events::post(kRefreshGuideEvent);
     EXPECT_EQ(runningScene()->getActionCount(), 1);

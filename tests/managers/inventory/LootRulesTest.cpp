@@ -60,7 +60,7 @@ TEST_F(LootTest, LuckAndStagesAtTheEndsOfTheRangeStopThere) {
     // An endless stage or a floor at the ends of the range finds no chests.
     EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     for (const int stage : {kLargest, kLowest}) {
-        DataController::setEndlessDifficulty(stage);
+        ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
         EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 3)) << stage;
         EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 1001)) << stage;
     }
@@ -90,7 +90,7 @@ TEST_F(LootTest, AnUnidentifiedPieceKeepsItsFirstStage) {
 }
 
 TEST_F(LootTest, FloorsAndEventsFindTheirPools) {
-    DataController::setEndlessDifficulty(3);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(3));
     EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 3).key(), "23");
     EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 1001).key(), "1003");
     EXPECT_FALSE(loot().getFloorTreasure(kDream, 3, 1));

@@ -191,7 +191,7 @@ TEST_F(DungeonRun, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
     enterDungeon(1, TOLM_MODE_ENDLESS);
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), 6);
     EXPECT_FALSE(DataController::getFristDailyDuplicate());
-    DataController::setDailyDungeonStyleIndex(2);
+    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(2));
     run().prepareLevelData(2);
     EXPECT_EQ(map().currentDailyStyle, 2);
 }

@@ -110,7 +110,7 @@ TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty
     EXPECT_FALSE(run_entry::canPayForDaily());
     setDailyScore(1);
     EXPECT_TRUE(run_entry::canPayForDaily());
-    DataController::setIsKillBoss(true);
+    ASSERT_TRUE(DataController::setIsKillBoss(true));
     run_entry::askForDaily(41);
     run_entry::startAt(1);
     EXPECT_EQ(GameController::getEndlessScore(), 1) << "paid with the run";
@@ -143,7 +143,7 @@ TEST_F(RunEntries, TheNormalListOpensTenStagesADifficultyAndOneATenFloorsAndTheH
     }
     const std::pair<int, int> hard[] = {{0, 0}, {39, 0}, {40, 1}, {55, 16}, {79, 40}, {120, 40}};
     for (const auto [beaten, stages] : hard) {
-        DataController::setEndlessAchievementsDifficulty(beaten);
+        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(beaten));
         EXPECT_EQ(run_entry::openDailyStages(true), stages) << beaten;
     }
 }

@@ -12,7 +12,7 @@ protected:
         EXPECT_TRUE(game().setChooseDifficulty(kDream, 1));
         EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
         EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
-        DataController::setEndlessDifficulty(3);
+        EXPECT_TRUE(DataController::setEndlessDifficulty(3));
         EXPECT_TRUE(game().setChooseTolmMode(kEndless));
         scoreBefore = GameController::getDreamScore();
     }

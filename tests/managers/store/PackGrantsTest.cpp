@@ -28,8 +28,8 @@ protected:
         // The looks that gained equipment unlocks are kept beside the bag, by the wardrobe that the game always has.
         EXPECT_TRUE(FashionManager::getInstance()->initTable());
         sole::makeAnew<IapShopDataManage>();
-        DataController::setAllPackagesId(std::to_string(kChest));
-        DataController::setPurchasedNumber("0");
+        EXPECT_TRUE(DataController::setAllPackagesId(std::to_string(kChest)));
+        EXPECT_TRUE(DataController::setPurchasedNumber("0"));
     }
     ~PackGranting() override {
         GiftPackageManager::getInstance()->packages.clear();

@@ -14,8 +14,8 @@ class PackPurchases : public InventoryTest {
 protected:
     PackPurchases() {
         sole::makeAnew<IapShopDataManage>();
-        DataController::setAllPackagesId(std::to_string(kPotionBundle));
-        DataController::setPurchasedNumber("0");
+        EXPECT_TRUE(DataController::setAllPackagesId(std::to_string(kPotionBundle)));
+        EXPECT_TRUE(DataController::setPurchasedNumber("0"));
         EXPECT_TRUE(GameController::addDiamond(80 - diamonds()));
     }
     ~PackPurchases() override { sole::makeAnew<IapShopDataManage>(); }
@@ -48,8 +48,8 @@ TEST_F(PackPurchases, APurchaseThatTheSaveCannotKeepIsNeitherPaidCountedNorOwed)
 
 TEST_F(PackPurchases, TheTimedPacksCountDownTwentyOneHoursAndTheWeeklyOnesWholeWeeksFromTheDraw) {
     constexpr long long kDrawn = 1'714'996'800;
-    DataController::setLimitedTime(kDrawn);
-    DataController::setRefreshEveryWeekTime(kDrawn);
+    ASSERT_TRUE(DataController::setLimitedTime(kDrawn));
+    ASSERT_TRUE(DataController::setRefreshEveryWeekTime(kDrawn));
     const std::pair<long long, long long> sales[] = {{0, 75600}, {75599, 1}, {75600, 0}, {80000, -4400}};
     for (const auto [since, left] : sales)
         EXPECT_EQ(IapShopDataManage::limitedSaleSecondsLeft(kDrawn + since), left) << since;

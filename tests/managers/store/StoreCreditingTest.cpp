@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
-    DataController::setAllPackagesId("102003_3001");
-    DataController::setPurchasedNumber("0_0");
+    ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
     int credited = 0;
     store().playSuccessCallBack([&] { ++credited; });
 
@@ -85,8 +85,8 @@ TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
 
 // A purchase that the save refuses stays unfinished, and its next delivery credits it once.
 TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsCreditedByItsNextDelivery) {
-    DataController::setAllPackagesId("102003_3001");
-    DataController::setPurchasedNumber("0_0");
+    ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
     {
         const RefusedWrites full;
         buy(102003, "order-1");
@@ -265,8 +265,8 @@ TEST_F(StoreCrediting, ARefusedCouponChangeLeavesTheOrderUnfinishedAndTheTierDou
 }
 
 TEST_F(StoreCrediting, SuppliesPassesAndOneTimePacksKeepTheirOwnRecords) {
-    DataController::setAllPackagesId("104050");
-    DataController::setPurchasedNumber("0");
+    ASSERT_TRUE(DataController::setAllPackagesId("104050"));
+    ASSERT_TRUE(DataController::setPurchasedNumber("0"));
     buy(104050, "one");
     buy(104050, "two");
     EXPECT_EQ(DataController::getOneTimeGiftBagId(), "104050_104050");

@@ -40,8 +40,8 @@ protected:
         sole::makeAnew<IapShopDataManage>();
     }
     static void drawn(const std::string& ids, const std::string& counts) {
-        DataController::setAllPackagesId(ids);
-        DataController::setPurchasedNumber(counts);
+        ASSERT_TRUE(DataController::setAllPackagesId(ids));
+        ASSERT_TRUE(DataController::setPurchasedNumber(counts));
     }
     static void reach(int difficulty, int floor) {
         EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));

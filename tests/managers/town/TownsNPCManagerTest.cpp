@@ -76,15 +76,15 @@ TEST_F(NpcTasks, AnNpcHoldsTheEventThatSuitsTheTasksChain) {
 
 TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
     reachFloor(1, 2);
-    DataController::setDailyDuplicateSwitch(true);
+    ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
     npcs().npcCompleteSettlement("1002", true, UNLOCK_FEATURES::None);
     EXPECT_EQ(DataController::getSartosTaskID(), "2810001_2800001");
 
-    DataController::setEndlessAchievementsDifficulty(1);
+    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(1));
     settled(Sartos);
     EXPECT_EQ(DataController::getSartosTaskID(), "2800012_2810001_2800001");
 
-    DataController::setDailyDuplicateTime(DataController::getNetworkTime());
+    ASSERT_TRUE(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
     npcs().npcCompleteSettlement("1002", false, UNLOCK_FEATURES::None);
     EXPECT_EQ(DataController::getSartosTaskID(), "2800001");
     EXPECT_TRUE(npcs().getNPCTaskIds().empty());
@@ -198,7 +198,7 @@ TEST_F(NpcTasks, SartosSecondTaskOpensTheRunesAndTheGuidePointsAtTheBag) {
     answer(true);
 
     DataController::setIsFinishGuide(kRunesGuide, false);
-    doTask(Sartos, "1002", [] { DataController::setEndlessAchievementsDifficulty(1); });
+    doTask(Sartos, "1002", [] { EXPECT_TRUE(DataController::setEndlessAchievementsDifficulty(1)); });
     EXPECT_TRUE(DataController::getRunesSwitch());
     EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 100);
     EXPECT_TRUE(driver.sees("NoviceGuideLayer"));

@@ -24,7 +24,7 @@ class Generations : public FloorTest, public WithParamInterface<Run> {};
 TEST_P(Generations, EveryFloorOfEveryModeCanBePlayedThrough) {
     const auto [seed, mode, difficulty] = GetParam();
     random::seed(seed);
-    DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed));
+    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed)));
     choose(mode, difficulty);
     for (int number = 1; number <= kLastMerchantFloor; ++number) {
         if (map().getLevelType(number) == LevelType::Invalid) continue;
@@ -109,7 +109,7 @@ TEST_F(Generation, FloorNumbersChooseKindGroupAndLevel) {
 }
 
 TEST_F(Generation, StylesFollowDepthDifficultyAndMode) {
-    DataController::setDailyDungeonStyleIndex(12);
+    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(12));
     const std::tuple<int, int, TOLM_MODE, const char*> cases[] = {
         {20, 1, kNormal, "map1"},   {21, 1, kNormal, "map2"},    {100, 3, kNormal, "map10"}, {1005, 1, kNormal, "map5"},
         {2003, 1, kNormal, "map2"}, {1004, 2, kNormal, "map4b"}, {1004, 3, kNormal, "map9"}, {1004, 1, kDream, "map4"},

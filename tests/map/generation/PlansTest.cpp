@@ -151,7 +151,7 @@ TEST_F(Plans, TheDreamHasSmithiesAndEssencesButNoEvents) {
 }
 
 TEST_F(Plans, TheEndlessModeTakesMonstersAndBossFromTheDailyStyle) {
-    DataController::setDailyDungeonStyleIndex(3);
+    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
     choose(kEndless);
     int monsters = 0;
     for (const OccupyConfig& kind : configOf(2).monsterElements) monsters += kind.max;

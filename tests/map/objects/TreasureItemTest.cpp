@@ -316,7 +316,7 @@ TEST_F(Chests, AChestWhoseFullBagBoxIsUpGoesWithItsFloor) {
 }
 
 TEST_F(Chests, TheFactoriesAnswerNothingWhereTheTablesHaveNothing) {
-    DataController::setEndlessDifficulty(1);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(1));
     TreasureItemManager& loot = *TreasureItemManager::getInstance();
     EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 1, kWeakMonster, OccupyType::Monster, false)->kind,
               TreasureItem::kMonsterDrop);

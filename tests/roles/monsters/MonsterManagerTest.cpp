@@ -108,7 +108,7 @@ TEST_F(Monsters, EventValuesAtTheEndsOfTheRangeStopThere) {
     provideBases({105});
     EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     for (const int stage : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
-        DataController::setEndlessDifficulty(stage);
+        ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
         EXPECT_FALSE(manager().createEventMonster(300001, kFirst, 1, false, 1)) << stage;
     }
     EXPECT_TRUE(game().setChooseTolmMode(kNormal));
@@ -126,10 +126,10 @@ TEST_F(Monsters, EventMonstersGrowWithTheFloorOrTheEndlessStage) {
     EXPECT_EQ(keyOf(kFirst, 10, 0), 0);
 
     EXPECT_TRUE(game().setChooseTolmMode(kEndless));
-    DataController::setEndlessDifficulty(9);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(9));
     EXPECT_EQ(keyOf(kFirst, 1, 0), 109);
     EXPECT_EQ(keyOf(kFirst, 1, 1), 201);
-    DataController::setEndlessDifficulty(5);
+    ASSERT_TRUE(DataController::setEndlessDifficulty(5));
     EXPECT_EQ(keyOf(kFirst, 1, 1), 105) << "an elite falls back on the ordinary values";
 }
 

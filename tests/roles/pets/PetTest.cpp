@@ -61,7 +61,7 @@ protected:
 // The manager
 
 TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
-    DataController::setPetSwitch(false);
+    ASSERT_TRUE(DataController::setPetSwitch(false));
     EXPECT_TRUE(pets().addPetAndView(kPup, false));
     EXPECT_TRUE(DataController::getPetSwitch());
     EXPECT_TRUE(TownsNPCManager::getInstance()->unlockShowRunning) << "the pets' unlock is announced";

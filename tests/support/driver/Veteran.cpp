@@ -284,7 +284,7 @@ bool descend(Driver& driver, TOLM_MODE mode, int floor) {
         if (!driver.until("TownsRootLayer")) return false;
     }
     if (!game().setChooseTolmMode(mode) || !game().setCurrentFloor(floor)) return false;
-    if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(1);
+    if (mode == TOLM_MODE_ENDLESS && !DataController::setEndlessDifficulty(1)) return false;
     GameLogic::getInstance()->destroyHero();
     LoadingLayer::start(LOADING_TYPE::EnterDungeon);
     return driver.until("GameLayer");
