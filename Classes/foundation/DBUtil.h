@@ -80,10 +80,10 @@ public:
     /// The path of the game's save, which `DataController` answers, as its file name changes with the account.
     static inline std::string (*gameSavePath)() = nullptr;
     /// Every write to the game's save belongs to an operation, inside its transaction (`sql::Transaction`); the check
-    /// build reports one made while none is open, naming the caller and the statement. While one of these lives, such
-    /// writes are taken for a test that prepares the save, or acts as the caller of what it tries: only the tests'
-    /// support makes one (tests/support/driver/PreparingSave.cpp), which the game does not link. The driver's veteran
-    /// and the soak's cheats are such preparations.
+    /// build stops at one made while none is open, naming its table, the statement and the callers. While one of these
+    /// lives, such writes are taken for a test that prepares the save, or acts as the caller of what it tries: only the
+    /// tests' support makes one (tests/support/driver/PreparingSave.cpp), which the game does not link. The driver's
+    /// veteran and the soak's cheats are such preparations.
     class PreparingSave {
     public:
         PreparingSave();
