@@ -230,7 +230,7 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
     AdventureLicenseManager::getInstance()->updateAdventureData();
     AdventureLicenseManager::getInstance()->checkResetAdventureData(false);
-    NewTaskManager::getInstance()->updateNewTaskDatas();
+    notActedOn(NewTaskManager::getInstance()->updateNewTaskDatas(), "told");
     TolmBuffManager::getInstance()->refreshRaceBuff();
 }
 

@@ -671,13 +671,13 @@ const Refusal kRefusals[] = {
     {"a main task's reward collected",
      [](Driver&) {
          NewTaskManager& tasks = *NewTaskManager::getInstance();
-         tasks.updateNewTaskDatas();
+         ASSERT_TRUE(tasks.updateNewTaskDatas());
          ASSERT_FALSE(tasks.mainTaskDatas.empty());
          const auto& first = tasks.mainTaskDatas.front();
          first->progress = first->quantity;
          tasks.mainTasks = task_rules::listText(tasks.mainTaskDatas);
          ASSERT_TRUE(tasks.commitDataToDB());
-         tasks.updateNewTaskDatas();
+         ASSERT_TRUE(tasks.updateNewTaskDatas());
      },
      [](Driver&) {
          NewTaskManager& tasks = *NewTaskManager::getInstance();

@@ -105,11 +105,11 @@ SpinDraw DailyWheel::spin() {
 namespace {
 
 /// What a spin counts once the wheel has stopped: the achievement of a spin with a prize, the pass's task and the
-/// tasks of spins.
-void countSpin(bool withPrize) {
+/// tasks of spins. Within the hand-over's transaction; answers whether the tasks' count held.
+[[nodiscard]] bool countSpin(bool withPrize) {
     if (withPrize) AchievementManager::getInstance()->doAchieveLoginTimes();
     AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+    return NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
         NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
 }
 
@@ -127,7 +127,8 @@ SpinPrize DailyWheel::handOver() {
         needsRoom = prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods});
     }
     sql::Transaction together;
-    for (int spin = 0; spin < uncounted; ++spin) countSpin(prize.kind != 0);
+    for (int spin = 0; spin < uncounted; ++spin)
+        if (!countSpin(prize.kind != 0)) together.abandon();
     if (!SpinnerRecord::setUncounted(0)) together.abandon();
     if (!needsRoom) {
         switch (prize.kind) {

@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "data/Struct_OrvaneReward.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/WholeRange.h"
@@ -69,8 +70,9 @@ void FishManager::updateFishTypeAndChangeView(FishType type) {
         setKeptFish(false, 0, true);
     }
     createAwardData();
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::CatchFish);
+    notActedOn(NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                   NewTaskManager::NewTaskDegreeOfCompletionType::CatchFish),
+               "told");
 }
 
 void FishManager::createAwardData() {

@@ -200,8 +200,9 @@ void GameLogic::beginNextLevel() {
     const int next = getNextLevel(game().getCurrentFloor());
     if (!game().setCurrentFloor(next) || !recordDepth(get1To100Floor(next))) floorChange_->abandon();
     updateMapToLevel(next);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    if (!NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor))
+        floorChange_->abandon();
     AchievementManager::getInstance()->doAchieveEnterNextFloor();
 }
 

@@ -49,8 +49,9 @@ void RunForRoles::monsterKilled(MonsterBase& monster) {
     AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::KillMonster, 1);
     feats().doAchieveKillSpecifyMonster(id);
     feats().doAchieveKillSpecifyMonsterTwo(id);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::KillMonster, &monster);
+    notActedOn(NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                   NewTaskManager::NewTaskDegreeOfCompletionType::KillMonster, &monster),
+               "told");
     UMengUtil::finishKillMonster(std::to_string(id), chosenDifficulty());
     if (!monster.isBoss) return;
     feats().doAchieveKillSpecifyBoss(id, chosenDifficulty());
@@ -83,7 +84,9 @@ int RunForRoles::dropCard(MonsterBase& monster) {
 // The hero's deeds
 
 void RunForRoles::heroLevelledUp() {
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
+    notActedOn(NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                   NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp),
+               "told");
 }
 
 int RunForRoles::rollExplorerFind(int pool) {

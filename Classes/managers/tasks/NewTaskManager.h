@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "managers/tasks/NewTaskData.h"
 #include "state/StoredManager.h"
@@ -51,7 +52,7 @@ public:
     // The stored row (NewTaskStore.cpp)
 
     void initData();
-    bool initTable();
+    [[nodiscard]] bool initTable();
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);
@@ -72,8 +73,9 @@ public:
     void updateOrCreateBranchTaskDatas();
     void updateOrCreateDailyTaskDatas();
     void updateOrCreateWeekTaskDatas();
-    /// Brings the four lists up to date and saves them.
-    bool updateNewTaskDatas();
+    /// Brings the four lists up to date and saves them; answers whether the save kept them. Out of any operation a
+    /// refusal is told to the player; within one, its commit is the caller's.
+    [[nodiscard]] bool updateNewTaskDatas();
 
     // Records and draws (NewTaskCounting.cpp, NewTaskCreation.cpp)
 
@@ -85,9 +87,11 @@ public:
 
     // Counting (NewTaskCounting.cpp)
 
-    /// Answers whether the save kept the count, which the town stores at once and a run with its next commit.
-    bool updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster = nullptr,
-                                      TreasureItem* chest = nullptr);
+    /// Answers whether the save kept the count, which the town stores at once and a run with its next commit (so in a
+    /// run it is always true). Out of any operation a refusal is told to the player; within one, its commit is the
+    /// caller's.
+    [[nodiscard]] bool updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action,
+                                                    MonsterBase* monster = nullptr, TreasureItem* chest = nullptr);
     void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, NewTaskData::NewTaskType listType,
                                       const NewTaskList& list, MonsterBase* monster, TreasureItem* chest);
 
@@ -114,7 +118,8 @@ public:
     const NewTaskList& listOf(int type) const;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
+    // Within the start-up's transaction of this manager, whose commit answers for it.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }

@@ -79,7 +79,7 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
         list, [&task](const auto& record) { return record->taskID == task->taskID && record->claimable(); });
     if (collected == list.end()) {
         textOf(task->type) = task_rules::listText(list);
-        updateNewTaskDatas();
+        notActedOn(updateNewTaskDatas(), "told");
         return;
     }
     const std::string rewards = (*collected)->Rewards;
@@ -123,7 +123,7 @@ bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList&
     if (!collected) return true;
     sql::Transaction together;
     textOf(type) = task_rules::listText(kept);
-    updateNewTaskDatas();
+    if (!updateNewTaskDatas()) together.abandon();
     AchievementManager::getInstance()->doAchieveCompleteMission();
     return together.commit();
 }

@@ -65,7 +65,10 @@ std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const { return {
 
 bool NewTaskManager::initTable() { return sql::run(makeInitSql(TOLM_MODE_NORMAL)); }
 
-void NewTaskManager::updateTable() { initTable(); }
+void NewTaskManager::updateTable() {
+    // Within the start-up's transaction of this manager, whose commit answers for it.
+    notActedOn(initTable(), "transaction");
+}
 
 std::vector<std::string> NewTaskManager::makeUpdateSql(TOLM_MODE) const {
     const std::string* texts[] = {&mainTasks,          &branchTasks,          &dailyTasks,         &weekTasks,

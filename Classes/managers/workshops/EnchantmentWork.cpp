@@ -27,9 +27,9 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     hero->addMp(-offer.mpCost, false);
     for (GoodsData* material : materials)
         if (!bag.useItem(material, 1)) work.abandon();
-    if (!resultText.empty())
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-            NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
+    if (!resultText.empty() && !NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                                   NewTaskManager::NewTaskDegreeOfCompletionType::Enchant))
+        work.abandon();
     if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
     if (work.commit()) return {Outcome::Done, std::move(resultText)};
 

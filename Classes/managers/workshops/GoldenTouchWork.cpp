@@ -39,8 +39,9 @@ Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher) {
             touch.gilded = bag.getGoldPointItem(piece->goods_id, true);
         }
     }
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
+    if (!NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch))
+        work.abandon();
     if (npcTile) map.triggerTile(*toucher, false);
     if (!touch.gilded || (inDungeon() && !gameServices().commitAllDataToDb())) work.abandon();
     if (work.commit()) return touch;

@@ -63,9 +63,9 @@ Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentD
     const bool success = XqUtils::getRandomInt(0, 99) < successRate;
     if (blessings && blessingsUsed > 0 && !inventory().useItem(blessings, blessingsUsed)) work.abandon();
     if (!inventory().doStrengthen(target, material, success)) work.abandon();
-    if (success)
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-            NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);
+    if (success && !NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                       NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen))
+        work.abandon();
     const Outcome outcome = finish(work);
     if (outcome != Outcome::Done) return {outcome};
     if (price.currency == Currency::Diamonds)

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/GoodsData.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -116,8 +117,9 @@ void TreasureItem::closeAgain() {
 }
 
 void TreasureItem::countForTasks() {
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::OpenChest, nullptr, this);
+    notActedOn(NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+                   NewTaskManager::NewTaskDegreeOfCompletionType::OpenChest, nullptr, this),
+               "told");
 }
 
 void TreasureItem::doOpenItFunc() {

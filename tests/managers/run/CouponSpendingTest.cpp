@@ -82,8 +82,8 @@ protected:
         DataController::setWebUserID("1");
         DataController::setNetWorkTime(kMonday);
         FashionManager::getInstance()->updateTable();
-        NewTaskManager::getInstance()->initTable();
-        NewTaskManager::getInstance()->updateNewTaskDatas();
+        EXPECT_TRUE(NewTaskManager::getInstance()->initTable());
+        EXPECT_TRUE(NewTaskManager::getInstance()->updateNewTaskDatas());
         EXPECT_TRUE(OneArmBanditManager::getInstance()->initTable());
         EXPECT_TRUE(PackGrants::ensureTable());
     }

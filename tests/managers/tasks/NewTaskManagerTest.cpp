@@ -27,7 +27,7 @@ constexpr long long kSaturdayLastButOne = 1715471998, kSaturdayLast = 1715471999
 class Tasks : public InventoryTest {
 protected:
     Tasks() {
-        tasks().initTable();
+        EXPECT_TRUE(tasks().initTable());
         DataController::setNetWorkTime(kMonday);
     }
     ~Tasks() override { tasks().revertData(); }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Tasks, ANewPlayerGetsTheFirstTasksOfEachListAndTheRowKeepsThem) {
     Posts renewed(kNewTaskLayerRefreshEvent);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_EQ(tasks().mainTasks, "1001;0;0") << "the eligible main task with the smallest id";
     EXPECT_EQ(ids(tasks().branchTaskDatas), (std::vector<std::string>{"1201", "1204"}))
         << "no predecessor, and inside their window";
@@ -76,45 +76,45 @@ TEST_F(Tasks, ANewPlayerGetsTheFirstTasksOfEachListAndTheRowKeepsThem) {
     EXPECT_EQ(fresh.weekTasks, weekly);
     EXPECT_EQ(fresh.dailyTaskResetTime, std::to_string(kMonday));
 
-    fresh.updateNewTaskDatas();
+    EXPECT_TRUE(fresh.updateNewTaskDatas());
     EXPECT_EQ(fresh.branchTasks, branch) << "a second update adds no duplicate";
     EXPECT_EQ(fresh.dailyTasks, daily) << "nor redraws a list of the same day";
 }
 
 TEST_F(Tasks, WithoutAServerTimeTheDailyAndWeeklyListsStayAsTheyWere) {
     DataController::setNetWorkTime(1400000000);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_TRUE(tasks().dailyTasks.empty());
     EXPECT_TRUE(tasks().weekTasks.empty());
     EXPECT_FALSE(tasks().mainTasks.empty()) << "the chains do not wait for the server";
 }
 
 TEST_F(Tasks, TheDailyListRenewsOnALaterUtcDayAndTheWeeklyOneFromSaturdaysLastSecond) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().dailyTaskDatas.front()->received = true;
     tasks().refreshTaskCompletionProgress(NewTaskData::Daily, tasks().dailyTaskDatas);
     const std::string daily = tasks().dailyTasks, weekly = tasks().weekTasks;
 
     DataController::setNetWorkTime(kMondayLate);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_EQ(tasks().dailyTasks, daily);
 
     DataController::setNetWorkTime(kTuesdayEarly);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_EQ(tasks().dailyTaskResetTime, std::to_string(kTuesdayEarly));
     EXPECT_TRUE(std::ranges::none_of(tasks().dailyTaskDatas, [](const auto& task) { return task->received; }));
 
     DataController::setNetWorkTime(kSaturdayLastButOne);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_EQ(tasks().weekTasks, weekly);
     EXPECT_EQ(tasks().weekTaskResetTime, std::to_string(kMonday));
     DataController::setNetWorkTime(kSaturdayLast);
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     EXPECT_EQ(tasks().weekTaskResetTime, std::to_string(kSaturdayLast));
 }
 
 TEST_F(Tasks, CollectingPaysOnceAndMovesTheChainsOn) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     const int gold = game().getGold(kNormal);
 
     tasks().receiveNewTaskRewards(tasks().mainTaskDatas.front(), tasks().mainTaskDatas, {});
@@ -165,9 +165,9 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);
         reloadInTown();
-        reloaded().updateNewTaskDatas();
+        EXPECT_TRUE(reloaded().updateNewTaskDatas());
     };
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     finish(tasks().mainTaskDatas, tasks().mainTasks);
     finish(tasks().branchTaskDatas, tasks().branchTasks);
     const int gold = game().getGold(kNormal);
@@ -211,7 +211,7 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
 // and leaves the save as it is.
 TEST_F(Tasks, ATaskWhoseRewardWasLetGoTwiceIsCollectedOnce) {
     FullBagAnswers player;
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     const auto main = tasks().mainTaskDatas.front();
     main->progress = main->quantity;
     fillBag(sample::kSword);
@@ -229,7 +229,7 @@ TEST_F(Tasks, ATaskWhoseRewardWasLetGoTwiceIsCollectedOnce) {
 }
 
 TEST_F(Tasks, TheNinthPaidReplacementInARowDrawsOnlyAmongRareTasks) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     const std::vector<std::string> before = ids(tasks().dailyTaskDatas);
     tasks().dailyTaskLucky = 8;
     tasks().weekTaskLucky = 3;
@@ -249,14 +249,14 @@ TEST_F(Tasks, TheLuckCounterTellsWhenTheNextReplacementIsTheLuckyOne) {
     for (const auto [counter, lucky] : cases)
         EXPECT_EQ(NewTaskManager::nextReplacementIsLucky(counter), lucky) << counter;
 
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().dailyTaskLucky = 7;
     ASSERT_TRUE(tasks().refreshDailyOrWeekTaskData(ids(tasks().dailyTaskDatas)[1], NewTaskData::Daily));
     EXPECT_EQ(tasks().dailyTaskLucky, 8) << "the eighth is not lucky and is counted";
 }
 
 TEST_F(Tasks, AReplacementThatFindsNothingTakesTheTaskAway) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().dailyTasks = "3005;0;0,3006;0;0,3007;0;0";
     tasks().updateOrCreateDailyTaskDatas();
     tasks().dailyTaskLucky = 8;
@@ -266,7 +266,7 @@ TEST_F(Tasks, AReplacementThatFindsNothingTakesTheTaskAway) {
 }
 
 TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().mainTasks = "1003;0";
     tasks().branchTasks = "1202;4";
     tasks().updateOrCreateMainTaskDatas();
@@ -274,10 +274,10 @@ TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
     EXPECT_TRUE(game().setChooseTolmMode(kNormal));
     EXPECT_TRUE(game().setCurrentFloor(37));
     Posts changed(kChangeTownsTaskEvent);
-    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "the deepest floor of the chosen difficulty";
     EXPECT_TRUE(game().setCurrentFloor(1002));
-    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "a boss floor is no floor of the scale";
     EXPECT_EQ(changed.count, 2);
     EXPECT_EQ(reloaded().mainTasks, "1003;37;0") << "outside the dungeon every count is saved";
@@ -285,13 +285,13 @@ TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
     tasks().updateOrCreateMainTaskDatas();
     EXPECT_TRUE(game().setChooseTolmMode(kDream));
     EXPECT_TRUE(game().setCurrentFloor(50));
-    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0");
     EXPECT_EQ(changed.count, 3);
 }
 
 TEST_F(Tasks, KillsCountByClassAndById) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().mainTasks = "1001;0";
     tasks().branchTasks = "1202;0,1203;0";
     tasks().updateOrCreateMainTaskDatas();
@@ -303,16 +303,16 @@ TEST_F(Tasks, KillsCountByClassAndById) {
     elite->monsterId = 1002;
     elite->eliteLevel = 1;
     using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
-    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, rat.get());
-    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, elite.get());
-    tasks().updateTaskDegreeOfCompletion(Action::KillMonster);
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(Action::KillMonster, rat.get()));
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(Action::KillMonster, elite.get()));
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(Action::KillMonster));
     EXPECT_EQ(tasks().mainTasks, "1001;2;0") << "any monster; a report without one counts nothing";
     EXPECT_EQ(tasks().branchTasks, "1202;1;0,1203;1;0,1201;0;0,1204;0;0")
         << "only the ordinary one, and only monster 1001";
 }
 
 TEST_F(Tasks, AKillsClassTakesTheTriggerFlagFromTheCellItStoodOnAndNotFromItsId) {
-    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().branchTasks = "1202;0";
     tasks().updateOrCreateBranchTaskDatas();
     EXPECT_TRUE(game().setChooseTolmMode(kNormal));
@@ -322,9 +322,9 @@ TEST_F(Tasks, AKillsClassTakesTheTriggerFlagFromTheCellItStoodOnAndNotFromItsId)
     const RefPtr<MonsterBase> mimic = MonsterBase::create();
     mimic->monsterId = MonsterManager::treasureMonsterIDs.front();
     using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
-    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, boss.get());
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(Action::KillMonster, boss.get()));
     EXPECT_TRUE(tasks().branchTasks.starts_with("1202;0;")) << "a monster on a trigger cell is not ordinary";
-    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, mimic.get());
+    EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(Action::KillMonster, mimic.get()));
     EXPECT_TRUE(tasks().branchTasks.starts_with("1202;1;")) << "a mimic on an ordinary cell is";
 }
 

@@ -16,7 +16,7 @@ class SmithyWork : public InventoryTest {
 protected:
     SmithyWork() {
         // A strengthening counts in the tasks.
-        NewTaskManager::getInstance()->initTable();
+        EXPECT_TRUE(NewTaskManager::getInstance()->initTable());
         EXPECT_TRUE(game().addStrengtheningStone(kNormal, 10 - stones()));
         EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
         EXPECT_TRUE(GameController::addDiamond(100 - diamonds()));

@@ -201,15 +201,16 @@ bool furnishHouse() {
     return home.commitDataToDB();
 }
 
-/// The tasks of the notice board handed out and under way, achievements reached, and the pass's tasks counted.
-void advanceTasks() {
+/// The tasks of the notice board handed out and under way, achievements reached, and the pass's tasks counted. Answers
+/// whether the save kept the tasks.
+bool advanceTasks() {
     using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
     NewTaskManager& tasks = *NewTaskManager::getInstance();
-    tasks.updateNewTaskDatas();
+    bool written = tasks.updateNewTaskDatas();
     for (int round = 0; round < kTaskRounds; ++round) {
         for (const Action action : {Action::KillMonster, Action::GoldenTouch, Action::EnterFloor, Action::Strengthen,
                                     Action::Enchant, Action::LevelUp, Action::OpenChest, Action::CatchFish})
-            tasks.updateTaskDegreeOfCompletion(action);
+            written = tasks.updateTaskDegreeOfCompletion(action) && written;
     }
 
     AchievementManager& achievements = *AchievementManager::getInstance();
@@ -227,6 +228,7 @@ void advanceTasks() {
     pass.updateAdventureData();
     for (const PassTaskType type : {PassTaskType::SpendGold, PassTaskType::KillMonster, PassTaskType::LeaveFloor})
         pass.addTaskDegreeOfCompletion(type, kDeepestFloor);
+    return written;
 }
 
 /// The town's NPCs have handed in every task and so offer their services, the card sage his cards; the house stands.
@@ -264,7 +266,7 @@ bool startAsVeteran(Driver& driver) {
         giveGoods();
         giveCompanions();
         written = furnishHouse() && written;
-        advanceTasks();
+        written = advanceTasks() && written;
         written = settleTown() && written;
         written = fishOutToday() && written;
         if (!written) whole.abandon();
