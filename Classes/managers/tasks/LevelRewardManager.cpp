@@ -119,9 +119,11 @@ bool LevelRewardManager::initTable() {
 
 bool LevelRewardManager::updateTable() {
     std::vector<int> stored;
+    bool exists = false;
     {
         const sql::Access access;
-        if (DBUtil::tableIsExist(kTable)) {
+        exists = DBUtil::tableIsExist(kTable);
+        if (exists) {
             for (const sql::Row& row : DBUtil::searchData(sql::select(kTable)))
                 stored.push_back(row.getInt("rewardId"));
         }
@@ -133,6 +135,8 @@ bool LevelRewardManager::updateTable() {
         rewards_.push_back(rung);
         inserts.push_back(rung->insertSQL());
     }
+    // A save from before the ladders has no table for them: it is made with its rungs.
+    if (!exists && !inserts.empty()) inserts.insert(inserts.begin(), LevelRewardData::createSQL());
     return inserts.empty() || sql::run(inserts);
 }
 
@@ -141,7 +145,8 @@ void LevelRewardManager::setUpFromDB() {
     {
         const sql::Access access;
         if (!DBUtil::tableIsExist(kTable)) {
-            initTable();
+            // Made by the start-up's upgrade unless that failed; then here, as the town loads.
+            saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table");
             return;
         }
         rows = DBUtil::searchData(sql::select(kTable));

@@ -36,8 +36,11 @@ public:
     static LevelRewardManager* getInstance();
 
     bool init();  ///< The game never calls it.
-    bool initTable();
-    bool updateTable();
+    /// Creates and fills the table when it is missing; answers whether the save kept what it wrote.
+    [[nodiscard]] bool initTable();
+    /// Adds the rungs that are new in the configuration, and the table itself to an older save that lacks it; answers
+    /// whether the save kept them.
+    [[nodiscard]] bool updateTable();
     void setUpFromDB();
     /// The uncollected rung with the lowest floor of a difficulty, or null.
     LevelRewardData* getData(int difficulty) const;
@@ -57,8 +60,9 @@ public:
     [[nodiscard]] bool dropTable();
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    // Within the start-up's transaction of this manager, whose commit answers for it.
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeTables() override { notActedOn(updateTable(), "transaction"); }
     // Within the reset's transaction, whose commit answers for it.
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
 

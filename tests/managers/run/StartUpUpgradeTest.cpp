@@ -22,8 +22,6 @@ protected:
     StartUpUpgrade() {
         EXPECT_TRUE(GameController::initRootTable());
         EXPECT_TRUE(GameController::initTable());
-        // The level rewards' upgrade adds its rungs to a table that it expects.
-        EXPECT_TRUE(LevelRewardManager::getInstance()->initTable());
         EXPECT_TRUE(sql::run(std::string("create table ") + kPets + "(id integer)"));
     }
 
@@ -58,6 +56,7 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
 
         EXPECT_EQ(has(kPets, kLaterPetColumn), each.upgraded) << each.what;
         EXPECT_EQ(has(kRecords), each.upgraded) << each.what;
+        EXPECT_TRUE(has("levelReward")) << each.what;
         EXPECT_EQ(schema_mark::stored(), schema_mark::kCurrentSchema) << each.what;
     }
 }

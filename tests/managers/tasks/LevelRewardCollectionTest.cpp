@@ -15,7 +15,7 @@ protected:
     LevelRewardCollection() {
         EXPECT_TRUE(game().setChooseTolmMode(kNormal));
         EXPECT_TRUE(game().setChooseDifficulty(kNormal, 1));
-        rewards().initTable();
+        EXPECT_TRUE(rewards().initTable());
         rewards().setUpFromDB();
         chest = rewards().getData(1);
         potion = LevelRewardManager::rewardsOf(*chest).goods.front()->goods_id;

@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(LevelRewards, EachDifficultyHasItsLadderInTheTable) {
-    rewards().initTable();
+    EXPECT_TRUE(rewards().initTable());
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
     EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
 
-    rewards().initTable();
+    EXPECT_TRUE(rewards().initTable());
     EXPECT_TRUE(rewards().rewards().empty()) << "an existing table is left to the load";
     rewards().setUpFromDB();
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
@@ -38,20 +38,30 @@ TEST_F(LevelRewards, EachDifficultyHasItsLadderInTheTable) {
 }
 
 TEST_F(LevelRewards, AnUpgradeAddsOnlyTheMissingRungsAndKeepsWhatWasCollected) {
-    rewards().initTable();
+    EXPECT_TRUE(rewards().initTable());
     LevelRewardData* first = rewards().getData(2);
     first->received = true;
     EXPECT_TRUE(rewards().updateData(first));
     EXPECT_TRUE(sql::run("delete from levelReward where rewardId = 20003"));
     rewards().setUpFromDB();
-    rewards().updateTable();
+    EXPECT_TRUE(rewards().updateTable());
     rewards().setUpFromDB();
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
     EXPECT_EQ(rewards().getData(2)->rewardId, 20001) << "the first stays collected";
 }
 
+TEST_F(LevelRewards, AnOlderSaveWithoutTheTableGainsItWithEveryRungAtTheUpgrade) {
+    EXPECT_TRUE(rewards().updateTable());
+    EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
+    rewards().setUpFromDB();
+    EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
+    EXPECT_EQ(rewards().getData(2)->desc, "521320");
+    EXPECT_TRUE(rewards().updateTable()) << "and a second start adds nothing";
+    EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
+}
+
 TEST_F(LevelRewards, ARungIsReachedByItsFloorOrAtTheTopByFinishingTheDifficulty) {
-    rewards().initTable();
+    EXPECT_TRUE(rewards().initTable());
     LevelRewardData* tenth = rewards().getData(1);
     EXPECT_FALSE(tenth->canReceive());
     EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
