@@ -6,6 +6,7 @@
 
 #include "data/ItemData.h"
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
@@ -41,7 +42,19 @@ SignDataManage* SignDataManage::getInstance() {
 bool SignDataManage::initTable() {
     sql::Fields zeros;
     for (const char* column : kColumns) zeros.push_back({column, 0});
-    return sql::run(sql::Statements{kLampTable.createSql(), kLampTable.insertSql(zeros)});
+    // A new game's ring starts unlit, in the one row, whatever an earlier game left.
+    return sql::run(sql::Statements{kLampTable.createSql(), fmt::format("delete from {}", kLampTable.name()),
+                                    kLampTable.insertSql(zeros)});
+}
+
+bool SignDataManage::keepOneRow() {
+    {
+        const sql::Access access;
+        if (!DBUtil::tableIsExist(kLampTable.name())) return true;
+    }
+    const auto counted = sql::firstRow(fmt::format("select count(*) as lampRows from {}", kLampTable.name()));
+    if (!counted || counted->getInt("lampRows") <= 1) return true;
+    return sql::run(fmt::format("delete from {0} where rowid <> (select max(rowid) from {0})", kLampTable.name()));
 }
 
 bool SignDataManage::setSignLampNumber() {
@@ -83,7 +96,7 @@ std::vector<std::map<std::string, std::string>> SignDataManage::getRewardData() 
 SignDataManage::LampReward SignDataManage::storedReward() {
     const auto rows = getRewardData();
     if (rows.empty()) return {};
-    const auto number = [&rows](const char* column) { return std::atoi(rows.front().at(column).c_str()); };
+    const auto number = [&rows](const char* column) { return std::atoi(rows.back().at(column).c_str()); };
     return {number(COL_NAME_LAMP_TYPE), number(COL_NAME_LAMP_ID), number(COL_NAME_LAMP_NUMBER)};
 }
 

@@ -19,7 +19,8 @@ inline constexpr char COL_NAME_LAMP_RESERVED[] = "_lampReserved";
 inline constexpr char COL_NAME_LAMP_RESERVED_1[] = "_lampReserved_1";
 
 /// The ring of sign-in lamps around the daily wheel: how many are lit, and the reward that waits at its end. It keeps
-/// nothing in memory; every call reads or writes its table at once.
+/// nothing in memory; every call reads or writes its table at once. The table holds one row; every reader takes the
+/// last one, should an older save hold several.
 class SignDataManage : public StoredManager {
 public:
     /// The kinds of the lamp reward; 0 until one is chosen.
@@ -28,15 +29,17 @@ public:
 
     static SignDataManage* getInstance();
 
-    /// Creates the table when it is missing and adds a row of zeros, as the start-up of a new game does.
+    /// Creates the table when it is missing and leaves it one row of zeros, as the start-up of a new game does.
     [[nodiscard]] bool initTable();
+    /// An older save added a row with each new game; only the last, which the game showed and judged, is kept.
+    [[nodiscard]] bool keepOneRow();
     /// One more lamp, or none again after the seventh.
     [[nodiscard]] bool setSignLampNumber();
     /// The lamp of a spin: one more, unless all are lit. Part of the caller's transaction; true when one was lit.
     [[nodiscard]] bool lightForSpin();
     int getSignLampNumber();
     [[nodiscard]] bool setRewardData(const std::string& type, const std::string& id, const std::string& number);
-    /// Kind, id and count of every row, by column name.
+    /// Kind, id and count of every row, by column name, in the order of the rows.
     std::vector<std::map<std::string, std::string>> getRewardData();
     int getSignType();
 
@@ -59,4 +62,5 @@ public:
     // Its steps of the save cycle
     // Within the new game's transaction, whose commit answers for it.
     void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeTables() override { notActedOn(keepOneRow(), "transaction"); }
 };

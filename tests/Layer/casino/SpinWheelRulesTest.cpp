@@ -35,9 +35,9 @@ TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     EXPECT_EQ(stored[0].at(COL_NAME_LAMP_NUMBER), "2");
     EXPECT_EQ(lamps().getSignType(), SignDataManage::kItem);
 
-    // Each start-up of a new game adds a row of zeros, which then is the one read.
+    // Each start-up of a new game leaves the table its one row, of zeros.
     EXPECT_TRUE(lamps().initTable());
-    EXPECT_EQ(lamps().getRewardData().size(), 2u);
+    EXPECT_EQ(lamps().getRewardData().size(), 1u);
     EXPECT_EQ(lamps().getSignType(), 0);
 }
 

@@ -1,4 +1,6 @@
+#include "foundation/Sql.h"
 #include "managers/casino/SignDataManage.h"
+#include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/WriteKills.h"
 
@@ -85,6 +87,30 @@ TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
     EXPECT_EQ(elixirsSaved(), before);
     EXPECT_EQ(lamps().getSignLampNumber(), SignDataManage::kLamps);
     EXPECT_TRUE(same(lamps().storedReward(), elixirs));
+}
+
+TEST_F(LampRewards, ANewGameLeavesOneUnlitRowWhateverTheGameBeforeLeft) {
+    lightAllFor({SignDataManage::kDiamonds, 0, 30});
+    EXPECT_TRUE(lamps().initTable());
+    EXPECT_EQ(sql::query("select * from lamp_Task").size(), 1u);
+    EXPECT_EQ(lamps().getSignLampNumber(), 0);
+    EXPECT_TRUE(same(lamps().storedReward(), {})) << "shown and granted as the ring judges it: none drawn yet";
+    EXPECT_EQ(lamps().getSignType(), SignDataManage::kNoReward);
+}
+
+TEST_F(LampRewards, AnOlderSaveWithARowForEachNewGameKeepsTheLampsItShowed) {
+    // Its first game lit five and drew diamonds; a second new game added a row that two spins lit since.
+    ASSERT_TRUE(
+        sql::run("delete from lamp_Task; insert into lamp_Task values (5, 102, 0, 30, 0, 0);"
+                 "insert into lamp_Task values (2, 101, 0, 700, 0, 0);"));
+    saveCycle::upgradeTables();
+    EXPECT_EQ(sql::query("select * from lamp_Task").size(), 1u);
+    EXPECT_EQ(lamps().getSignLampNumber(), 2);
+    EXPECT_TRUE(same(lamps().storedReward(), {SignDataManage::kGold, 0, 700}));
+    for (int spin = 0; spin < 5; ++spin) ASSERT_TRUE(lamps().lightForSpin());
+    const int gold = goldSaved();
+    EXPECT_EQ(lamps().collectReward(), Collection::Collected);
+    EXPECT_EQ(goldSaved() - gold, 700) << "the reward that was shown";
 }
 
 TEST_F(LampRewards, ACollectionThatTheDiskRefusesLeavesTheRingLitWithItsReward) {
