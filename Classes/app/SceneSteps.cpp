@@ -58,23 +58,25 @@ void forgetInterruptedRun() {
 
 void createTables(int step) {
     if (step != 1) return;
-    saveCycle::keptOrLogged(
-        [] {
-            // The transaction around them answers for the drops.
-            forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager>([](auto* manager) {
-                if constexpr (std::is_void_v<decltype(manager->dropTable())>)
-                    manager->dropTable();
-                else
-                    notActedOn(manager->dropTable(), "transaction");
-            });
-            notActedOn(NotesTaskManager::getInstance()->dropTable(), "transaction");
-            notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
-            TolmBuffManager::dropTable();
-            // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
-            schema_mark::clear();
-            return true;
-        },
-        "the tables dropped to be made anew");
+    notActedOn(
+        saveCycle::keptOrLogged(
+            [] {
+                // The transaction around them answers for the drops.
+                forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager>([](auto* manager) {
+                    if constexpr (std::is_void_v<decltype(manager->dropTable())>)
+                        manager->dropTable();
+                    else
+                        notActedOn(manager->dropTable(), "transaction");
+                });
+                notActedOn(NotesTaskManager::getInstance()->dropTable(), "transaction");
+                notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
+                TolmBuffManager::dropTable();
+                // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
+                schema_mark::clear();
+                return true;
+            },
+            "the tables dropped to be made anew"),
+        "loading");
     logInfo("Init DB tables");
     saveCycle::createTables();
 }
@@ -95,12 +97,13 @@ void startUp(int step, TOLM_MODE mode) {
         createTables(step);
     if (step == 4) {
         if (scene_steps::savedVersionIsOlder()) {
-            saveCycle::keptOrLogged(
-                [] {
-                    return MapManager::getInstance()->updateTolmFishingDBMapData(
-                        GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
-                },
-                "the floors brought up to date");
+            notActedOn(saveCycle::keptOrLogged(
+                           [] {
+                               return MapManager::getInstance()->updateTolmFishingDBMapData(
+                                   GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+                           },
+                           "the floors brought up to date"),
+                       "loading");
         }
         notActedOn(GameLogic::updateAllTable(), "retried");
     } else if (step == 5) {
@@ -217,16 +220,18 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     TolmEventManager::getInstance()->readOldData(mode, false);
     IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
     TownsNPCManager::getInstance()->settlementNPCTaskData(type);
-    saveCycle::keptOrLogged(
-        [] {
-            GameController::createPlayerMarkID();
-            return true;
-        },
-        "the player's mark");
+    notActedOn(saveCycle::keptOrLogged(
+                   [] {
+                       GameController::createPlayerMarkID();
+                       return true;
+                   },
+                   "the player's mark"),
+               "retried");
     game().httpRequestPlayerLogin();
     FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
-    saveCycle::keptOrLogged([] { return FashionManager::getInstance()->updateFashionIds(); },
-                            "the costumes that the goods held unlock");
+    notActedOn(saveCycle::keptOrLogged([] { return FashionManager::getInstance()->updateFashionIds(); },
+                                       "the costumes that the goods held unlock"),
+               "retried");
     ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
     AdventureLicenseManager::getInstance()->updateAdventureData();
     AdventureLicenseManager::getInstance()->checkResetAdventureData(false);

@@ -151,7 +151,9 @@ void GameController::openAccountSave(const std::string& fileKey, const std::stri
 
     DBUtil::setUpDB(DataController::databasePath());
     // The root row and the account's id are made together: a start cut off between them makes both again.
-    saveCycle::keptOrLogged([&accountId] { return initRootTable() && setAccountID(accountId); }, "the account's id");
+    notActedOn(saveCycle::keptOrLogged([&accountId] { return initRootTable() && setAccountID(accountId); },
+                                       "the account's id"),
+               "retried");
 }
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 // Every start stores the running version, which is mostly the one stored already: a write of the same text would

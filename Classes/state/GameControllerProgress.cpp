@@ -329,7 +329,9 @@ void GameController::loadMaxHaveID() {
     // Once a start, the save catches up with the serials that its goods carry.
     // The goods hold their serials already, so a refused catch-up costs nothing but the same work at the next start.
     if (isWriteToDb && maxHaveID > DB_getMaxHaveID())
-        saveCycle::keptOrLogged([this] { return kMaxHaveId.set(maxHaveID); }, "the highest serial of the goods");
+        notActedOn(
+            saveCycle::keptOrLogged([this] { return kMaxHaveId.set(maxHaveID); }, "the highest serial of the goods"),
+            "retried");
 }
 
 int GameController::highestSerialInSave() {

@@ -102,6 +102,6 @@ void readBackAndTell();
 [[nodiscard]] bool keptOrTold(const std::function<bool()>& write);
 /// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
 /// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.
-bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
+[[nodiscard]] bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
 
 }  // namespace saveCycle

@@ -4,6 +4,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/ItemData.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/casino/SignDataManage.h"
@@ -72,7 +73,7 @@ Table LampLayer::getAllEntityFromPlist() { return SignDataManage::rewardTable();
 
 void LampLayer::signCreateRewardGoods() {
     // The ring's first reward, drawn as it is first shown, in a commit of its own.
-    saveCycle::keptOrLogged([] { return lamps().drawReward(); }, "the lamps' first reward");
+    notActedOn(saveCycle::keptOrLogged([] { return lamps().drawReward(); }, "the lamps' first reward"), "retried");
 }
 
 void LampLayer::signCreateDrawSprite() {

@@ -65,12 +65,13 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
     game().judgeUpdateVersion(false);
     // A hero who reached the top level before it was counted has it counted on arriving, in a commit of its own.
     if (HeroManager::getInstance()->nowLevel >= kTopLevel) {
-        saveCycle::keptOrLogged(
-            [] {
-                AchievementManager::getInstance()->doAchieveLevel(kTopLevel);
-                return true;
-            },
-            "the top level's achievement");
+        notActedOn(saveCycle::keptOrLogged(
+                       [] {
+                           AchievementManager::getInstance()->doAchieveLevel(kTopLevel);
+                           return true;
+                       },
+                       "the top level's achievement"),
+                   "retried");
     }
 
     if (!std::exchange(arrivalHandled_, true)) {

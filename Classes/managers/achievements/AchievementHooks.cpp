@@ -179,7 +179,7 @@ void AchievementManager::doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY di
 void AchievementManager::doAchieveSpecialKillBoss(int achievementId) { advance(chosen(achievementId)); }
 void AchievementManager::doAchieveDeadTimes() {
     // Counted at once in both tables, in a commit of its own, so that the run lost with the death keeps the count.
-    saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths");
+    notActedOn(saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths"), "logged");
 }
 
 // Progress
@@ -234,8 +234,9 @@ void AchievementManager::doAchieveGetSpecialEquip(int achievementId) { advance(c
 void AchievementManager::doAchieveEquipLV(int qualitySum) {
     // What is worn changes in memory until the bag is closed: the highest sum of it is counted at once, in a commit of
     // its own, as it never falls.
-    saveCycle::keptOrLogged([this, qualitySum] { return count(kEquipLevel, qualitySum); },
-                            "the worn set's achievement");
+    notActedOn(saveCycle::keptOrLogged([this, qualitySum] { return count(kEquipLevel, qualitySum); },
+                                       "the worn set's achievement"),
+               "retried");
 }
 void AchievementManager::doAchieveIntensifyEquip(int level) { advance(kStrengthenLevel, level); }
 void AchievementManager::doAchieveIntensifyMaxEquip() { advance(kStrengthenAbove14); }

@@ -164,7 +164,8 @@ bool MonsterCardManager::inOneCommit(const std::function<bool()>& change, const 
     castingText = casting;
     cardDataText = owned;
     // The buffs in memory follow the cards back; the save holds them as they were.
-    saveCycle::keptOrLogged([this] { return rebuildAndSettleBuffs(); }, "the cards' buffs as they were");
+    notActedOn(saveCycle::keptOrLogged([this] { return rebuildAndSettleBuffs(); }, "the cards' buffs as they were"),
+               "unchanged");
     return false;
 }
 

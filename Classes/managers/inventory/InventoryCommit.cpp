@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/ModeTable.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
@@ -229,5 +230,6 @@ void EquipmentManager::seeGoodsData(const GoodsData* goods) {
     if (!isRunOnly(goods->in_ware_house)) statements.push_back(rowOn(false));
     // The mark is all that looking at the goods stores, and the player, who only looked, is not told when the save
     // refused it: the goods then show as new again at the next load.
-    saveCycle::keptOrLogged([&] { return writtenBag().runForOne(*goods, statements); }, "the goods seen");
+    notActedOn(saveCycle::keptOrLogged([&] { return writtenBag().runForOne(*goods, statements); }, "the goods seen"),
+               "retried");
 }

@@ -152,7 +152,9 @@ public:
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { loadAllPetFromSql(); }
     void settleInTown() override {
-        saveCycle::keptOrLogged([this] { return faultToleranceExploreData(); }, "the pets back from lost expeditions");
+        notActedOn(saveCycle::keptOrLogged([this] { return faultToleranceExploreData(); },
+                                           "the pets back from lost expeditions"),
+                   "retried");
     }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
 

@@ -29,7 +29,9 @@ std::string CloudStorageManager::getGameUserId() {
     std::string id = GameController::getAccountID(DataController::DB_NAME);
     if (id.empty()) {
         id = kMadeUpIdPrefix + CommonUtils::getIdentifier();
-        saveCycle::keptOrLogged([&id] { return GameController::setAccountID(id); }, "the made-up account id");
+        notActedOn(
+            saveCycle::keptOrLogged([&id] { return GameController::setAccountID(id); }, "the made-up account id"),
+            "retried");
     }
     return id;
 }

@@ -106,12 +106,13 @@ namespace saveCycle {
 void createTables() { walkEachWhole(&StoredManager::createTables); }
 void upgradeSchema() {
     // A column that failed to be added is counted by the upgrade, which is then tried again at the next start.
-    keptOrLogged(
-        [] {
-            notActedOn(sql::upgradeDeclaredTables(), "counted");
-            return true;
-        },
-        "the declared tables brought up to date");
+    notActedOn(keptOrLogged(
+                   [] {
+                       notActedOn(sql::upgradeDeclaredTables(), "counted");
+                       return true;
+                   },
+                   "the declared tables brought up to date"),
+               "retried");
     walkEachWhole(&StoredManager::upgradeSchema);
 }
 

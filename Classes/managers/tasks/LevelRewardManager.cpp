@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GoodsData.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
@@ -146,7 +147,7 @@ void LevelRewardManager::setUpFromDB() {
         const sql::Access access;
         if (!DBUtil::tableIsExist(kTable)) {
             // Made by the start-up's upgrade unless that failed; then here, as the town loads.
-            saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table");
+            notActedOn(saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table"), "retried");
             return;
         }
         rows = DBUtil::searchData(sql::select(kTable));

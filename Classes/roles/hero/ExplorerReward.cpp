@@ -1,6 +1,7 @@
 #include "roles/hero/ExplorerReward.h"
 #include "roles/RoleRun.h"
 
+#include "foundation/Answers.h"
 #include "foundation/XqUtils.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroSupport.h"
@@ -50,6 +51,7 @@ void settleExplorerReward() {
     }
     // Kept in a commit of its own at once, as the hero leaves: the run's last commit comes only with the town.
     if (record.explorerGoodsId != 0)
-        saveCycle::keptOrLogged([&record] { return record.updateExplorerData(TOLM_MODE_NORMAL, true); },
-                                "the explorer's find");
+        notActedOn(saveCycle::keptOrLogged([&record] { return record.updateExplorerData(TOLM_MODE_NORMAL, true); },
+                                           "the explorer's find"),
+                   "logged");
 }

@@ -207,7 +207,7 @@ void HeroManager::readAllData(TOLM_MODE mode, bool fromRunCopy) {
     const bool unchanged =
         keepsRow(mode, false) ? rowStored && stored == std::array{nowHp, nowMp, nowExp, nowLevel} : !rowStored;
     if (unchanged) return;
-    saveCycle::keptOrLogged([&] { return updateAttrData(mode, false); }, "the hero made whole");
+    notActedOn(saveCycle::keptOrLogged([&] { return updateAttrData(mode, false); }, "the hero made whole"), "retried");
 }
 
 void HeroManager::updateData(TOLM_MODE mode, bool fromRunCopy) {
