@@ -72,7 +72,7 @@ void createTables(int step) {
                 notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
                 TolmBuffManager::dropTable();
                 // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
-                schema_mark::clear();
+                notActedOn(schema_mark::clear(), "transaction");
                 return true;
             },
             "the tables dropped to be made anew"),

@@ -43,15 +43,16 @@ public:
     /// every table that is not among `gameTables`, and every index that is not among `gameIndexes` (index to its
     /// table) on the table named there (those that SQLite makes for a table's keys stay with it). Answers whether
     /// nothing foreign is left.
-    static bool keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables,
-                                   const std::map<std::string, std::string, std::less<>>& gameIndexes);
+    [[nodiscard]] static bool keepOnlyGameSchema(const std::string& path,
+                                                 const std::set<std::string, std::less<>>& gameTables,
+                                                 const std::map<std::string, std::string, std::less<>>& gameIndexes);
 
     // Accesses (DBUtil.cpp)
 
     static int initDB(const std::string& path);
     static void closeDB();  ///< rolls back a transaction that this access left unfinished
     static void beginTransaction();
-    static bool endTransaction();  ///< false when there was none, or when it could not be committed
+    [[nodiscard]] static bool endTransaction();  ///< false when there was none, or when it could not be committed
     static void rollbackTransaction();
     /// Rolls back the open access's transaction, as `rollbackTransaction` does; within another, that one then keeps
     /// nothing either.

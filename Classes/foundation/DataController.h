@@ -27,7 +27,7 @@ public:
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
     /// Adds the columns that the table lacks; false when there is no such table or the save did not keep them. The game
     /// never calls it: a table of the save gains its missing columns from its declaration (`sql::Table`).
-    static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
+    [[nodiscard]] static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
     static int getCount(const std::string& table);
     static bool tableIsExist(const std::string& table);
 

@@ -45,7 +45,7 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     const FileAccess access;
     DBUtil::beginTransaction();
     if (!DBUtil::tableIsExist(table)) {
-        DBUtil::endTransaction();
+        notActedOn(DBUtil::endTransaction(), "unchanged");
         return false;
     }
 

@@ -38,7 +38,7 @@ public:
     // Others (MyUtil.cpp)
 
     /// Copies a file within the writable directory, database files included. On failure the target stays as it was.
-    static bool copyFile(const std::string& sourceName, const std::string& targetName);
+    [[nodiscard]] static bool copyFile(const std::string& sourceName, const std::string& targetName);
     /// One step of the given length from a point toward a target.
     static engine::Vec2 trackingMath(engine::Vec2 from, engine::Vec2 to, float step);
 };

@@ -19,7 +19,7 @@ std::int32_t stored() {
 
 bool store(std::int32_t mark) { return sql::run(fmt::format("pragma user_version = {}", mark)); }
 
-void clear() { store(0); }
+bool clear() { return store(0); }
 
 bool clear(std::string_view fileName) {
     const sql::Access access(fileName);

@@ -13,12 +13,12 @@ inline constexpr std::int32_t kCurrentSchema = 3;
 /// The mark of the game's save; 0 when it has none or it cannot be read.
 std::int32_t stored();
 /// Marks the game's save as upgraded to `mark`; only once all of its upgrade has succeeded. Answers whether it did.
-bool store(std::int32_t mark = kCurrentSchema);
+[[nodiscard]] bool store(std::int32_t mark = kCurrentSchema);
 /// Takes the mark away, so that the next start upgrades the tables again: when they are dropped to be made anew.
-/// Inside the caller's transaction, if any.
-void clear();
+/// Inside the caller's transaction, if any. Answers whether it did.
+[[nodiscard]] bool clear();
 /// The same for another file of the writable folder, such as a save from another device, whose tables that device
 /// may have left as an older build made them.
-bool clear(std::string_view fileName);
+[[nodiscard]] bool clear(std::string_view fileName);
 
 }  // namespace schema_mark

@@ -158,6 +158,6 @@ struct Added {
     bool stored;  ///< whether the save kept the new balance
 };
 /// Adds to a stored balance and answers the new one.
-Added addTo(const Column<int>& balance, int amount);
+[[nodiscard]] Added addTo(const Column<int>& balance, int amount);
 
 }  // namespace state

@@ -99,8 +99,8 @@ public:
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
-    bool enterRun(TOLM_MODE mode) override { return copyOfficialToTemp(mode); }
-    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
+    [[nodiscard]] bool enterRun(TOLM_MODE mode) override { return copyOfficialToTemp(mode); }
+    [[nodiscard]] bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { notActedOn(saveTempToOfficial(mode), "transaction"); }
 
     // The archive point (GameControllerArchive.cpp)

@@ -53,7 +53,7 @@ bool wipeSave(std::int64_t now) {
         // The floor's tables go while the game state that its manager is made from is still there to read.
         if (!MapManager::getInstance()->dropTable()) whole.abandon();
         saveCycle::dropTables();
-        schema_mark::clear();
+        if (!schema_mark::clear()) whole.abandon();
         if (!GameController::DB_setDiamond(0)) whole.abandon();
         if (!whole.commit()) {
             kResetUnderWay.set("");
