@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 
 /// Kills this process with SIGKILL at a moment drawn in advance, counted from the start of one phase of play.
@@ -49,4 +50,20 @@ private:
     bool inErrand_ = false;
     bool burnt_ = false;
     bool aside_ = false;
+};
+
+/// Sets a fuse aside for as long as it lives, as the trial prepares the save itself: none of its writes is a moment of
+/// the errand under way.
+class FuseAside {
+public:
+    explicit FuseAside(std::optional<Fuse>& fuse) : fuse_(fuse ? &*fuse : nullptr) {
+        if (fuse_) fuse_->setAside(true);
+    }
+    FuseAside(const FuseAside&) = delete;
+    ~FuseAside() {
+        if (fuse_) fuse_->setAside(false);
+    }
+
+private:
+    Fuse* fuse_;
 };

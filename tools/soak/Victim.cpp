@@ -213,8 +213,9 @@ bool Victim::takeUpSave() {
     }
     // Nothing that the town owes is handed over while the run waits, as the run would carry its own bag home over it.
     requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
-    // A run that a gate's entry made is not one that the ledger follows.
-    if (gateRunWaits() || random_() % 5 == 0) {
+    // A run that a gate's entry made is not one that the ledger follows. One cut short in a paid chest's opening is
+    // continued, so that the chest is held to the diamonds.
+    if (gateRunWaits() || (ledger_.paidChest.empty() && random_() % 5 == 0)) {
         ledger_.note(GoingHome, ledger_.town);
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
         // The run's bag goes with it, the relic's goods handed over there too.
@@ -241,11 +242,13 @@ bool Victim::takeUpSave() {
 
 void Victim::startRun() {
     // The relics stand on the boss floors, whose offers they sell. The merchants' floors have few chests with goods to
-    // gild and offer no stairs' cards, which only some plain floors' stairs do.
+    // gild, offer no stairs' cards, which only some plain floors' stairs do, and lie past the floors whose paid chests
+    // ask a price.
     const Errand* inTurn = errandInTurn();
-    const bool atRelic = inTurn && inTurn->play == &Victim::buyRelic;
-    const bool atCards = inTurn && inTurn->play == &Victim::takeStairsReward;
-    const bool onPlainFloor = atCards || (inTurn && inTurn->play == &Victim::gildAtTheGoldenTouch);
+    const auto playing = [inTurn](Play errand) { return inTurn && inTurn->play == errand; };
+    const bool atRelic = playing(&Victim::buyRelic);
+    const bool atCards = playing(&Victim::takeStairsReward);
+    const bool onPlainFloor = atCards || playing(&Victim::gildAtTheGoldenTouch) || playing(&Victim::openPaidChest);
     std::vector<int> plainFloors;
     for (int plain = 1; plain <= kPlainFloorsBeforeMerchant; ++plain) {
         const bool offersCards = !game().downstairsChoiceConfig[plain]["dropListID"].stringOr({}).empty();
@@ -299,9 +302,10 @@ bool Victim::walkTo(Vec2 goal, bool answersAtGoal) {
     return false;
 }
 
-/// Answers whatever has come up, until the hero is free.
+/// Answers whatever has come up, until the hero is free. A paid chest gives the controls back as it opens, so the
+/// full bag's question about its goods may still stand over a hero free to go.
 void Victim::settle() {
-    for (int answers = 0; !steering::isHeroFree(); ++answers) {
+    for (int answers = 0; !steering::isHeroFree() || driver_.sees(kDiscardButton); ++answers) {
         require(answers < kMostAnswers, "the hero does not come free");
         driver_.wait(0.3f);
         // A full bag's question may stand over a find's notice, whose button it hides: it is answered first.

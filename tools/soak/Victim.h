@@ -220,10 +220,11 @@ private:
     void openChests();
     /// With the bag full, the player makes room for the chest's goods half the time, and otherwise lets them go.
     void answerFullBag();
-    /// In a run: the chest that opens for diamonds, opened with the bag full, its goods let go or given room.
+    /// In a run on a floor where it asks a price: the chest that opens for diamonds, opened with the bag full, its
+    /// goods let go or given room. The run is saved with it closed before it is opened, which alone the fuse burns in.
     void openPaidChest();
-    /// In the run continued after a kill in the paid chest's errand: the chest stands open in it exactly when its price
-    /// has left the diamonds.
+    /// In the run continued after a kill in the paid chest's errand: the chest stands on its floor, open exactly when
+    /// its price has left the diamonds.
     void checkPaidChest();
     /// Leaves no room in the bag and no stack there that a find could join.
     void fillBag();

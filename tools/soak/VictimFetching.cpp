@@ -185,39 +185,52 @@ void Victim::fillBag() {
 
 void Victim::openPaidChest() {
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
-    // The player has what the chest asks; what he is given for it comes before the chest stands on the floor.
-    if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        sql::Transaction given;
-        require(GameController::addDiamond(price) && given.commit(), "the diamonds for the chest are not saved");
-    }
-    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    // Past the floors that the price list names the chest asks nothing, and opening it pays nothing: a run taken up
+    // after a kill may stand there.
+    reach(price > 0, "the paid chest asks no price on this floor");
     // A bag full of pieces that take no find, which leave it again once the chest is settled.
     std::vector<RefPtr<GoodsData>> fillers;
-    for (int pieces = 0; pieces < kMostPieces && !inventory().judgeBagFull(); ++pieces) {
-        GoodsData* piece = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, fillerPiece());
-        if (!piece || !inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
-        fillers.emplace_back(piece);
-    }
     const auto emptyBag = [this, &fillers] {
         for (const RefPtr<GoodsData>& piece : fillers)
             if (piece->have_num > 0)
                 require(inventory().destoryEqupmentOrItem(piece.get()), "a filler piece does not leave the bag");
     };
-    const Vec2 standing = currentHero()->getVec();
-    if (const setups::Failure failed = setups::meetPaidChest(driver_)) {
-        emptyBag();
-        reach(false, "no cell for a paid chest beside the hero");
-    }
     TreasureItem* chest = nullptr;
-    for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
-        if (TreasureItem* beside = GameLogic::getInstance()->getTreasureForVec(neighbourCell(standing, side));
-            beside && beside->objectID == TreasureItem::kPaidChestId && !beside->isOpened())
-            chest = beside;
-    require(chest != nullptr, "the paid chest does not stand beside the hero");
-    ledger_.note(Ledger::Entry::PaidChest,
-                 fmt::format("{} {} {} {}", chest->coordinate.x, chest->coordinate.y, diamonds, diamonds - price));
-    require(driver_.until(localText(kPriceQuestion, price), 3), "the paid chest asks no price");
-    require(driver_.tap(TipsLayer::kOkPicture), "the price cannot be agreed to");
+    int diamonds = 0;
+    {
+        // The trial's own preparation: the diamonds, the full bag and the chest beside the hero, with which the run is
+        // saved while the chest asks its price. The errand's moments are the chest's opening alone, so that a kill
+        // finds the chest standing closed with the diamonds or open without them.
+        const FuseAside preparing(fuse_);
+        if (GameController::getDiamond(DataController::DB_NAME) < price) {
+            sql::Transaction given;
+            require(GameController::addDiamond(price) && given.commit(), "the diamonds for the chest are not saved");
+        }
+        diamonds = GameController::getDiamond(DataController::DB_NAME);
+        for (int pieces = 0; pieces < kMostPieces && !inventory().judgeBagFull(); ++pieces) {
+            GoodsData* piece = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, fillerPiece());
+            if (!piece || !inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
+            fillers.emplace_back(piece);
+        }
+        const Vec2 standing = currentHero()->getVec();
+        if (const setups::Failure failed = setups::meetPaidChest(driver_)) {
+            emptyBag();
+            reach(false, "no cell for a paid chest beside the hero");
+        }
+        for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
+            if (TreasureItem* beside = GameLogic::getInstance()->getTreasureForVec(neighbourCell(standing, side));
+                beside && beside->objectID == TreasureItem::kPaidChestId && !beside->isOpened())
+                chest = beside;
+        require(chest != nullptr, "the paid chest does not stand beside the hero");
+        require(driver_.until(localText(kPriceQuestion, price), 3), "the paid chest asks no price");
+        driver_.enterBackground();
+        ledger_.note(Ledger::Entry::Saved, runHoldings());
+        driver_.enterForeground();
+        ledger_.note(Ledger::Entry::PaidChest,
+                     fmt::format("{} {} {} {}", chest->coordinate.x, chest->coordinate.y, diamonds, diamonds - price));
+    }
+    require(driver_.sees(localText(kPriceQuestion, price)) && driver_.tap(TipsLayer::kOkPicture),
+            "the price cannot be agreed to");
     driver_.wait(0.5f);
     if (driver_.sees(TipsLayer::kCleanPicture)) {
         require(GameController::getDiamond(DataController::DB_NAME) == diamonds,
@@ -252,17 +265,13 @@ void Victim::checkPaidChest() {
     std::istringstream fields(ledger_.paidChest);
     int x = 0, y = 0, closed = 0, open = 0;
     require(static_cast<bool>(fields >> x >> y >> closed >> open), "the paid chest's entry cannot be read");
-    // The chest that a kill cut short before the run was first saved with it is not on the floor.
+    // The run was saved with the chest closed before its opening began, which holds every moment of the errand.
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(Vec2(x, y));
-    if (tile && tile->objectID == TreasureItem::kPaidChestId) {
-        const int diamonds = GameController::getDiamond(DataController::DB_NAME);
-        require(
-            diamonds == (tile->isTriggered ? open : closed),
+    require(tile && tile->objectID == TreasureItem::kPaidChestId, "the paid chest is not on its floor");
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    require(diamonds == (tile->isTriggered ? open : closed),
             fmt::format("the paid chest stands {} with {} diamonds", tile->isTriggered ? "open" : "closed", diamonds));
-        tally(tile->isTriggered ? "paid chests found open with their price paid" : "paid chests found closed unpaid");
-    } else {
-        tally("paid chests killed before the run was saved with them");
-    }
+    tally(tile->isTriggered ? "paid chests found open with their price paid" : "paid chests found closed unpaid");
     ledger_.note(Ledger::Entry::PaidChest, "");
 }
 
