@@ -153,7 +153,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     game_reset::finishAtStart();
     if (hadSave) upgrades::runAtLaunch();
     // Before the videos' day counts are first read.
-    UPManager::finishTownVideoAtStart();
+    UPManager::finishVideosAtStart();
     notActedOn(GameController::getInstance()->initRootTable(), "loading");
     NoviceGuideManage::dueAgainIfUnread();
     // The host may put the game on the leaderboard server; nothing in the game itself does.

@@ -28,37 +28,43 @@ using namespace engine;
 
 namespace {
 
+/// The marks of the videos whose count waits for the save to keep what they gave, as "<video> <save file>"; empty when
+/// none does. Videos are numbered on from the last that the save kept.
+constexpr Setting<std::string> kTownVideoUnderWay{"KEY_TOWN_VIDEO_UNDER_WAY", "", Flush::Now};
+constexpr Setting<std::string> kWheelVideoUnderWay{"KEY_WHEEL_VIDEO_UNDER_WAY", "", Flush::Now};
+constexpr Setting<std::string> kPondVideoUnderWay{"KEY_POND_VIDEO_UNDER_WAY", "", Flush::Now};
+constexpr Setting<std::string> kExpeditionVideoUnderWay{"KEY_EXPEDITION_VIDEO_UNDER_WAY", "", Flush::Now};
+
 struct DailyCap {
     int cap = 0;
     int (*watched)() = [] { return 0; };
     void (*setWatched)(int) = [](int) {};
+    /// For a kind whose view counts with what the save keeps of it (`giveCounted`); null when it counts as its reward
+    /// returns.
+    const Setting<std::string>* underWay = nullptr;
 };
 
 constexpr DailyCap kUncounted{999};
 
-/// The town's video whose count waits for the save to keep its diamonds, as "<video> <save file>"; empty when none
-/// does. Videos are numbered on from the last that the save kept.
-constexpr Setting<std::string> kTownVideoUnderWay{"KEY_TOWN_VIDEO_UNDER_WAY", "", Flush::Now};
-
-/// The town's video counted, in one write with the end of its mark.
-void countTownVideo() {
-    const SettingsTogether together;
-    DataController::setADTownNum(DataController::getADTownNum() + 1);
-    kTownVideoUnderWay.set("");
-}
-
 /// By `AdEventType`.
 constexpr DailyCap kDailyCaps[] = {
-    {20, DataController::getADTownNum, DataController::setADTownNum},
-    {1, DataController::getADTurntableNum, DataController::setADTurntableNum},
+    {20, DataController::getADTownNum, DataController::setADTownNum, &kTownVideoUnderWay},
+    {1, DataController::getADTurntableNum, DataController::setADTurntableNum, &kWheelVideoUnderWay},
     {20, DataController::getADShopNum, DataController::setADShopNum},
     {2, DataController::getADRebirtNum, DataController::setADRebirtNum},
-    {3, DataController::getADFishNum, DataController::setADFishNum},
+    {3, DataController::getADFishNum, DataController::setADFishNum, &kPondVideoUnderWay},
     kUncounted,
     kUncounted,
-    {1, DataController::getADPetExploreNum, DataController::setADPetExploreNum},
+    {1, DataController::getADPetExploreNum, DataController::setADPetExploreNum, &kExpeditionVideoUnderWay},
     kUncounted,
 };
+
+/// The video counted, in one write with the end of its mark.
+void countKept(const DailyCap& daily) {
+    const SettingsTogether together;
+    daily.setWatched(daily.watched() + 1);
+    daily.underWay->set("");
+}
 
 DailyCap dailyCapOf(AdEventType kind) {
     const auto index = static_cast<std::size_t>(kind);
@@ -160,30 +166,47 @@ UPManager::VideoReward UPManager::giveVideoDiamonds() {
 }
 
 UPManager::VideoReward UPManager::giveTownVideoDiamonds() {
-    // The count is kept in the settings and the diamonds in the save, two files: the mark, written first, names the
-    // video whose count waits, and the save keeps that name with the diamonds, which tells a start whether they held.
-    const std::int64_t video = GameController::getTownVideoKept() + 1;
-    kTownVideoUnderWay.set(fmt::format("{} {}", video, DataController::DB_NAME));
-    sql::Transaction diamondsAndName;
-    if (!GameController::addDiamond(kVideoDiamonds) || !GameController::setTownVideoKept(video))
-        diamondsAndName.abandon();
-    if (!saveCycle::committed(diamondsAndName)) {
-        kTownVideoUnderWay.set("");
+    return giveCounted(AdEventType::Town, [] { return GameController::addDiamond(kVideoDiamonds); });
+}
+
+UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::function<bool()>& give) {
+    const DailyCap daily = dailyCapOf(kind);
+    if (!daily.underWay) {
+        // Counted, if its kind is, as the reward returns, and only when the save kept what it gave.
+        sql::Transaction given;
+        if (!give()) given.abandon();
+        if (saveCycle::committed(given)) return VideoReward::Given;
+        getInstance()->forgoView();
         return VideoReward::NotSaved;
     }
-    countTownVideo();
+    // Counted here, with what it gave, and not as the reward returns.
+    getInstance()->forgoView();
+    // The count is kept in the settings and the reward in the save, two files: the mark, written first, names the
+    // video whose count waits, and the save keeps that name with the reward, which tells a start whether it held.
+    const std::int64_t video = GameController::getVideoKept() + 1;
+    daily.underWay->set(fmt::format("{} {}", video, DataController::DB_NAME));
+    sql::Transaction givenAndNamed;
+    if (!give() || !GameController::setVideoKept(video)) givenAndNamed.abandon();
+    if (!saveCycle::committed(givenAndNamed)) {
+        daily.underWay->set("");
+        return VideoReward::NotSaved;
+    }
+    countKept(daily);
     return VideoReward::Given;
 }
 
-void UPManager::finishTownVideoAtStart() {
-    std::istringstream mark(kTownVideoUnderWay.get());
-    std::int64_t video = 0;
-    std::string save;
-    // A mark of another account's save waits for that save to be opened.
-    if (!(mark >> video) || !std::getline(mark >> std::ws, save) || save != DataController::DB_NAME) return;
-    if (GameController::getTownVideoKept() >= video) {
-        countTownVideo();
-    } else {
-        kTownVideoUnderWay.set("");
+void UPManager::finishVideosAtStart() {
+    for (const DailyCap& daily : kDailyCaps) {
+        if (!daily.underWay) continue;
+        std::istringstream mark(daily.underWay->get());
+        std::int64_t video = 0;
+        std::string save;
+        // A mark of another account's save waits for that save to be opened.
+        if (!(mark >> video) || !std::getline(mark >> std::ws, save) || save != DataController::DB_NAME) continue;
+        if (GameController::getVideoKept() >= video) {
+            countKept(daily);
+        } else {
+            daily.underWay->set("");
+        }
     }
 }

@@ -31,12 +31,16 @@ public:
     /// Gives the diamonds of a video watched for them through the channel's kit, which no daily cap counts, in one
     /// commit.
     [[nodiscard]] static VideoReward giveVideoDiamonds();
-    /// Gives the diamonds of the town's video and counts it against the town's daily cap: the view counts exactly
-    /// when the save has kept its diamonds, also after a kill at any write of the save or of the settings.
+    /// Gives the diamonds of the town's video and counts it against the town's daily cap, as `giveCounted` does.
     [[nodiscard]] static VideoReward giveTownVideoDiamonds();
-    /// At a start, before the day's counts are read: counts the town's video whose count a kill cut short when the
-    /// save kept its diamonds, and otherwise forgets it.
-    static void finishTownVideoAtStart();
+    /// Gives what a video of `kind` was watched for, which `give` writes to the save and answers whether it held, in
+    /// one commit, and counts the view against the kind's daily cap: the town's video, the pond's, the expedition
+    /// map's and the wheel's count exactly when the save has kept what they give, also after a kill at any write of
+    /// the save or of the settings. Called by the video's reward, whose view is then not counted as it returns.
+    [[nodiscard]] static VideoReward giveCounted(AdEventType kind, const std::function<bool()>& give);
+    /// At a start, before the day's counts are read: counts each video whose count a kill cut short when the save
+    /// kept what it gave, and otherwise forgets it.
+    static void finishVideosAtStart();
     /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end; false when there are
     /// none or the save could not keep them, and then nothing is given.
     [[nodiscard]] static bool giveOfferWallDiamonds(int amount);

@@ -23,9 +23,10 @@ public:
     [[nodiscard]] static bool setCurrentPayGiftTime(std::int64_t time);
     static std::int64_t getResetTime();
     [[nodiscard]] static bool setResetTime(std::int64_t time);
-    /// The number of the last town video whose diamonds the save kept, by which a start finds whether its count is due.
-    static std::int64_t getTownVideoKept();
-    [[nodiscard]] static bool setTownVideoKept(std::int64_t video);
+    /// The number of the last video counted against a daily cap whose reward the save kept, of whatever kind, by which
+    /// a start finds whether its count is due. Stored under the name of the town's video, which was the first.
+    static std::int64_t getVideoKept();
+    [[nodiscard]] static bool setVideoKept(std::int64_t video);
     static bool getIsFirstPay();
     [[nodiscard]] static bool setIsFirstPay(bool value);
     static bool getIsGivenIsFirstPay();

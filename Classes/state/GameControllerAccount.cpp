@@ -66,7 +66,7 @@ constexpr Column<std::int64_t> kIcloudDownloadTime{COL_NAME_TIME_ICLOUD_DOWNLOAD
 constexpr Column<std::int64_t> kPrevPayGiftTime{COL_NAME_PREVIOUS_PAY_GIFT_TIME, kEarliestTime, Place::RootRow};
 constexpr Column<std::int64_t> kCurrentPayGiftTime{COL_NAME_CURRENT_PAY_GIFT_TIME, kEarliestTime, Place::RootRow};
 constexpr Column<std::int64_t> kResetTime{COL_NAME_TIME_RESET, 1, Place::RootRow};
-constexpr Column<std::int64_t> kTownVideoKept{COL_NAME_TOWN_VIDEO_KEPT, 0, Place::RootRow};
+constexpr Column<std::int64_t> kVideoKept{COL_NAME_TOWN_VIDEO_KEPT, 0, Place::RootRow};
 constexpr Column<bool> kIsFirstPay{COL_NAME_ISFIRST_PAY, false, Place::RootRow};
 constexpr Column<bool> kIsGivenIsFirstPay{COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT, true, Place::RootRow};
 constexpr Column<bool> kIsGotGiveCommentReward{COL_NAME_ISGOT_GIVECOMMENT_FLAG, true, Place::RootRow};
@@ -172,8 +172,8 @@ std::int64_t AccountRecords::getCurrentPayGiftTime() { return kCurrentPayGiftTim
 bool AccountRecords::setCurrentPayGiftTime(std::int64_t time) { return kCurrentPayGiftTime.set(time); }
 std::int64_t AccountRecords::getResetTime() { return kResetTime.get(); }
 bool AccountRecords::setResetTime(std::int64_t time) { return kResetTime.set(time); }
-std::int64_t AccountRecords::getTownVideoKept() { return kTownVideoKept.get(); }
-bool AccountRecords::setTownVideoKept(std::int64_t video) { return kTownVideoKept.set(video); }
+std::int64_t AccountRecords::getVideoKept() { return kVideoKept.get(); }
+bool AccountRecords::setVideoKept(std::int64_t video) { return kVideoKept.set(video); }
 bool AccountRecords::getIsFirstPay() { return kIsFirstPay.get(); }
 bool AccountRecords::setIsFirstPay(bool value) { return kIsFirstPay.set(value); }
 bool AccountRecords::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }

@@ -8,6 +8,8 @@
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/VideoCounts.h"
+#include "tests/support/WriteKills.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -144,6 +146,27 @@ TEST_F(TownFishing, DiamondsRefreshTheSpentPondAtAPriceThatGrowsThroughTheDay) {
     ASSERT_TRUE(driver.tap("ui_fish_btn_accelerate.png"));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 250) << "too few: nothing is paid";
     EXPECT_TRUE(driver.sees("TipsLayer"));
+}
+
+TEST_F(TownFishing, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsThePondsVideoExactlyWhenItsCatchesAreKept) {
+    haveCaught(FishManager::kDailyCatches);
+    FishPondLayer* pond = openPond();
+    ASSERT_TRUE(pond);
+    driver.wait(1.2f);
+    ASSERT_TRUE(driver.tap("ui_fish_btn_bait.png"));
+    ASSERT_TRUE(driver.sees("ui_fish_btn_video.png")) << driver.tree();
+    const int seen = DataController::getADFishNum();
+    const int kills = killAtEveryFileChange(
+        [this] {
+            ASSERT_TRUE(driver.tap("ui_fish_btn_video.png"));
+            driver.wait(1);
+        },
+        [seen] {
+            return countedExactlyWhenGiven(seen, DataController::getADFishNum, [] {
+                return FishManager::catchesToday() == FishManager::kDailyCatches - FishManager::kVideoCatches;
+            });
+        });
+    EXPECT_GE(kills, 3);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/VideoCounts.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
 
@@ -228,6 +229,18 @@ TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCoveredAndT
     EXPECT_TRUE(SpinnerLayer::getCanRotate());
     EXPECT_FALSE(driver.sees("ui_spin_btn_free.png")) << "one video a day";
     EXPECT_TRUE(swipe(*wheel));
+}
+
+TEST_F(SpinWheel, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheVideoExactlyWhenItsSpinIsKept) {
+    ASSERT_TRUE(spentWheel()) << driver.tree();
+    const int seen = DataController::getADTurntableNum();
+    const int kills = killAtEveryFileChange(
+        [this] {
+            ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));
+            driver.wait(0.5f);
+        },
+        [seen] { return countedExactlyWhenGiven(seen, DataController::getADTurntableNum, SpinnerRecord::canRotate); });
+    EXPECT_GE(kills, 3);
 }
 
 TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {

@@ -121,6 +121,13 @@ std::string marksHeld() {
                        count("table_Achievement", "_achieveGot = 1"), FishManager::catchesToday());
 }
 
+/// The day's videos counted in the settings, of the town, the pond, the expedition map and the wheel, each held to
+/// what it gave: the diamonds, the catches, the map's free refresh and the spin.
+std::string videosCounted() {
+    return fmt::format("{}:{}:{}:{}", DataController::getADTownNum(), DataController::getADFishNum(),
+                       DataController::getADPetExploreNum(), DataController::getADTurntableNum());
+}
+
 /// The spends that the coupon service has not answered yet, or whose coupons it has not had back.
 int couponSpendsOwed() {
     const sql::Access access;
@@ -656,7 +663,7 @@ std::string Victim::everything() {
     return fmt::format(
         "{} | {} | cards [{}] diamonds {} videos {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {} | {}",
         holdings(), lasting(), MonsterCardManager::getInstance()->cardDataText,
-        GameController::DB_getDiamond(DataController::DB_NAME), DataController::getADTownNum(), serverCoupons(),
+        GameController::DB_getDiamond(DataController::DB_NAME), videosCounted(), serverCoupons(),
         servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm, hero.modelMouth,
         townEventsHeld(), houseHeld(), unlocksHeld());
 }

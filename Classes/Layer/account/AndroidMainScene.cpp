@@ -115,7 +115,7 @@ void AndroidMainScene::setupAccountId() {
     // The account's own download, which a kill may have left, and its reset.
     iCloudManager::discardDownload();
     game_reset::finishAtStart();
-    UPManager::finishTownVideoAtStart();
+    UPManager::finishVideosAtStart();
 }
 
 void AndroidMainScene::beginGame() {

@@ -36,8 +36,8 @@ void SpinnerLayer::againRotateMenuCallback() {
 void SpinnerLayer::adRotateMenuCallback() {
     // The video covers the game; should the wheel be gone when it ends, the spin is kept for the next visit.
     UPManager::getInstance()->checkADReady(AdEventType::SpinWheel, kVideoPlace, [shown = WeakRef<SpinnerLayer>(this)] {
-        if (!DailyWheel::grantVideoSpin()) {
-            UPManager::getInstance()->forgoView();
+        if (UPManager::giveCounted(AdEventType::SpinWheel, DailyWheel::grantVideoSpin) ==
+            UPManager::VideoReward::NotSaved) {
             tellNotSaved();
             return;
         }

@@ -44,11 +44,11 @@ TileData* pondAt(Vec2 coord) { return MapManager::getInstance()->getTileDataAtCo
 
 /// A video's refresh, which must be granted even when the dialog has gone meanwhile. One that the save did not keep
 /// gives nothing back and is told; the view is not counted, so that the player may watch again.
-void applyVideoRefresh(bool dungeon, Vec2 coord) {
+void applyVideoRefresh(AdEventType video, bool dungeon, Vec2 coord) {
     TileData* pond = dungeon ? pondAt(coord) : nullptr;
     if (dungeon && !pond) return;
-    if (!FishManager::refreshByVideo(pond)) {
-        UPManager::getInstance()->forgoView();
+    if (UPManager::giveCounted(video, [pond] { return FishManager::refreshByVideo(pond); }) ==
+        UPManager::VideoReward::NotSaved) {
         tellNotSaved();
         return;
     }
@@ -131,8 +131,9 @@ void FishTipsLayer::accelerateCallback() {
 void FishTipsLayer::adRotateMenuCallback() {
     const PondKind& kind = pondKind();
     UPManager::getInstance()->checkADReady(
-        kind.video, kind.videoPlace, [shown = WeakRef<Node>(this), dungeon = inDungeon(), coord = _npcCoord] {
-            applyVideoRefresh(dungeon, coord);
+        kind.video, kind.videoPlace,
+        [shown = WeakRef<Node>(this), video = kind.video, dungeon = inDungeon(), coord = _npcCoord] {
+            applyVideoRefresh(video, dungeon, coord);
             if (shown) shown->runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
         });
 }

@@ -18,6 +18,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
@@ -365,10 +366,14 @@ void PetExploreLayer::openReward(int pointId) {
 void PetExploreLayer::watchVideo() {
     const WeakRef<PetExploreLayer> screen(this);
     UPManager::getInstance()->checkADReady(AdEventType::PetExpedition, kVideoPlace, [screen] {
-        // The refresh is given back whether or not the map is still open.
-        // A refresh that the save did not keep leaves the view uncounted, to be watched again.
-        if (!saveCycle::keptOrTold([] { return PetExploreManager::getInstance()->giveBackFreeRefresh(); }))
-            return UPManager::getInstance()->forgoView();
+        // The refresh is given back whether or not the map is still open; one that the save did not keep leaves the
+        // view uncounted, to be watched again.
+        if (UPManager::giveCounted(AdEventType::PetExpedition, [] {
+                return PetExploreManager::getInstance()->giveBackFreeRefresh();
+            }) == UPManager::VideoReward::NotSaved) {
+            tellNotSaved();
+            return;
+        }
         SoundController::PlaySoundWithType(kRewardSound);
         if (PetExploreLayer* map = screen.get()) map->runAction(act::after(0.1f, [map] { map->askTime(); }));
     });

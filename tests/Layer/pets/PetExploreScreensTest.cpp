@@ -15,6 +15,7 @@
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
+#include "tests/support/VideoCounts.h"
 #include "tests/support/WebPeer.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/Sights.h"
@@ -369,6 +370,26 @@ TEST_F(PetExploreScreens, ARefreshASendingOrAChestThatTheSaveDoesNotKeepIsToldAn
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kOakBox)) << "still to open";
     EXPECT_EQ(game().getGold(kNormal), gold);
     EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
+}
+
+TEST_F(PetExploreScreens, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheMapsVideoExactlyWhenItsRefreshIsKept) {
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees("ui_btn_checkpoint_refresh_02.png")) << driver.tree();
+    const int seen = DataController::getADPetExploreNum();
+    const int kills = killAtEveryFileChange(
+        [this] {
+            ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_02.png"));
+            driver.wait(1);
+        },
+        [seen] {
+            return countedExactlyWhenGiven(seen, DataController::getADPetExploreNum, [] {
+                EXPECT_TRUE(explore().readSqlData(TOLM_MODE_NORMAL));
+                return explore().explore_free_refresh_number == 0;
+            });
+        });
+    EXPECT_GE(kills, 3);
 }
 
 TEST_F(PetExploreScreens, AVideoRefreshOrARecallThatTheSaveRefusesIsToldOnceAndChangesNothing) {

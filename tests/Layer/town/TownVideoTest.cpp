@@ -59,7 +59,7 @@ TEST_F(TownVideo, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheVideoExactlyWhe
                                                 // As the next start finds them.
                                                 DBUtil::releaseFiles();
                                                 preferences::reload();
-                                                UPManager::finishTownVideoAtStart();
+                                                UPManager::finishVideosAtStart();
                                                 const int paid = diamonds() - before, counted = watched() - seen;
                                                 EXPECT_TRUE((paid == 0 && counted == 0) || (paid == 15 && counted == 1))
                                                     << paid << " diamonds paid, " << counted << " videos counted";
