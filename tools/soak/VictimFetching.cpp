@@ -18,6 +18,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/TimeUnits.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/run/CurrentHero.h"
@@ -99,9 +100,17 @@ void Victim::sendOrFetchPets() {
             (void)driver_.tap(hook);
             driver_.wait(0.3f);
         }
-        if (driver_.tap("ui_btn_checkpoint_adventure.png")) tally("expeditions sent");
+        const bool sent = driver_.tap("ui_btn_checkpoint_adventure.png");
         driver_.wait(1);
         answerTips();
+        if (sent) {
+            tally("expeditions sent");
+        } else {
+            // No pet may go: each has had its outings of the day, or is busy. The player comes back the next day,
+            // when the map that opens renews the outings and the parties away have come back.
+            tally("expeditions put off to the next day, no pet being free to go");
+            driver_.passTime(kDay);
+        }
     } else if (driver_.until("PetExploreOverRewardLayer", 2)) {
         openChests();
     } else {
