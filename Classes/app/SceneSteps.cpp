@@ -70,7 +70,7 @@ void createTables(int step) {
                 });
                 notActedOn(NotesTaskManager::getInstance()->dropTable(), "transaction");
                 notActedOn(TolmEventManager::getInstance()->dropTable(), "transaction");
-                TolmBuffManager::dropTable();
+                notActedOn(TolmBuffManager::dropTable(), "transaction");
                 // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
                 notActedOn(schema_mark::clear(), "transaction");
                 return true;
@@ -236,7 +236,7 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     AdventureLicenseManager::getInstance()->updateAdventureData();
     AdventureLicenseManager::getInstance()->checkResetAdventureData(false);
     notActedOn(NewTaskManager::getInstance()->updateNewTaskDatas(), "told");
-    TolmBuffManager::getInstance()->refreshRaceBuff();
+    notActedOn(TolmBuffManager::getInstance()->refreshRaceBuff(), "loading");
 }
 
 void prepareTown(LOADING_TYPE type, int step, TOLM_MODE mode) {

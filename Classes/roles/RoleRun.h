@@ -100,7 +100,7 @@ public:
     /// Whether an event waits to put something where a monster died; it then waits that long.
     virtual bool delayTransmission(float /*seconds*/) { return false; }
     /// The card that a dead monster drops into the player's collection; 0 for none.
-    virtual int dropCard(MonsterBase&) { return 0; }
+    [[nodiscard]] virtual int dropCard(MonsterBase&) { return 0; }
     virtual void heroLevelledUp() {}
     /// The goods id of what the explorer brings from a prize pool; 0 for nothing.
     virtual int rollExplorerFind(int /*pool*/) { return 0; }

@@ -218,7 +218,7 @@ protected:
     BindingJourney() {
         bridge::setLanguage(LANGUAGE_CHINESE);
         game().isCellPhoneBinding = true;
-        HeroManager::getInstance()->addNowExp(300);
+        EXPECT_TRUE(HeroManager::getInstance()->addNowExp(300));
         EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
         driver.wait(1);
         while (driver.sees("TipsLayer")) answer(true);

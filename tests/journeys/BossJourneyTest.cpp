@@ -61,7 +61,7 @@ protected:
         }
         EXPECT_TRUE(game().setCurrentFloor(hall));
 
-        HeroManager::getInstance()->addNowExp(HeroManager::create(duel.mode, duel.heroLevel - 1)->exp + 1);
+        EXPECT_TRUE(HeroManager::getInstance()->addNowExp(HeroManager::create(duel.mode, duel.heroLevel - 1)->exp + 1));
         SkillManager& skills = *SkillManager::getInstance();
         for (int round = 0; round < 10; ++round) {
             // Each is tried; those that cannot rise further stay as they are.

@@ -22,7 +22,7 @@ FishManager& fishing() { return *FishManager::getInstance(); }
 class TownFishing : public TownTest {
 protected:
     void SetUp() override {
-        while (HeroManager::getInstance()->nowLevel < 2) HeroManager::getInstance()->addNowExp(10);
+        while (HeroManager::getInstance()->nowLevel < 2) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
         enterTown();
     }
 

@@ -25,7 +25,8 @@ constexpr char kTownTrack[] = "1001.mp3", kTavernTrack[] = "1005.mp3";
 class HomeJourney : public TownTest {
 protected:
     HomeJourney() {
-        while (HeroManager::getInstance()->nowLevel < kOldLadysTaskLevel) HeroManager::getInstance()->addNowExp(10);
+        while (HeroManager::getInstance()->nowLevel < kOldLadysTaskLevel)
+            EXPECT_TRUE(HeroManager::getInstance()->addNowExp(10));
         EXPECT_TRUE(TownsNPCManager::getInstance()->addKillBossIds(kFirstBoss));
         gain(kBrick, 12);
         gain(kTooth, 3);

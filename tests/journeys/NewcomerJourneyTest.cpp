@@ -27,7 +27,7 @@ constexpr int kCampBehindFirstBoss = 2003;
 
 int level() { return HeroManager::getInstance()->nowLevel; }
 void raiseLevelTo(int wanted) {
-    while (level() < wanted) HeroManager::getInstance()->addNowExp(10);
+    while (level() < wanted) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
 }
 auto isOnFloor(int floor) {
     return [floor] { return game().currentScene == GameScene::Dungeon && game().getCurrentFloor() == floor; };

@@ -121,9 +121,9 @@ TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     // Not the file of downloaded cloud saves, which holds a level 1 hero without diamonds.
     EXPECT_TRUE(GameController::addDiamond(120));
     HeroManager& hero = *HeroManager::getInstance();
-    hero.initTable();
+    ASSERT_TRUE(hero.initTable());
     hero.updateData(kNormal, false);
-    hero.addNowExp(200);
+    ASSERT_TRUE(hero.addNowExp(200));
     const int level = hero.getHeroLevel(DataController::DB_NAME);
     ASSERT_GT(level, 1);
     EXPECT_EQ(DravestSDKUtil::getCurrentDiamond(), 120);
@@ -136,14 +136,14 @@ TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
 TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheSaveInUseAndNotOfACloudDownloadBesideIt) {
     const std::string download = DataController::databasePath(DataController::DB_TEMP_NAME);
     HeroManager& hero = *HeroManager::getInstance();
-    hero.initTable();
+    ASSERT_TRUE(hero.initTable());
     hero.updateData(kNormal, false);
-    hero.addNowExp(40);
+    ASSERT_TRUE(hero.addNowExp(40));
     const int downloadLevel = hero.getHeroLevel(DataController::DB_NAME);
     DBUtil::releaseFiles();
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
     ASSERT_TRUE(std::filesystem::exists(download));
-    hero.addNowExp(400);
+    ASSERT_TRUE(hero.addNowExp(400));
     const int level = hero.getHeroLevel(DataController::DB_NAME);
     ASSERT_GT(level, downloadLevel);
     EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), level);

@@ -26,7 +26,7 @@ protected:
         finishEveryGuideStep();
         EXPECT_TRUE(bag().initTable());
         EXPECT_TRUE(SkillManager::initTable());
-        MonsterManager::initTable();
+        EXPECT_TRUE(MonsterManager::initTable());
         EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
         EXPECT_TRUE(bag().updateData(kNormal, false));
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn)) bag().takeOffEquipment(piece->asEquipment());

@@ -182,9 +182,7 @@ void CreateCharacter::getStartCallTest() {
     // The new game's tables, the face and the mark that the character exists are kept together, or the player is
     // told and may start again.
     if (!saveCycle::keptOrTold([this] {
-            if (!createTablesOfNewGame()) return false;
-            previewHero->commitModel();
-            return GameController::setIsCreatedCharacter(true);
+            return createTablesOfNewGame() && previewHero->commitModel() && GameController::setIsCreatedCharacter(true);
         }))
         return;
     DravestLogmonitorUtil::setRoleCreateFlag(true);

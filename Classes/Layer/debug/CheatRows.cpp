@@ -122,7 +122,9 @@ void addGold(const Input& in) {
 void addDiamond(const Input& in) {
     notActedOn(saveCycle::keptOrTold([&in] { return GameController::addDiamond(in.value); }), "told");
 }
-void addExp(const Input& in) { HeroManager::getInstance()->addNowExp(in.value); }
+void addExp(const Input& in) {
+    notActedOn(saveCycle::keptOrTold([&in] { return HeroManager::getInstance()->addNowExp(in.value); }), "told");
+}
 
 void addRunes(const Input& in) {
     const auto add = [&in] {

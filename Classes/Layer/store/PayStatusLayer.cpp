@@ -232,13 +232,15 @@ TipsLayer* PayStatusLayer::createBackLoginTips() {
 void PayStatusLayer::leaveForLogin() {
     if (inDungeon()) {
         const TOLM_MODE mode = game().getChooseTolmMode();
-        notActedOn(saveCycle::keptOrTold([mode] { return EquipmentManager::getInstance()->cleanEatPlus(mode); }),
+        // The run is left for good, in one commit: its boosts, effects, explorer, events and buffs together.
+        notActedOn(saveCycle::keptOrTold([mode] {
+                       HeroManager& hero = *HeroManager::getInstance();
+                       return EquipmentManager::getInstance()->cleanEatPlus(mode) && hero.cleanHeroSkill(mode) &&
+                              hero.revertTempExplorerData(mode) &&
+                              TolmEventManager::getInstance()->revertTempEventData(mode) &&
+                              TolmBuffManager::getInstance()->revertTempEventData();
+                   }),
                    "told");
-        notActedOn(saveCycle::keptOrTold([mode] { return HeroManager::getInstance()->cleanHeroSkill(mode); }), "told");
-        HeroManager::getInstance()->revertTempExplorerData(mode);
-        // The run is left for good, and the next run makes its copy of the events anew.
-        notActedOn(TolmEventManager::getInstance()->revertTempEventData(mode), "retried");
-        TolmBuffManager::getInstance()->revertTempEventData();
         UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), game().getChooseDifficulty(mode),
                                    kLeaveReason);
         GameLogic::getInstance()->doFunctionBeforeExitTolm();

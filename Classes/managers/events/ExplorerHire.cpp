@@ -37,7 +37,8 @@ Outcome hire(int level) {
     const int levelBefore = std::exchange(hero.explorerLevel, level);
     hero.wasExplorer = true;
     sql::Transaction paidAndHired;
-    hero.updateExplorerData(TOLM_MODE_NORMAL, true);
+    if (!hero.updateExplorerData(TOLM_MODE_NORMAL, true)) paidAndHired.abandon();
+    // Paid in memory also when the hire did not hold, so that the failure below gives back what left the purse.
     if (!game().addGold(goldMode(), -price) ||
         !GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true))
         paidAndHired.abandon();

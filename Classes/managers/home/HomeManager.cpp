@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
@@ -79,7 +80,7 @@ bool HomeManager::readSqlData(TOLM_MODE) {
     }
     updateRackDatas(ROOM_TAB_WEAPON_RACK);
     updateRackDatas(ROOM_TAB_SUIT_RACK);
-    TolmBuffManager::getInstance()->refreshHomeBuff();
+    notActedOn(TolmBuffManager::getInstance()->refreshHomeBuff(), "loading");
     return true;
 }
 

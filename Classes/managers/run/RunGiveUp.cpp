@@ -34,11 +34,11 @@ GiveUp giveUp(From from) {
     if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     if (!TownsNPCManager::getInstance()->keepSlainBosses()) whole.abandon();
-    HeroManager::getInstance()->revertTempExplorerData(mode);
+    if (!HeroManager::getInstance()->revertTempExplorerData(mode)) whole.abandon();
     if ((from != From::RunToTown || mode != TOLM_MODE_NORMAL) &&
         !TolmEventManager::getInstance()->revertTempEventData(mode))
         whole.abandon();
-    buffs.revertTempEventData();
+    if (!buffs.revertTempEventData()) whole.abandon();
     if (from == From::Town && mode == TOLM_MODE_ENDLESS) {
         if (!GameController::setNeedShowEndlessModeGameOver(true) || !game().setChooseTolmMode(TOLM_MODE_NORMAL))
             whole.abandon();

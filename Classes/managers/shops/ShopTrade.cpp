@@ -107,7 +107,8 @@ Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
         goodsAndPayment.abandon();
         return sale;
     }
-    if (sale.gold > 0) HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), sale.gold);
+    if (sale.gold > 0 && !HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), sale.gold))
+        goodsAndPayment.abandon();
     sale.outcome = committed(goodsAndPayment);
     return sale;
 }

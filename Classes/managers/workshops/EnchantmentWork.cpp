@@ -1,6 +1,7 @@
 #include "managers/workshops/EnchantmentWork.h"
 
 #include "data/EquipmentData.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/inventory/EnchantmentRules.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -35,7 +36,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
 
     piece.plusData = enchantmentBefore;
     piece.refreshEndData();
-    HeroManager::getInstance()->addNowMp(offer.mpCost);
+    notActedOn(HeroManager::getInstance()->addNowMp(offer.mpCost), "memory");
     hero->addMp(0, false);  // redraws the bars
     bag.putBack(bagBefore);
     counts.putBack();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/Answers.h"
 #include "roles/BuffData.h"
 #include "roles/buffs/BuffTotals.h"
 #include "state/StoredManager.h"
@@ -47,7 +48,7 @@ public:
     void generateMapFromDB() { readOldData(); }
     /// Discards the run's buffs; only the lasting ones come back, and are written in place of the others. Answers
     /// whether the writes held.
-    bool revertTempEventData();
+    [[nodiscard]] bool revertTempEventData();
     /// What the store holds. A run's buffs wait in memory for the run's commit, so an operation of a run that the save
     /// did not keep puts back what the store held before it.
     struct Held {
@@ -58,7 +59,7 @@ public:
     };
     Held held() const;
     void putBack(const Held& before);
-    static bool dropTable();
+    [[nodiscard]] static bool dropTable();
     static std::vector<std::string> makeDropTableSql();
     static std::vector<std::string> makeDeleteDataSql();
 
@@ -68,11 +69,11 @@ public:
     // change is written at once, unless the save already holds the buffs as they are now, as at each load of the
     // town; in a run it waits for the run's commit.
 
-    bool refreshFashionBuff();
-    bool refreshHomeBuff();
-    bool refreshRaceBuff();
-    bool removeRaceBuff();
-    bool refreshCardBuff();
+    [[nodiscard]] bool refreshFashionBuff();
+    [[nodiscard]] bool refreshHomeBuff();
+    [[nodiscard]] bool refreshRaceBuff();
+    [[nodiscard]] bool removeRaceBuff();
+    [[nodiscard]] bool refreshCardBuff();
     void refreshEquipSuitBuff();
     /// The game never calls it.
     void refreshEquipSuitBuffTest(const std::vector<engine::RefPtr<EquipmentSuitData>>& suits);
@@ -169,11 +170,11 @@ public:
     BuffList monsterBuffs;
 
     // Its steps of the save cycle
-    void dropTables() override { dropTable(); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void resumeRun(TOLM_MODE) override { generateMapFromDB(); }
     void writeThrough(bool on) override { writesThrough = on; }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
-    void carryHome(TOLM_MODE) override { revertTempEventData(); }
+    void carryHome(TOLM_MODE) override { notActedOn(revertTempEventData(), "transaction"); }
     void forgetCache() override { forget(); }
 
 private:

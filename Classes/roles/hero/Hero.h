@@ -195,7 +195,7 @@ public:
     /// Puts on the face and the helmet switch that the player has stored.
     void refreshStoredModel();
     void refreshModelForCreate(int eye, int mouth, int helm);
-    void commitModel();
+    [[nodiscard]] bool commitModel();
     void refreshModleShow();
     void updateHeroRaceSlot();
     void changeRace(int raceId);

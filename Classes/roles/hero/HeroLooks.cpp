@@ -57,7 +57,7 @@ void Hero::refreshModelForCreate(int eye, int mouth, int helm) {
     if (std::exchange(face_, face) != face) refreshModleShow();
 }
 
-void Hero::commitModel() { stored().setModel(face_.eye, face_.helm, face_.mouth); }
+bool Hero::commitModel() { return stored().setModel(face_.eye, face_.helm, face_.mouth); }
 
 void Hero::refreshModleShow() {
     forEachView([this, race = raceSuffix()](Skeleton& view, std::string_view word) {

@@ -130,7 +130,7 @@ HeroManager* HeroManager::getInstance() {
 }
 
 HeroManager::HeroManager() {
-    initTable();
+    notActedOn(initTable(), "loading");
     readModelData();
 }
 
@@ -150,10 +150,7 @@ bool HeroManager::initTable() {
     return sql::run(batch);
 }
 
-bool HeroManager::updateTable() {
-    initTable();
-    return kModel.addMissingColumns() && kExplorer.addMissingColumns();
-}
+bool HeroManager::updateTable() { return initTable() && kModel.addMissingColumns() && kExplorer.addMissingColumns(); }
 
 HeroManager::Statements HeroManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {
     Statements batch = HeroData::makeDropSql(mode, runCopy);
@@ -258,7 +255,8 @@ bool HeroManager::updateAttrData(TOLM_MODE mode, bool toRunCopy) {
 }
 
 bool HeroManager::updatePlusData(TOLM_MODE mode, bool toRunCopy) {
-    return isWriteToDb && (!plusData || sql::run(plusData->makeUpdateSql(mode, toRunCopy)));
+    // In a run the pluses wait in memory for the run's commit, as the attribute row does.
+    return !isWriteToDb || !plusData || sql::run(plusData->makeUpdateSql(mode, toRunCopy));
 }
 
 bool HeroManager::commitDataToDB(TOLM_MODE mode) {
@@ -295,7 +293,7 @@ bool HeroManager::enterRun(TOLM_MODE mode) {
 
 void HeroManager::leaveRun(TOLM_MODE mode) {
     notActedOn(cleanHeroSkill(mode), "transaction");
-    revertTempExplorerData(mode);
+    notActedOn(revertTempExplorerData(mode), "transaction");
 }
 
 bool HeroManager::cleanHeroSkill(TOLM_MODE mode) { return Skill::clearAllSave(mode); }

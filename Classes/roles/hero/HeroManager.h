@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "roles/hero/HeroTypes.h"
 #include "state/StoredManager.h"
@@ -31,9 +32,9 @@ public:
     ~HeroManager();
 
     // Tables and the run cycle (HeroManager.cpp).
-    bool initTable();
-    bool updateTable();
-    bool dropTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
+    [[nodiscard]] bool dropTable();
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void readBaseData(TOLM_MODE mode, bool fromRunCopy);
@@ -44,10 +45,10 @@ public:
     void readGameStatus(Hero* hero);
     /// The level of the hero stored in a save file of the data folder; 1 when it holds none or is not there.
     int getHeroLevel(const std::string& databaseFile);
-    bool updateAttrData(TOLM_MODE mode, bool toRunCopy);
-    bool updatePlusData(TOLM_MODE mode, bool toRunCopy);
+    [[nodiscard]] bool updateAttrData(TOLM_MODE mode, bool toRunCopy);
+    [[nodiscard]] bool updatePlusData(TOLM_MODE mode, bool toRunCopy);
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
-    bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    [[nodiscard]] bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     [[nodiscard]] bool cleanHeroSkill(TOLM_MODE mode);
     Statements makeUpdateAttrSql(TOLM_MODE mode, bool runCopy);
     Statements makeDeleteDataSql(TOLM_MODE mode, bool runCopy);
@@ -69,25 +70,25 @@ public:
     std::vector<engine::RefPtr<EquipmentSuitData>> getTriggerSuitVec();
 
     // Values and level-ups (HeroManagerValues.cpp).
-    bool addNowHp(int amount);
-    bool addNowMp(int amount);
-    bool addNowExp(int amount);
-    bool addNowCoin(TOLM_MODE mode, int amount);
-    bool addAttr(HERO_ATTR_TYPE type, int amount);
+    [[nodiscard]] bool addNowHp(int amount);
+    [[nodiscard]] bool addNowMp(int amount);
+    [[nodiscard]] bool addNowExp(int amount);
+    [[nodiscard]] bool addNowCoin(TOLM_MODE mode, int amount);
+    [[nodiscard]] bool addAttr(HERO_ATTR_TYPE type, int amount);
     void refreshUpgrade(TOLM_MODE mode, bool quiet);
 
     // Looks (HeroManager.cpp, HeroManagerValues.cpp).
     void readModelData();
-    bool setModel(int eye, int helm, int mouth);
-    bool setModelEquipSwitch(bool shown);
-    bool updateModelData();
+    [[nodiscard]] bool setModel(int eye, int helm, int mouth);
+    [[nodiscard]] bool setModelEquipSwitch(bool shown);
+    [[nodiscard]] bool updateModelData();
     SkeletonDataPtr getSideSkeletonData(RaceData* race);
     SkeletonDataPtr getWeaponSkeletonData();
 
     // The explorer hired for a run (HeroManager.cpp).
     void readTempExplorerData(TOLM_MODE mode, bool fromRunCopy);
-    bool updateExplorerData(TOLM_MODE mode, bool runCopy);
-    bool revertTempExplorerData(TOLM_MODE mode);
+    [[nodiscard]] bool updateExplorerData(TOLM_MODE mode, bool runCopy);
+    [[nodiscard]] bool revertTempExplorerData(TOLM_MODE mode);
 
     // The crystal box (HeroManagerValues.cpp).
     engine::Table getOpenBoxDict();
@@ -122,9 +123,9 @@ public:
     std::string testSuits;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
-    void dropTables() override { dropTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
+    void dropTables() override { notActedOn(dropTable(), "transaction"); }
     // The town shows the normal mode's hero, whichever mode was played last.
     void loadForTown(TOLM_MODE) override { updateData(TOLM_MODE_NORMAL, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
@@ -133,12 +134,12 @@ public:
     bool enterRun(TOLM_MODE mode) override;
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void leaveRun(TOLM_MODE mode) override;
-    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
+    void carryHome(TOLM_MODE mode) override { notActedOn(transferData(mode, true, false), "transaction"); }
 
 private:
     int maxHp();
     int maxMp();
-    void saveValues();
+    [[nodiscard]] bool saveValues();
     void celebrateLevelUp();
 
     bool isWriteToTemp = false;

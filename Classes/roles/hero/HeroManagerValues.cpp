@@ -47,12 +47,11 @@ int HeroManager::maxMp() {
     return hero ? hero->getMaxMp() : attributes().mp;
 }
 
-void HeroManager::saveValues() { updateAttrData(chosenMode(), isWriteToTemp); }
+bool HeroManager::saveValues() { return updateAttrData(chosenMode(), isWriteToTemp); }
 
 bool HeroManager::addNowHp(int amount) {
     nowHp = static_cast<int>(std::min<std::int64_t>(maxHp(), std::max<std::int64_t>(0, std::int64_t{nowHp} + amount)));
-    saveValues();
-    return true;
+    return saveValues();
 }
 
 bool HeroManager::addNowMp(int amount) {
@@ -62,15 +61,14 @@ bool HeroManager::addNowMp(int amount) {
         nowMp = static_cast<int>(std::min<std::int64_t>(after, maxMp()));
     else if (affordable)
         nowMp = static_cast<int>(after);
-    saveValues();
-    return affordable;
+    const bool saved = saveValues();
+    return affordable && saved;
 }
 
 bool HeroManager::addNowExp(int amount) {
     whole::add(nowExp, amount);
     if (nowExp > getBaseData()->exp) refreshUpgrade(chosenMode(), false);
-    saveValues();
-    return true;
+    return saveValues();
 }
 
 bool HeroManager::addNowCoin(TOLM_MODE mode, int amount) {
@@ -88,8 +86,7 @@ bool HeroManager::addAttr(HERO_ATTR_TYPE type, int amount) {
         case HERO_ATTR_TYPE::Mage: plus->mage += amount; break;
         default: break;
     }
-    updatePlusData(chosenMode(), isWriteToTemp);
-    return true;
+    return updatePlusData(chosenMode(), isWriteToTemp);
 }
 
 void HeroManager::refreshUpgrade(TOLM_MODE mode, bool quiet) {

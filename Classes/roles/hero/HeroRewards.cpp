@@ -5,6 +5,7 @@
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
+#include "foundation/Answers.h"
 #include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
@@ -58,7 +59,7 @@ bool Hero::addHp(float amount, bool happy) {
         if (happy) cheer(true);
         showNumber(DAMAGE_TYPE::HpGain, whole::of(amount));
     }
-    stored().addNowHp(whole::of(amount));
+    notActedOn(stored().addNowHp(whole::of(amount)), "memory");
     buffs().updateBuffAttributeOfMoveTime();
     return true;
 }
@@ -83,14 +84,14 @@ void Hero::addCoin(int amount, ADD_COIN_TYPE source) {
         const bool doubled = source == ADD_COIN_TYPE::Chest && calculationCoinPurseAdd() > 0;
         amount = withGainBonus(whole::sum(amount, attributes().coin_extra), buffs().coinPercent, doubled ? 2 : 1);
     }
-    stored().addNowCoin(chosenMode(), amount);
+    notActedOn(stored().addNowCoin(chosenMode(), amount), "memory");
     runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
 }
 
 void Hero::addExp(int amount) {
     amount = withGainBonus(whole::sum(amount, attributes().exp_extra), buffs().expPercent);
     const int levelBefore = stored().getBaseData()->hero_level;
-    stored().addNowExp(amount);
+    notActedOn(stored().addNowExp(amount), "memory");
     if (stored().getBaseData()->hero_level != levelBefore) {
         runLevelUpBuff();
         roleRun().heroLevelledUp();
@@ -100,7 +101,7 @@ void Hero::addExp(int amount) {
 }
 
 void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
-    stored().addAttr(type, amount);
+    notActedOn(stored().addAttr(type, amount), "memory");
     refreshAttrData();
     runAddAttrBuff(type, amount);
 }

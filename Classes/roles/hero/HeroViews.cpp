@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/SoundController.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleRun.h"
@@ -216,7 +217,8 @@ void Hero::transformIntoHero() { transform(false); }
 
 void Hero::transform(bool intoWolf) {
     if (!isWerewolfRace() || isAnyOf({Fleeing, Held, Dead, Returning, Transforming})) return;
-    intoWolf ? buffs().refreshRaceBuff() : buffs().removeRaceBuff();
+    // In a run the buffs wait in memory for the run's commit.
+    notActedOn(intoWolf ? buffs().refreshRaceBuff() : buffs().removeRaceBuff(), "memory");
     const float length = intoWolf ? runTransformWereWolf() : runTransformHero();
     statusBeforeTransformation_ = std::exchange(status_, Transforming);
     if (length > 0) attackTimer_ = length;

@@ -123,8 +123,7 @@ bool MonsterManager::initTable() { return dropTable() && sql::run(kKnownMonsters
 
 bool MonsterManager::dropTable() { return kKnownMonsters.drop(); }
 
-// A column that could not be added is counted by the start-up's upgrade, which is then tried again.
-void MonsterManager::updateTable() { notActedOn(kKnownMonsters.addMissingColumns(), "counted"); }
+bool MonsterManager::updateTable() { return kKnownMonsters.addMissingColumns(); }
 
 bool MonsterManager::less(const std::string& a, const std::string& b) { return toInt(a) < toInt(b); }
 

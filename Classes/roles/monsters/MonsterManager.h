@@ -68,9 +68,9 @@ public:
     /// Writes the monsters met, in the normal mode, and an endless boss's fall; answers whether the writes held.
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
-    static bool initTable();
+    [[nodiscard]] static bool initTable();
     [[nodiscard]] static bool dropTable();
-    static void updateTable();
+    [[nodiscard]] static bool updateTable();
 
     // Orders of ids written as text (KnownMonsters.cpp).
 
@@ -83,8 +83,9 @@ public:
     std::vector<Struct_KnownMonster> knownMonsters;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    // A column that could not be added is counted by the start-up's upgrade, which is then tried again.
+    void upgradeSchema() override { notActedOn(updateTable(), "counted"); }
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
     void loadForRun(TOLM_MODE, bool) override {

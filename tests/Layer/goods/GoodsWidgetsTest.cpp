@@ -229,7 +229,7 @@ TEST_F(GoodsWidgets, AttackSpeedHasThreeWords) {
 }
 
 TEST_F(GoodsWidgets, TheHeroPanelFillsItsSlotsAndSwitchesSets) {
-    HeroManager::getInstance()->initTable();
+    ASSERT_TRUE(HeroManager::getInstance()->initTable());
     Hero* figure = Hero::create(1, nullptr);
     figure->initSide(true, false);
     auto* panel =

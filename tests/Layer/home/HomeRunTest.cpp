@@ -35,7 +35,7 @@ protected:
         }
         home().unlockHouse();
         home().updateRackDatas(ROOM_TAB_SUIT_RACK);
-        TolmBuffManager::getInstance()->refreshHomeBuff();
+        EXPECT_TRUE(TolmBuffManager::getInstance()->refreshHomeBuff());
     }
 
     static int displayedSuitPieces() {

@@ -18,7 +18,7 @@ protected:
     Barber() {
         loadGoodsSheets();
         EXPECT_TRUE(game().setChooseTolmMode(kNormal));
-        record().setModel(1001, 2983, 2001);
+        EXPECT_TRUE(record().setModel(1001, 2983, 2001));
         driver.show(ColorLayer::create({40, 44, 60}));
     }
 
@@ -68,7 +68,7 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
     };
     const Case cases[] = {{1, 500, true, 0, 500}, {0, 300, true, 0, 0}, {0, 299, false, 0, 299}};
     for (const Case& each : cases) {
-        record().setModel(1001, 2983, 2001);
+        ASSERT_TRUE(record().setModel(1001, 2983, 2001));
         if (each.tokens > 0)
             EXPECT_TRUE(bag().addEquipmentOrItemVec(kNormal, {bag().createEquipmentOrItem(kNormal, kFaceToken)}, true));
         setDiamonds(each.diamonds);
@@ -98,7 +98,7 @@ TEST_F(Barber, AFaceThatTheRaceDoesNotOfferShowsItsFirstChoice) {
     driver.find("UnlockHeroesLayer")->removeFromParent();
     driver.step(2);
     tavern.getSetOffRace()->hair = "2985";
-    record().setModel(1001, 2983, 2001);
+    ASSERT_TRUE(record().setModel(1001, 2983, 2001));
     open();
     EXPECT_TRUE(driver.sees("Hair 1"));
     EXPECT_TRUE(changeEnabled()) << "the choice shown is not the stored one";

@@ -260,7 +260,7 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 TEST_F(TownShops, TheSkillBookGivesThePointsBackForGood) {
     constexpr int kMight = 1001;
     SkillManager& skills = *SkillManager::getInstance();
-    HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1);
+    ASSERT_TRUE(HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1));
     skills.updateData(kNormal, false);
     const int points = skills.freeSkillPoint;
     EXPECT_TRUE(skills.upgradeSkill(kNormal, skills.getSkillData(kMight)));

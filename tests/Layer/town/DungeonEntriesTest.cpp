@@ -399,7 +399,7 @@ TEST_F(TownArrival, TheRatingIsAskedForOnceAndTheSettingsGuideUntilItIsDeclined)
     }
 
     DataController::setIsFinishGuide(1000041, false);
-    while (HeroManager::getInstance()->nowLevel < 6) HeroManager::getInstance()->addNowExp(10);
+    while (HeroManager::getInstance()->nowLevel < 6) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
     enterTown();
     EXPECT_TRUE(driver.sees("Have a look at the settings"));
     answer(false);

@@ -52,7 +52,7 @@ class TownBack : public TownTest {
 protected:
     void SetUp() override {
         reachFloor(31);
-        while (HeroManager::getInstance()->nowLevel < 2) HeroManager::getInstance()->addNowExp(10);
+        while (HeroManager::getInstance()->nowLevel < 2) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
         EXPECT_TRUE(PetManager::getInstance()->initTable());
         EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
         ASSERT_TRUE(DataController::setCardSwitch(true));

@@ -43,7 +43,7 @@ protected:
     float columnHeight() { return heightOf(driver.find("scBg")); }
 
     void raiseHeroTo(int level) {
-        while (HeroManager::getInstance()->nowLevel < level) HeroManager::getInstance()->addNowExp(10);
+        while (HeroManager::getInstance()->nowLevel < level) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
     }
 };
 

@@ -212,7 +212,7 @@ TEST_F(EventChoice, OnlyFittingRowsAreDrawn) {
 
     reachFloor(11);
     plots().eventConditions = {8};
-    HeroManager::getInstance()->addNowExp(40);
+    ASSERT_TRUE(HeroManager::getInstance()->addNowExp(40));
     HeroManager::getInstance()->refreshUpgrade(kNormal, true);
     EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(kNormal));
     EXPECT_EQ(drawTownEvents(5), (Ints{1, 2, 3, 5, 1}));

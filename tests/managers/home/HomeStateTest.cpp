@@ -302,7 +302,7 @@ TEST_F(HomeRacks, ASetIsCollectedByOnePieceAndGrantsItsBuffWhenComplete) {
     EXPECT_EQ(home().getHomeCollectWeaponNumber(), 1);
     EXPECT_EQ(ember->showAttribute, "") << "an entry handed out keeps what it was";
 
-    TolmBuffManager::getInstance()->refreshHomeBuff();
+    EXPECT_TRUE(TolmBuffManager::getInstance()->refreshHomeBuff());
     EXPECT_NE(TolmBuffManager::getInstance()->getBuffDataByBuffId(kEmberAttackBuff), nullptr);
     reloadInTown();
     reloadHome();

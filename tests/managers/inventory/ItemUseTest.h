@@ -21,7 +21,7 @@ protected:
         saveCycle::createTables();
         loadSheets({"general_icon_effect.plist"});  // as the town's hero would have
         EXPECT_TRUE(SkillManager::initTable());
-        HeroManager::getInstance()->initTable();
+        EXPECT_TRUE(HeroManager::getInstance()->initTable());
         HeroManager::getInstance()->updateData(kNormal, false);
         SkillManager::getInstance()->updateData(kNormal, false);
         EXPECT_TRUE(game().setChooseTolmMode(kNormal));

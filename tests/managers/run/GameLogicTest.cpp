@@ -90,7 +90,7 @@ TEST_F(DungeonRun, AKilledProcessResumesWhereItWasLastSaved) {
     const Vec2 stairs{map().mapData->exitX, map().mapData->exitY};
     const std::size_t monsters = run().getMonsters().size();
     EXPECT_TRUE(game().addGold(kNormal, 70));
-    HeroManager::getInstance()->addNowHp(-9);
+    ASSERT_TRUE(HeroManager::getInstance()->addNowHp(-9));
     const int hp = hero().getHp();
     driver.enterBackground();
     driver.enterForeground();

@@ -108,10 +108,10 @@ TEST_F(Plans, EventsRespectLevelDifficultyConditionsAndChains) {
     events.eventChainKeys = {7, 8};
     events.eventChainValues = {0, 9};
     HeroManager& hero = *HeroManager::getInstance();
-    hero.initTable();
+    ASSERT_TRUE(hero.initTable());
     hero.readAllData(kNormal, false);
     hero.nowLevel = 5;
-    hero.updateAttrData(kNormal, false);
+    ASSERT_TRUE(hero.updateAttrData(kNormal, false));
     EXPECT_THAT(plannedEvents(), ElementsAre(1, 2, 4, 9));
 
     EXPECT_TRUE(game().setCurrentFloor(20));

@@ -139,7 +139,7 @@ TEST_F(BuffStore, BuffsSurviveARestartWithTheirStacksTimersAndFirstValues) {
     EXPECT_EQ(buffs().atkMaxAddition, -attributes().atk_max);
     EXPECT_THAT(buffs().heroDurationBuffs, ElementsAre(buffs().heroBuffs[1]));
 
-    buffs().revertTempEventData();
+    ASSERT_TRUE(buffs().revertTempEventData());
     buffs().readOldData();
     EXPECT_THAT(heldIds(), IsEmpty());
 }
@@ -196,11 +196,11 @@ TEST_F(BuffStore, TheRacesTalentsOutliveARunWithoutPilingUp) {
     raccoon->setOff = 1;
     MammoxBarManager::getInstance()->raceList = {raccoon};
     buffs().addBuff(5000001);
-    buffs().refreshRaceBuff();
-    buffs().refreshRaceBuff();
+    EXPECT_TRUE(buffs().refreshRaceBuff());
+    EXPECT_TRUE(buffs().refreshRaceBuff());
     EXPECT_EQ(buffs().coinPercent, 15);
 
-    buffs().revertTempEventData();
+    ASSERT_TRUE(buffs().revertTempEventData());
     buffs().readOldData();
     EXPECT_THAT(heldIds(), ElementsAre(5990001, 5990002));
 }

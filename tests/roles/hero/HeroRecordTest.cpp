@@ -4,18 +4,19 @@
 #include "engine/io/Files.h"
 #include "roles/hero/ExplorerReward.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
 
 // The sample's levels end at 30, 100, 210, 360... experience, and each adds 18 HP.
 
 TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
-    record().addNowExp(30);
+    ASSERT_TRUE(record().addNowExp(30));
     EXPECT_EQ(record().nowLevel, 1);
     record().updateData(kNormal, false);
     EXPECT_EQ(record().nowLevel, 2);
 
-    record().addNowHp(-50);
-    record().addNowExp(200);
+    ASSERT_TRUE(record().addNowHp(-50));
+    ASSERT_TRUE(record().addNowExp(200));
     EXPECT_EQ(record().nowLevel, 4);
     EXPECT_EQ(record().levelStartExp, 210);
     EXPECT_EQ(record().nowHp, 154);
@@ -23,7 +24,7 @@ TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
 }
 
 TEST_F(HeroRecordTest, ALevelWhoseRecordBelowIsMissingKeepsWhereItStarted) {
-    record().addNowExp(250);
+    ASSERT_TRUE(record().addNowExp(250));
     ASSERT_EQ(record().nowLevel, 4);
     ASSERT_EQ(record().levelStartExp, 210);
 
@@ -45,7 +46,7 @@ TEST_F(HeroRecordTest, ALevelWhoseRecordBelowIsMissingKeepsWhereItStarted) {
 }
 
 TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) {
-    for (int i = 0; i < 2; ++i) record().addNowExp(std::numeric_limits<int>::max() - 5);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(record().addNowExp(std::numeric_limits<int>::max() - 5));
     EXPECT_EQ(record().nowExp, std::numeric_limits<int>::max());
     EXPECT_EQ(record().nowLevel, 150);
     EXPECT_EQ(record().nowHp, HeroManager::create(kNormal, 150)->hp);
@@ -57,7 +58,7 @@ TEST_F(HeroRecordTest, ExperienceBelowZeroInTheSaveGrowsWithinTheRange) {
                                                   {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
     for (const auto [gain, total] : gainsAndTotals) {
         record().nowExp = -5;
-        record().addNowExp(gain);
+        ASSERT_TRUE(record().addNowExp(gain));
         EXPECT_EQ(record().nowExp, total) << gain;
     }
 }
@@ -77,8 +78,39 @@ TEST_F(HeroRecordTest, WhatCannotBePaidIsRefused) {
     const int gold = game().getGold(kNormal);
     EXPECT_FALSE(record().addNowCoin(kNormal, -gold - 1));
     EXPECT_EQ(game().getGold(kNormal), gold);
-    record().addNowHp(-1000);
+    EXPECT_TRUE(record().addNowHp(-1000));
     EXPECT_EQ(record().nowHp, 0);
+}
+
+TEST_F(HeroRecordTest, InTownAChangeThatTheSaveRefusesAnswersSo) {
+    RefusedWrites refused;
+    EXPECT_FALSE(record().addNowHp(-5));
+    EXPECT_FALSE(record().addNowMp(-5));
+    EXPECT_FALSE(record().addNowExp(5));
+    EXPECT_FALSE(record().addAttr(HERO_ATTR_TYPE::Attack, 5));
+    EXPECT_FALSE(record().addAttr(HERO_ATTR_TYPE::Coin, 5)) << "a type that adds nothing still saves the pluses";
+}
+
+TEST_F(HeroRecordTest, InARunAChangeWaitsForTheCommitAndAnswersThatItHeld) {
+    record().switchToWriteToTemp(true);
+    record().switchToWriteToDb(false);
+    {
+        RefusedWrites refused;
+        EXPECT_TRUE(record().addNowHp(-5));
+        EXPECT_TRUE(record().addNowExp(5));
+        EXPECT_TRUE(record().addAttr(HERO_ATTR_TYPE::Attack, 5));
+        EXPECT_TRUE(record().updatePlusData(kNormal, true));
+        EXPECT_FALSE(record().commitDataToDB(kNormal));
+    }
+    record().switchToWriteToTemp(false);
+    record().switchToWriteToDb(true);
+}
+
+TEST_F(HeroRecordTest, AnUpgradeWhoseTablesCannotBeMadeSaysSo) {
+    // An index of the run copy's name keeps the table from being made.
+    ASSERT_TRUE(sql::run(sql::Statements{sql::dropTable("hero_explorer_temp"),
+                                         "create index hero_explorer_temp on hero_model(model_eye)"}));
+    EXPECT_FALSE(record().updateTable());
 }
 
 TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
@@ -88,9 +120,9 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
         record().switchToWriteToTemp(true);
         record().switchToWriteToDb(false);
         EXPECT_TRUE(record().transferData(mode, false, true));
-        record().addNowExp(31);
-        record().addNowHp(-18);
-        record().addAttr(HERO_ATTR_TYPE::Attack, 5);
+        EXPECT_TRUE(record().addNowExp(31));
+        EXPECT_TRUE(record().addNowHp(-18));
+        EXPECT_TRUE(record().addAttr(HERO_ATTR_TYPE::Attack, 5));
         EXPECT_TRUE(record().commitDataToDB(mode));
 
         record().updateData(mode, true);
@@ -101,7 +133,7 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
 
         record().switchToWriteToTemp(false);
         record().switchToWriteToDb(true);
-        record().transferData(mode, true, false);
+        EXPECT_TRUE(record().transferData(mode, true, false));
         record().updateData(mode, false);
         EXPECT_EQ(record().nowLevel, levelAfter);
         EXPECT_EQ(record().nowHp, attributes().hp);
@@ -109,7 +141,7 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
 }
 
 TEST_F(HeroRecordTest, AFailedCopyLeavesThePermanentRecord) {
-    record().addNowExp(31);
+    ASSERT_TRUE(record().addNowExp(31));
     EXPECT_TRUE(sql::run(sql::dropTable("hero_attr_temp")));
     EXPECT_FALSE(record().transferData(kNormal, true, false));
     EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 2);
@@ -144,7 +176,7 @@ TEST_F(HeroTest, ATrialPieceReplacesTheOneOfItsSlot) {
 }
 
 TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
-    record().addNowHp(-90);
+    ASSERT_TRUE(record().addNowHp(-90));
     EquipmentData* helm = wear(nullptr, EquipSlot::Helm);
     for (const auto& [scene, bonus, hp] :
          {std::tuple{GameScene::Dungeon, 50, 10}, {GameScene::Town, 70, 30}, {GameScene::Town, 0, 1}}) {
@@ -156,18 +188,18 @@ TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
 }
 
 TEST_F(HeroRecordTest, FaceAndExplorerAreStored) {
-    record().setModel(1002, 2984, 2003);
-    record().setModelEquipSwitch(false);
+    ASSERT_TRUE(record().setModel(1002, 2984, 2003));
+    ASSERT_TRUE(record().setModelEquipSwitch(false));
     record().wasExplorer = true;
     record().explorerLevel = 2;
-    record().updateExplorerData(kNormal, true);
+    ASSERT_TRUE(record().updateExplorerData(kNormal, true));
 
     HeroManager reread;
     reread.readTempExplorerData(kNormal, true);
     EXPECT_EQ(std::tie(reread.modelEye, reread.modelHelm, reread.modelMouth, reread.equipSwitch),
               std::tuple(1002, 2984, 2003, false));
     EXPECT_EQ(reread.explorerLevel, 2);
-    record().revertTempExplorerData(kNormal);
+    ASSERT_TRUE(record().revertTempExplorerData(kNormal));
     reread.readTempExplorerData(kNormal, true);
     EXPECT_FALSE(reread.wasExplorer);
 }

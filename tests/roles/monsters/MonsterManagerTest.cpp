@@ -134,7 +134,7 @@ TEST_F(Monsters, EventMonstersGrowWithTheFloorOrTheEndlessStage) {
 }
 
 TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
-    MonsterManager::initTable();
+    ASSERT_TRUE(MonsterManager::initTable());
     manager().addNewMonster(kNormal, 1005, kSecond);
     manager().addNewMonster(kDream, 1006, kFirst);
     EXPECT_TRUE(manager().commitDataToDB(kNormal));
@@ -151,7 +151,7 @@ TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
 }
 
 TEST_F(Monsters, ACommitWritesTheRecordAgainOnlyWhenItOrItsTableChanged) {
-    MonsterManager::initTable();
+    ASSERT_TRUE(MonsterManager::initTable());
     manager().addNewMonster(kNormal, 1005, kSecond);
     EXPECT_TRUE(manager().commitDataToDB(kNormal));
     {
@@ -179,7 +179,7 @@ TEST_F(Monsters, AnOlderTableGainsTheFourthDifficulty) {
         "create table table_Monsters(_monsterId integer, _monster_diffculty1 integer, _monster_diffculty2 integer,"
         " _monster_diffculty3 integer)",
         "insert into table_Monsters values (1001, 1, 0, 0)"}));
-    MonsterManager::updateTable();
+    ASSERT_TRUE(MonsterManager::updateTable());
     manager().updateAllKnownMonsters();
     manager().addNewMonster(kNormal, 1001, kFourth);
     EXPECT_TRUE(manager().commitDataToDB(kNormal));

@@ -86,7 +86,7 @@ void giveMoney() {
 bool trainHero() {
     const HeroData* below = HeroManager::create(kNormal, kHeroLevel - 1);
     if (!below) return true;
-    HeroManager::getInstance()->addNowExp(below->exp + 1);
+    if (!HeroManager::getInstance()->addNowExp(below->exp + 1)) return false;
     if (!HeroManager::getInstance()->commitDataToDB(kNormal)) return false;
     // Half of the points are left to spend.
     SkillManager& skills = *SkillManager::getInstance();
