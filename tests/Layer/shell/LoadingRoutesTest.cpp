@@ -30,17 +30,14 @@ TEST_F(NewCharacter, IsNotSeededASecondTime) {
     ASSERT_TRUE(driver.until("MainScene"));
     Save seeded = wholeSave();
     seeded.erase("hero_model");
-    // The lamps of the daily wheel are put out by a fresh row of zeros, which a new character adds as well.
-    const std::size_t lampRows = seeded.at("lamp_Task").size();
-    seeded.erase("lamp_Task");
     closeAnnouncementBoard();
     ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
     ASSERT_TRUE(driver.until("CreateCharacter"));
     ASSERT_TRUE(driver.type("Mira"));
     ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
     const Save created = wholeSave();
+    // The lamps too keep their one row, which the new character puts out again.
     for (const auto& [table, rows] : seeded) EXPECT_EQ(created.at(table).size(), rows.size()) << table;
-    EXPECT_EQ(created.at("lamp_Task").size(), lampRows + 1);
 }
 
 TEST_F(TownRoutes, TheTavernsDoorLeadsBackToTheWarehouse) {
