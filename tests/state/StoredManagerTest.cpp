@@ -33,7 +33,7 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
         ASSERT_TRUE(whole.commit());
     }
     // The endless mode plays with the normal mode's hero, so its own tables are made but never read. The lamps of the
-    // daily wheel stay too: the row of zeros that the next start adds is what puts them out.
+    // daily wheel stay too: the next start puts them out, leaving the table its one row of zeros.
     const std::set<std::string> left{"table_root_table",  "sqlite_sequence", "hero_attr_el",
                                      "hero_attr_el_temp", "hero_skill_el",   "lamp_Task"};
     EXPECT_EQ(tableNames(), left);
