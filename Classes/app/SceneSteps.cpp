@@ -156,7 +156,7 @@ void reportToCommunityBoards() {
 }
 
 /// False when the run's last commit did not hold: nothing of the run is then carried home.
-bool closeRunTables(TOLM_MODE mode) {
+[[nodiscard]] bool closeRunTables(TOLM_MODE mode) {
     if (!GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun)) return false;
     saveCycle::leaveRun(mode);
     saveCycle::writeThrough(true);
@@ -219,7 +219,7 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     game().httpRequestActivity();
     TolmEventManager::getInstance()->readOldData(mode, false);
     IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
-    TownsNPCManager::getInstance()->settlementNPCTaskData(type);
+    notActedOn(TownsNPCManager::getInstance()->settlementNPCTaskData(type), "retried");
     notActedOn(saveCycle::keptOrLogged(
                    [] {
                        GameController::createPlayerMarkID();

@@ -79,7 +79,7 @@ public:
     static sql::Statements makeCleanSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     /// Adds the columns that the tables of an older save lack.
-    static bool upgradeTables();
+    [[nodiscard]] static bool upgradeTables();
     static GoodsList selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE place);
 
     // The table of who wears what (EquipmentTables.cpp)

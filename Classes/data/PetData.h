@@ -98,7 +98,7 @@ public:
     /// The game never calls it.
     static std::string makeDropSql(TOLM_MODE mode, bool runCopy);  ///< empty: pets outlive a reset
     /// Adds to an older table and its run copy the columns that they lack.
-    static bool upgradeTables();
+    [[nodiscard]] static bool upgradeTables();
     static std::string makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
     static std::string makeDeleteSql(TOLM_MODE mode, bool runCopy, int petId);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);

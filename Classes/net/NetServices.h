@@ -25,7 +25,7 @@ public:
     /// The service confirmed the requests `askedIds` of the save's owed goods: what they asked for is owed from now on,
     /// as one reward. False when the save could not be written, which the player is told; the requests then stay to be
     /// asked again.
-    virtual bool creditOwed(const std::vector<std::string>& /*askedIds*/) { return false; }
+    [[nodiscard]] virtual bool creditOwed(const std::vector<std::string>& /*askedIds*/) { return false; }
     /// Offers the goods owed, one after another, each granted or let go by the player.
     virtual void offerOwed() {}
 };

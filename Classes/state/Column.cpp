@@ -55,7 +55,7 @@ bool isGathered(Place place) { return gatheringScopes > 0 && (place == Place::St
 
 /// The row is wide, so compiling an update of it costs more than running one: a commit's update is compiled once for
 /// each set of columns that it changes, and bound from the values.
-bool updateRow(const std::string& table, const sql::Fields& changed, const std::string& condition) {
+[[nodiscard]] bool updateRow(const std::string& table, const sql::Fields& changed, const std::string& condition) {
     std::string statement = "update " + table + " set ";
     std::vector<sql::Value> values;
     for (const auto& [column, literal] : changed) {
@@ -68,7 +68,7 @@ bool updateRow(const std::string& table, const sql::Fields& changed, const std::
     return DBUtil::excBound(statement, values);
 }
 
-bool flush(Place place, RowWrites& row) {
+[[nodiscard]] bool flush(Place place, RowWrites& row) {
     if (row.waiting.empty()) return true;
     const sql::Access access;
     const std::string table = tableOf(place);

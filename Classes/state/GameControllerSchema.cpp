@@ -108,13 +108,13 @@ const sql::Table& tableFor(Target target) {
 
 std::string tableOf(Target target) { return tableFor(target).name(); }
 
-bool createIfMissing(Target target) { return DBUtil::excSql(tableFor(target).createSql()); }
+[[nodiscard]] bool createIfMissing(Target target) { return DBUtil::excSql(tableFor(target).createSql()); }
 
 /// Adds to an existing table the declared columns that it lacks, each filled with its seed. False when one could not
 /// be added.
 bool addMissing(Target target) { return tableFor(target).addMissingColumns(); }
 
-bool insertSeedRow(Target target, const NewGame& start) {
+[[nodiscard]] bool insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;
     for (const sql::Column& column : columnsOf(target, start))
         seeds.push_back({column.columnName, sql::Literal::raw(column.defaultValue)});
@@ -139,8 +139,7 @@ bool GameController::initRootTable() {
         transaction.abandon();
         return true;
     }
-    createIfMissing(Target::Root);
-    if (!insertSeedRow(Target::Root, {})) transaction.abandon();
+    if (!createIfMissing(Target::Root) || !insertSeedRow(Target::Root, {})) transaction.abandon();
     return transaction.commit();
 }
 
@@ -156,7 +155,7 @@ bool GameController::initCommonDatabase(int gold, int floor, int maxFloor, int b
     sql::Transaction transaction;
     bool whole = true;
     for (const Target target : {Target::State, Target::RunTwin}) {
-        createIfMissing(target);
+        if (!createIfMissing(target)) transaction.abandon();
         // A table of an older save may lack columns that the seed row names.
         whole = addMissing(target) && whole;
     }

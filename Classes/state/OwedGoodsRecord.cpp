@@ -86,8 +86,8 @@ std::vector<Entry> entriesWhere(const std::string& condition) {
     return entries;
 }
 
-bool insert(const std::string& id, Source source, bool asked, const std::string& detail,
-            const std::string& rewardText) {
+[[nodiscard]] bool insert(const std::string& id, Source source, bool asked, const std::string& detail,
+                          const std::string& rewardText) {
     return sql::run(sql::insert(kTable, {{"owedId", id},
                                          {"source", nameOf(source)},
                                          {"asked", asked},
@@ -95,19 +95,19 @@ bool insert(const std::string& id, Source source, bool asked, const std::string&
                                          {"rewardText", rewardText}}));
 }
 
-// Within the transaction that makes the table, whose commit answers for each of its writes.
-void takeOverOlderTables() {
+/// False when a write of it did not hold: the older tables then stay, to be taken over at the next start.
+[[nodiscard]] bool takeOverOlderTables() {
     if (DBUtil::tableIsExist(kOldPaidTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewardText from {} order by rowid", kOldPaidTable)))
-            owe(Source::Paid, row.getString("rewardText"));
-        notActedOn(kOldPaidGoods.drop(), "transaction");
+            if (owe(Source::Paid, row.getString("rewardText")) == 0) return false;
+        if (!kOldPaidGoods.drop()) return false;
     }
     if (DBUtil::tableIsExist(kOldMailTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewards from {}", kOldMailTable))) {
             for (const std::string& text : GameController::split(row.getString("rewards"), kOldMailSeparator))
-                owe(Source::Mail, text);
+                if (owe(Source::Mail, text) == 0) return false;
         }
-        notActedOn(kOldMailGoods.drop(), "transaction");
+        if (!kOldMailGoods.drop()) return false;
     }
     if (DBUtil::tableIsExist(kSpinnerTable) && DBUtil::checkColumnExist(kSpinnerTable, kSpinnerOwed)) {
         const auto cell = [](int category) {
@@ -118,9 +118,10 @@ void takeOverOlderTables() {
         if (const int kind = cell(kSpinnerKindRow); kind != 0) {
             if (!oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow))) ||
                 !sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed)))
-                return;
+                return false;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ bool keepAskedIn(const std::string& fileName) {
 bool ensureTable() {
     sql::Transaction together;
     if (DBUtil::tableIsExist(kTable)) return together.commit();
-    if (sql::run(kOwedTable.createSql())) takeOverOlderTables();
+    if (!sql::run(kOwedTable.createSql()) || !takeOverOlderTables()) together.abandon();
     return together.commit();
 }
 

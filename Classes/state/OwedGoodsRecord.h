@@ -33,7 +33,7 @@ inline constexpr char kTable[] = "owed_goods";
 
 /// Owes a reward text; part of the caller's transaction, if it has one. Answers its row, or 0 when the save did not
 /// keep it.
-long long owe(Source source, const std::string& rewardText, const std::string& detail = {});
+[[nodiscard]] long long owe(Source source, const std::string& rewardText, const std::string& detail = {});
 /// Writes down a request before it is sent, under a new id for the service to keep, and commits it. Empty when the save
 /// could not be written: the request must not be sent then.
 std::string ask(Source source, const std::string& detail, const std::string& rewardText = {});

@@ -10,7 +10,7 @@
 namespace {
 
 template <bool (GameController::*Add)(TOLM_MODE, int)>
-bool inNormalMode(int amount) {
+[[nodiscard]] bool inNormalMode(int amount) {
     return (GameController::getInstance()->*Add)(TOLM_MODE_NORMAL, amount);
 }
 

@@ -24,7 +24,7 @@ protected:
         game().currentScene = GameScene::Town;
         EXPECT_TRUE(bag().initTable());
         // The looks that some goods bring are kept beside the bag.
-        FashionManager::getInstance()->initTable();
+        EXPECT_TRUE(FashionManager::getInstance()->initTable());
         reloadInTown();
     }
     ~InventoryTest() override { engine::random::setSource({}); }

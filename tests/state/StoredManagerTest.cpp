@@ -1,5 +1,6 @@
 #include <set>
 
+#include "foundation/Answers.h"
 #include "foundation/SqlTable.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/store/PackGrants.h"
@@ -60,7 +61,8 @@ TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
     saveCycle::createTables();
     EXPECT_TRUE(MapManager::getInstance()->initTable());
     // Made once they are first needed.
-    SpinnerRecord::initTable();
+    // The wheel's record comes with a new game's tables; its table is checked below either way.
+    notActedOn(SpinnerRecord::initTable(), "checked");
     EXPECT_TRUE(PackGrants::ensureTable());
     EXPECT_TRUE(owed::ensureTable());
 

@@ -7,6 +7,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "data/ItemData.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -62,7 +63,8 @@ bool SpinnerLayer::init() {
 
 void SpinnerLayer::createView() {
     _inspection = GameController::getIsInspection();
-    initTable();
+    // A record that could not be made is made again by the day's wheel, which then keeps no new day.
+    notActedOn(initTable(), "retried");
     _wheelCenter = {windowSize().width * 0.5f, windowSize().height * 0.5f + 60};
     loadSheets(kSheets);
     _bgSprite = place(this, sprite("ui_spin_bg.png"), _wheelCenter);

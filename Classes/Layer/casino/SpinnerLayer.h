@@ -41,7 +41,7 @@ public:
     void closeBagCallback() override;
 
     // The store (managers/casino/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
-    static bool initTable() { return SpinnerRecord::initTable(); }
+    [[nodiscard]] static bool initTable() { return SpinnerRecord::initTable(); }
     [[nodiscard]] static bool dropTable() { return SpinnerRecord::dropTable(); }  ///< The game never calls it.
     static int getSpinnerTimes() { return SpinnerRecord::spins(); }
     [[nodiscard]] static bool setSpinnerTimes(int count) { return SpinnerRecord::setSpins(count); }

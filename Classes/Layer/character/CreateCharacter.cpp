@@ -71,7 +71,7 @@ bool approveName(const std::string& name) {
 }
 
 /// The missions' table made anew and every table of a new game made where missing; within the new game's commit.
-bool createTablesOfNewGame() {
+[[nodiscard]] bool createTablesOfNewGame() {
     if (!NotesTaskManager::getInstance()->dropTable()) return false;
     logInfo("CreateCharacter Init DB tables");
     saveCycle::createTables();

@@ -90,7 +90,7 @@ void addEvent(const Input& in) { MapManager::getInstance()->makeAroundEventDialo
 void unlockDifficulty(const Input& in) {
     if (in.value > cheats::highestDifficulty(in.mode)) return;
     if (!saveCycle::keptOrTold([&in] { return game().setUnlockDifficulty(in.mode, in.value); })) return;
-    TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    notActedOn(TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun), "retried");
 }
 
 void unlockMode(const Input& in) {

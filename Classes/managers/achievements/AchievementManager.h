@@ -53,8 +53,8 @@ public:
 
     // Tables and the run cycle (AchievementStore.cpp)
 
-    bool initTable();
-    bool updateTable();
+    [[nodiscard]] bool initTable();
+    [[nodiscard]] bool updateTable();
     [[nodiscard]] bool dropTable();
     void updateData(bool fromRunCopy);
     [[nodiscard]] bool commitDataToDB();
@@ -177,8 +177,8 @@ public:
     bool writeToDb = true;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeTables() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { updateData(false); }
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { updateData(fromRunCopy); }
@@ -198,7 +198,7 @@ private:
     [[nodiscard]] bool write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
-    bool seedMissingRows();
+    [[nodiscard]] bool seedMissingRows();
     /// Lets a commit find the row of an achievement without reading the whole table.
     [[nodiscard]] bool indexById();
     /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.

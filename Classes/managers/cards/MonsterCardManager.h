@@ -67,7 +67,7 @@ public:
     int refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const;
     /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`. The price,
     /// the day's count and the experience go in one commit.
-    int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
+    [[nodiscard]] int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
     void updateCardBookExp(int gain);  ///< The game never calls it.
 
     // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible,
@@ -76,12 +76,12 @@ public:
     int calculateCardUpgradeCost(const CardData* card) const;
     int calculateCardUpgradeTime(const CardData* card) const;
     void intoTheCardSlot(int slot, const CardData* card);
-    int intoTheCardSlotUpgrade(const CastingData* slot);
+    [[nodiscard]] int intoTheCardSlotUpgrade(const CastingData* slot);
     /// The slot's end time less the stored server time, both as 32-bit values.
     int secondsLeft(const CastingData* slot) const;
     int calculateEraseCDCose(const CastingData* slot) const;
-    int accelerationCastingTime(const CastingData* slot);
-    int castingCardCompleteUpgrade(const CastingData* slot);
+    [[nodiscard]] int accelerationCastingTime(const CastingData* slot);
+    [[nodiscard]] int castingCardCompleteUpgrade(const CastingData* slot);
     void clearNewCardSlot();
     void fixCastingDatas();
     /// The slot's current record, or null.
@@ -151,7 +151,7 @@ private:
     /// Makes `change`, which answers whether its writes held, and writes the row in one commit. When that fails, memory
     /// is put back as it was and `giveBack` returns what the change spent where the rollback did not; answers whether
     /// it was kept.
-    bool inOneCommit(const std::function<bool()>& change, const std::function<void()>& giveBack);
+    [[nodiscard]] bool inOneCommit(const std::function<bool()>& change, const std::function<void()>& giveBack);
     /// Gives back gold spent in a commit that failed. Out of a run the gold is read from the save, which the rollback
     /// has put back already (as it always has the diamonds); in a run it is held in memory.
     static void refundGold(TOLM_MODE mode, int amount);

@@ -177,7 +177,7 @@ SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
 namespace {
 
 /// Makes a spin ready in one commit with its price, paid by `pay`, and the day's count of bought spins.
-bool openSpin(int boughtToday, const std::function<bool()>& pay) {
+[[nodiscard]] bool openSpin(int boughtToday, const std::function<bool()>& pay) {
     sql::Transaction together;
     if (!SpinnerRecord::setCanRotate(true) || !pay() || !SpinnerRecord::setSpins(boughtToday)) together.abandon();
     return saveCycle::committed(together);

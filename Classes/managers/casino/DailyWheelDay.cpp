@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/casino/DailyWheel.h"
@@ -72,7 +73,7 @@ GoodsList stillOwed() {
 
 /// Deals the prizes over the areas in a random order and stores the new day's wheel with its free spin and its goods,
 /// all kept with the wheel as they were drawn; false when the save did not keep it.
-bool build(WheelDay& day, long long now) {
+[[nodiscard]] bool build(WheelDay& day, long long now) {
     std::vector<int> left;
     for (int kind = 1; kind <= SpinnerRecord::kAreas; ++kind) left.push_back(kind);
     GoodsList kept = stillOwed();
@@ -110,7 +111,8 @@ std::vector<std::pair<int, int>> DailyWheel::recordedAreas() {
 }
 
 WheelDay DailyWheel::today(long long now) {
-    SpinnerRecord::initTable();
+    // A record that could not be made is made again at the next visit; meanwhile the new day is not kept.
+    notActedOn(SpinnerRecord::initTable(), "retried");
     if (!DataController::isAfterOneDayCross12PM(SpinnerRecord::day(), now)) return readBack();
     WheelDay day{.goods = drawPrizes(), .built = true};
     if (build(day, now)) return day;

@@ -40,7 +40,7 @@ int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
 /// Hands a play's prizes over silently, within the play's commit. The play is paid already, so those that do not fit
 /// are owed in the save until they are in the bag or let go, rather than lost: the answer is their row, 0 when none.
-long long grantPlay(const std::string& rewardText) {
+[[nodiscard]] long long grantPlay(const std::string& rewardText) {
     using Kind = MultifunctionControlManager::MultifunctionRewardType;
     bool granted = false;
     MultifunctionControlManager::getInstance()->getRewardAndView(

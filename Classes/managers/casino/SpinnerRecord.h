@@ -37,7 +37,7 @@ public:
     /// Creates the table with its two rows, in a commit of their own or the caller's; false when it exists already,
     /// which then gains the owed prize's column if an older game made it without one, or when the save did not keep
     /// it.
-    static bool initTable();
+    [[nodiscard]] static bool initTable();
     [[nodiscard]] static bool dropTable();
     /// Whether the wheel has made its table.
     static bool exists();
@@ -70,7 +70,7 @@ public:
 
     // Its steps of the save cycle: a new game makes the record, and a reset of the game drops it, within the
     // transaction of each, whose commit answers for it.
-    void createTables() override { initTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
 
 private:

@@ -82,25 +82,25 @@ struct WrittenBag {
         known = true;
     }
 
-    static bool run(const std::string& text, std::span<const sql::Value> values) {
+    [[nodiscard]] static bool run(const std::string& text, std::span<const sql::Value> values) {
         return DBUtil::excBound(text, values);
     }
-    static bool runOn(const std::string& text, int haveId) {
+    [[nodiscard]] static bool runOn(const std::string& text, int haveId) {
         const sql::Value serial{std::int64_t{haveId}};
         return run(text, std::span(&serial, 1));
     }
     const BoundTexts& ownTexts(bool equipment) const { return texts[equipment ? kPieces : kStacks]; }
 
-    bool insert(bool equipment, const GoodsRows& rows) const {
+    [[nodiscard]] bool insert(bool equipment, const GoodsRows& rows) const {
         if (!run(ownTexts(equipment).insert, rows.own)) return false;
         return std::ranges::all_of(rows.blocks,
                                    [this](const auto& block) { return run(texts[kBlocks].insert, block); });
     }
-    bool remove(bool equipment, int haveId) const {
+    [[nodiscard]] bool remove(bool equipment, int haveId) const {
         return runOn(ownTexts(equipment).remove, haveId) && (!equipment || runOn(texts[kBlocks].remove, haveId));
     }
     /// Writes what changed of the rows of one goods since they were written as `kept`.
-    bool change(bool equipment, const Goods& kept, const GoodsRows& rows) const {
+    [[nodiscard]] bool change(bool equipment, const Goods& kept, const GoodsRows& rows) const {
         const int haveId = static_cast<int>(std::get<std::int64_t>(rows.own.front()));
         if (!kept.ownRowKnown || kept.rows.own != rows.own) {
             std::vector<sql::Value> bound(rows.own.begin() + 1, rows.own.end());
@@ -115,7 +115,7 @@ struct WrittenBag {
 
     /// Makes the tables hold the rows of `bag`, writing only what changed when they are known, and otherwise all
     /// after `clearAll`. False when a statement failed: the caller is to abandon the transaction around it.
-    bool write(const std::vector<const GoodsData*>& bag, bool runCopy, const sql::Statements& clearAll) {
+    [[nodiscard]] bool write(const std::vector<const GoodsData*>& bag, bool runCopy, const sql::Statements& clearAll) {
         const bool changesOnly = holds(tables);
         known = false;
         if (!changesOnly) goods.clear();
@@ -153,7 +153,7 @@ struct WrittenBag {
     /// Runs statements that change the own row of `one` alone between two commits, as a part of the transaction that
     /// the caller holds. The others stay trusted; that row is written again at the next commit, since it is no longer
     /// the one on record. A transaction rolled back afterwards leaves nothing trusted (`DBUtil::writeEpoch`).
-    bool runForOne(const GoodsData& one, const sql::Statements& statements) {
+    [[nodiscard]] bool runForOne(const GoodsData& one, const sql::Statements& statements) {
         const sql::Access access;
         const bool trusted = holds(tables);
         const bool ran = sql::run(statements);

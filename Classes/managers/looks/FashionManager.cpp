@@ -89,7 +89,7 @@ bool FashionManager::initTable() {
 }
 
 void FashionManager::updateTable() {
-    initTable();
+    notActedOn(initTable(), "loading");
     if (!fashionDatas.empty()) return;
     for (const Table entry : fashionConfig) fashionDatas.push_back(costumeOf(entry));
 }

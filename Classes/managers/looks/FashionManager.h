@@ -6,6 +6,7 @@
 
 #include "data/FashionData.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
@@ -19,7 +20,7 @@ public:
     static FashionManager* getInstance();
     FashionManager();
 
-    bool initTable();
+    [[nodiscard]] bool initTable();
     /// Creates the table and, the first time, the records of the catalogue.
     void updateTable();
     void dropTable();
@@ -68,7 +69,7 @@ public:
     bool rowStored = false;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override {

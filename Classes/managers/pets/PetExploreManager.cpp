@@ -75,7 +75,7 @@ sql::Fields rowFields(const Manager& manager) {
 
 PetManager& pets() { return *PetManager::getInstance(); }
 
-bool rest(Pet* pet) {
+[[nodiscard]] bool rest(Pet* pet) {
     pet->getPetData()->now_act_status = PetState::kResting;
     return pets().savePetToSql(pet);
 }

@@ -118,7 +118,9 @@ bool unlockAdventurePass(int) {
     return true;
 }
 
-bool unlockCostume(int goodsId) { return FashionManager::getInstance()->unlockBuyFahion(std::to_string(goodsId)); }
+[[nodiscard]] bool unlockCostume(int goodsId) {
+    return FashionManager::getInstance()->unlockBuyFahion(std::to_string(goodsId));
+}
 
 /// An item that unlocks something for good. These are used in town, and say so when they have worked. What they
 /// unlock is stored by `keep`, from the item's goods id, read before the piece goes; `show` follows once the save has

@@ -76,7 +76,7 @@ void reportDiamonds(ShopCounter counter, const GoodsData& goods, int count, int 
 }
 
 /// The bag copies the goods with the count that they have.
-bool deliver(ShopCounter counter, GoodsData* goods, int count) {
+[[nodiscard]] bool deliver(ShopCounter counter, GoodsData* goods, int count) {
     const int inStock = std::exchange(goods->have_num, count);
     const bool delivered = inventory().addEquipmenOrItem(shop_trade::modeOf(counter), goods, true);
     goods->setHaveNum(delivered ? inStock - count : inStock);

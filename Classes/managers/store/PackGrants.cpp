@@ -104,8 +104,8 @@ void PackGrants::grantOwed() {
         const owed::Entry given{.source = owed::Source::Pack, .detail = detailOf(packId, pack->packType)};
         if (reward.empty())
             markGiven(given);
-        else
-            owed::owe(owed::Source::Pack, reward, given.detail);
+        else if (owed::owe(owed::Source::Pack, reward, given.detail) == 0)
+            together.abandon();
         // The pack stays owed, to be given at the next chance.
         if (!together.commit() || !marked) return saveCycle::readBackAndTell();
     }

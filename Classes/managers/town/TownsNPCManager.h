@@ -46,10 +46,10 @@ public:
 
     /// Rebuilds all four lists in one commit and tells the buildings; answers whether the save kept them. The loading
     /// type makes no difference.
-    bool settlementNPCTaskData(LOADING_TYPE type);
+    [[nodiscard]] bool settlementNPCTaskData(LOADING_TYPE type);
     /// Accepts a task, or else completes it and unlocks `feature`, in one commit with the NPCs' lists rebuilt. Answers
     /// whether the save kept it; one refused is told.
-    bool npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
+    [[nodiscard]] bool npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
     /// The writes of `npcCompleteSettlement`, for an operation that keeps more in the same commit; for a task
     /// completed, `showUnlock` of what it answers follows once that is kept.
     [[nodiscard]] FeatureUnlock keepSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
@@ -93,7 +93,7 @@ public:
 
     /// Switches the feature on and grants its reward in one commit, and once the save has kept both, shows it. One
     /// that the save refused is told, and leaves the town as the save holds it. Answers whether the save kept it.
-    bool unlockFeatures(UNLOCK_FEATURES feature);
+    [[nodiscard]] bool unlockFeatures(UNLOCK_FEATURES feature);
     /// The writes of `unlockFeatures`, for an operation that keeps more in the same commit; `showUnlock` follows once
     /// that is kept.
     [[nodiscard]] FeatureUnlock keepUnlock(UNLOCK_FEATURES feature);

@@ -151,7 +151,7 @@ sql::Statements dropStatements() {
             sql::dropTable(kConfigTable)};
 }
 
-bool runAllOrNothing(const sql::Statements& batch) {
+[[nodiscard]] bool runAllOrNothing(const sql::Statements& batch) {
     sql::Transaction transaction;
     if (!sql::run(batch)) transaction.abandon();
     return transaction.commit();

@@ -16,7 +16,7 @@ constexpr int kRetiredOccupant = 20000;
 
 bool hasRareColumn(const sql::Rows& tiles) { return !tiles.empty() && tiles.front().contains("rare"); }
 
-bool renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& renumbered) {
+[[nodiscard]] bool renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& renumbered) {
     sql::Statements batch;
     for (const sql::Row& row : tiles) {
         const int occupant = row.getInt("occupyType");
@@ -45,12 +45,13 @@ bool MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, co
 }
 
 /// One release alone numbered the occupants one higher.
-void MapManager::updateDBMapData(const std::string& fromVersion, const std::string& toVersion) {
+bool MapManager::updateDBMapData(const std::string& fromVersion, const std::string& toVersion) {
     if (fromVersion == kRenumberedVersion && toVersion > kRenumberedVersion) {
         const sql::Rows tiles = savedTiles();
-        if (hasRareColumn(tiles))
-            renumberOccupants(tiles, [](int old) { return old == 1 ? kRetiredOccupant : old - 1; });
-    } else if (fromVersion < kRenumberedVersion && toVersion == kRenumberedVersion) {
-        renumberOccupants(savedTiles(), [](int old) { return old + 1; });
+        return !hasRareColumn(tiles) ||
+               renumberOccupants(tiles, [](int old) { return old == 1 ? kRetiredOccupant : old - 1; });
     }
+    if (fromVersion < kRenumberedVersion && toVersion == kRenumberedVersion)
+        return renumberOccupants(savedTiles(), [](int old) { return old + 1; });
+    return true;
 }

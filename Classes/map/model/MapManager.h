@@ -339,7 +339,8 @@ public:
     void generateMapFromDB();
     bool loadMapFromDB();
     void updateDBMapData();
-    void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);  ///< The game never calls it.
+    [[nodiscard]] bool updateDBMapData(const std::string& fromVersion,
+                                       const std::string& toVersion);  ///< The game never calls it.
     [[nodiscard]] bool updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
 
 private:

@@ -123,7 +123,7 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
     if (answer.succeeded()) {
         if (const auto id = confirmedId(answer.data)) receivedMailIds.push_back(*id);
         if (batchSize == 0) {
-            netServices().creditOwed({askedId});
+            notActedOn(netServices().creditOwed({askedId}), "told");
             netServices().offerOwed();
         } else {
             confirmedRequests.push_back(askedId);
@@ -139,7 +139,7 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
     if (receiveAnswerCount != static_cast<int>(batchSize)) return;
 
     canRequestReward = true;
-    netServices().creditOwed(std::exchange(confirmedRequests, {}));
+    notActedOn(netServices().creditOwed(std::exchange(confirmedRequests, {})), "told");
     receiveMailPrizeByMailID(receivedMailIds);
     engine::events::post(kMailReceiveEndEvent);
     GameController::getInstance()->httpRequestMailData();

@@ -31,7 +31,7 @@ protected:
                                                       {"type", "1"}}));
         }
         Table::provide("achievementAttribute.plist", table);
-        store.initTable();
+        EXPECT_TRUE(store.initTable());
         store.updateData(false);
         store.doAchieveFunc(100000, 4);
         store.doAchieveFunc(99999, 1);

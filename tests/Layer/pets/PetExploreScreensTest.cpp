@@ -194,7 +194,7 @@ TEST_F(PetExploreScreens, TwoTickedPetsHoldTheOthersBackAndGoOutForTheShortenedT
     ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
     driver.wait(0.2f);
 
-    AchievementManager::getInstance()->initTable();
+    ASSERT_TRUE(AchievementManager::getInstance()->initTable());
     AchievementManager::getInstance()->updateData(false);
     const auto rabbitScouting = [] {
         const auto& entries = AchievementManager::getInstance()->getAllAchieveEntity(false);

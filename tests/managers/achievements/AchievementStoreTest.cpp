@@ -31,11 +31,11 @@ TEST_F(AchievementTest, SeedingWritesEachRowOnceInBothTablesAndKeepsItsGoal) {
     EXPECT_EQ(stored(kFirstKills), "0 0");
     EXPECT_EQ(stored(kFirstKills, true), "0 0");
     achievements.doAchieveKillMonster();
-    achievements.initTable();
+    EXPECT_TRUE(achievements.initTable());
     EXPECT_EQ(stored(kFirstKills), "1 0") << "a second seeding changes nothing";
 
     Table::provide("achievementAttribute.plist", configuration({{kFirstKills, 99}, {210001, 1}}));
-    achievements.updateTable();
+    EXPECT_TRUE(achievements.updateTable());
     EXPECT_EQ(stored(210001), "0 0");
     EXPECT_EQ(stored(210001, true), "0 0");
     achievements.updateData(false);
@@ -309,10 +309,10 @@ TEST_F(AchievementTest, ACommitFindsARowByItsIdInBothTablesOfANewSaveAnOlderOneA
     ASSERT_TRUE(
         sql::run(sql::Statements{"drop index table_Achievement_by_id", "drop index table_Achievement_temp_by_id"}));
     ASSERT_THAT(searchedById("table_Achievement"), testing::Not(testing::HasSubstr("INDEX")));
-    achievements.updateTable();
+    EXPECT_TRUE(achievements.updateTable());
     expectSearchedById("an older save");
 
     ASSERT_TRUE(achievements.dropTable());
-    achievements.initTable();
+    EXPECT_TRUE(achievements.initTable());
     expectSearchedById("a reset");
 }

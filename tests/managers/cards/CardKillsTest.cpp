@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
@@ -32,7 +33,9 @@ TEST_F(CardsTest, AKillAtAnyWriteOfADiamondRefineLeavesTheDiamondsSpentExactlyWh
     ASSERT_TRUE(cards().commitDataToDB()) << "a row to refine, as a game whose cards have changed once has";
     const Saved before = Saved::now();
     const int kills = killAtEveryWrite(
-        [] { MonsterCardManager::getInstance()->addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special); },
+        [] {
+            notActedOn(MonsterCardManager::getInstance()->addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special), "judged");
+        },
         [before] {
             const Saved after = Saved::now();
             const bool refined = after.specialRefines == before.specialRefines + 1;
@@ -53,7 +56,7 @@ TEST_F(CardsTest, AKillAtAnyWriteOfACastingOrAHurryLeavesThePriceTakenExactlyWhe
     int kills = killAtEveryWrite(
         [] {
             MonsterCardManager& cards = *MonsterCardManager::getInstance();
-            cards.intoTheCardSlotUpgrade(cards.getCastingData(1).get());
+            notActedOn(cards.intoTheCardSlotUpgrade(cards.getCastingData(1).get()), "judged");
         },
         [before] {
             const Saved after = Saved::now();
@@ -68,7 +71,7 @@ TEST_F(CardsTest, AKillAtAnyWriteOfACastingOrAHurryLeavesThePriceTakenExactlyWhe
     kills = killAtEveryWrite(
         [] {
             MonsterCardManager& cards = *MonsterCardManager::getInstance();
-            cards.accelerationCastingTime(cards.getCastingData(1).get());
+            notActedOn(cards.accelerationCastingTime(cards.getCastingData(1).get()), "judged");
         },
         [before] {
             const Saved after = Saved::now();

@@ -15,7 +15,7 @@ protected:
         // A spin lights a lamp of the ring, and its stop counts in the tasks.
         EXPECT_TRUE(SignDataManage::getInstance()->initTable());
         EXPECT_TRUE(NewTaskManager::getInstance()->initTable());
-        SpinnerRecord::initTable();
+        EXPECT_TRUE(SpinnerRecord::initTable());
         for (int area = 1; area <= SpinnerRecord::kAreas; ++area)
             EXPECT_TRUE(SpinnerRecord::setArea(area, area, area == REWARD_ZONE4_GOODS ? sample::kPotion : 0));
         EXPECT_TRUE(SpinnerRecord::setCanRotate(true));

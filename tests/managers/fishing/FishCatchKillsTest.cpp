@@ -39,7 +39,7 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGo
 TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchOfAPieceLeavesItsGoldenFindCountedOnceItIsInTheBag) {
     constexpr int kGoldenFinds = 209001;
     FishManager& fishing = tenCaughtToday();
-    AchievementManager::getInstance()->initTable();
+    ASSERT_TRUE(AchievementManager::getInstance()->initTable());
     AchievementManager::getInstance()->updateData(false);
     fishing.awardType = FishManager::kAwardGoods;
     fishing.awardGoods = {sample::kPlainHelm};

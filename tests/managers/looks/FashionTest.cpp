@@ -142,7 +142,7 @@ TEST_F(Fashion, DroppingTheTableForgetsEverything) {
     w.dropTable();
     EXPECT_TRUE(w.fashionDatas.empty());
     EXPECT_EQ(w.fashionIds, "");
-    w.initTable();
+    EXPECT_TRUE(w.initTable());
     EXPECT_EQ(w.fashionIds, "") << "the row went with the table";
 }
 

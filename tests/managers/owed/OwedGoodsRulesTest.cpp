@@ -123,7 +123,7 @@ TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
 
 TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWait) {
     saveCycle::createTables();
-    owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2");
+    ASSERT_TRUE(owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2"));
     game().currentScene = GameScene::Dungeon;
     EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
     takeAllOwed();
@@ -185,7 +185,7 @@ TEST_F(OwedGoodsRules, GoodsWhoseHandOverTheSaveRefusesAreNeitherShownNorHeldAnd
         std::vector<std::string> told;
     } refusedPlayer;
     const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
-    owed::owe(Source::Mail, fmt::format("93002,50;{},3", sample::kPotion));
+    ASSERT_TRUE(owed::owe(Source::Mail, fmt::format("93002,50;{},3", sample::kPotion)));
     {
         const RefusedWrites full;
         goods().offerOwed();
@@ -213,7 +213,7 @@ TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {
         "create table table_mail_kept_rewards(rewards text default '')",
         fmt::format("insert into table_mail_kept_rewards values ('93002,20|{},1')", sample::kMap),
     }));
-    SpinnerRecord::initTable();
+    EXPECT_TRUE(SpinnerRecord::initTable());
     EXPECT_TRUE(sql::run("update table_spinner set _spinner_owed = case _spinner_category when 1 then 7 else 3 end"));
     const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
 

@@ -44,7 +44,7 @@ protected:
     }
     static void collectRabbitScout() {
         AchievementManager& achievements = *AchievementManager::getInstance();
-        achievements.initTable();
+        EXPECT_TRUE(achievements.initTable());
         achievements.updateData(false);
         achievements.doAchieveFunc(kRabbitScout, 1);
         EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
@@ -70,7 +70,7 @@ TEST_F(PetSkins, ASkinIsOfferedByItsTokenOrForTheCollectedAchievement) {
     EXPECT_EQ(offer(kTigerStripes), std::pair(Way::ByItemOrAchievement, true));
 
     AchievementManager& achievements = *AchievementManager::getInstance();
-    achievements.initTable();
+    ASSERT_TRUE(achievements.initTable());
     achievements.updateData(false);
     achievements.doAchieveFunc(kRabbitScout, 1);
     ASSERT_TRUE(inventory().useItem(inventory().getItem(kNormal, kTigerStripesToken, false), 1));

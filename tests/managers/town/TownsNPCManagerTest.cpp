@@ -26,7 +26,7 @@ protected:
     static TownsNPCManager& npcs() { return *TownsNPCManager::getInstance(); }
 
     static int settled(TOWNS_NPC_TYPE npc) {
-        npcs().settlementNPCTaskData(LOADING_TYPE::KeepRun);
+        EXPECT_TRUE(npcs().settlementNPCTaskData(LOADING_TYPE::KeepRun));
         return npcs().getNPCLocalTaskId(npc);
     }
 
@@ -77,7 +77,7 @@ TEST_F(NpcTasks, AnNpcHoldsTheEventThatSuitsTheTasksChain) {
 TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
     reachFloor(1, 2);
     ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
-    npcs().npcCompleteSettlement("1002", true, UNLOCK_FEATURES::None);
+    EXPECT_TRUE(npcs().npcCompleteSettlement("1002", true, UNLOCK_FEATURES::None));
     EXPECT_EQ(DataController::getSartosTaskID(), "2810001_2800001");
 
     ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(1));
@@ -85,7 +85,7 @@ TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
     EXPECT_EQ(DataController::getSartosTaskID(), "2800012_2810001_2800001");
 
     ASSERT_TRUE(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
-    npcs().npcCompleteSettlement("1002", false, UNLOCK_FEATURES::None);
+    EXPECT_TRUE(npcs().npcCompleteSettlement("1002", false, UNLOCK_FEATURES::None));
     EXPECT_EQ(DataController::getSartosTaskID(), "2800001");
     EXPECT_TRUE(npcs().getNPCTaskIds().empty());
 }
@@ -111,8 +111,8 @@ TEST_F(NpcTasks, ABuildingHasOneEntryWhichOnlyAHandInReplaces) {
 TEST_F(NpcTasks, TheDailyDungeonPaysOnceAndTheExpeditionsEveryTime) {
     const int entries = GameController::getEndlessScore();
     for (int time = 0; time < 2; ++time) {
-        npcs().unlockFeatures(UNLOCK_FEATURES::DailyDungeon);
-        npcs().unlockFeatures(UNLOCK_FEATURES::PetExpedition);
+        EXPECT_TRUE(npcs().unlockFeatures(UNLOCK_FEATURES::DailyDungeon));
+        EXPECT_TRUE(npcs().unlockFeatures(UNLOCK_FEATURES::PetExpedition));
     }
     EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
     EXPECT_TRUE(DataController::getPetExploreSwitch());
@@ -154,8 +154,8 @@ TEST_F(NpcTasks, AHandedInTaskLeavesTheListWithItsFeatureAndItsRewardOrNotAtAll)
 }
 
 TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
-    npcs().unlockFeatures(UNLOCK_FEATURES::Home);
-    npcs().unlockFeatures(UNLOCK_FEATURES::MonsterCards);
+    EXPECT_TRUE(npcs().unlockFeatures(UNLOCK_FEATURES::Home));
+    EXPECT_TRUE(npcs().unlockFeatures(UNLOCK_FEATURES::MonsterCards));
     driver.wait(2.8f);
     EXPECT_TRUE(driver.sees(localText(514030)));
     EXPECT_FALSE(driver.sees(localText(560032)));
@@ -164,7 +164,7 @@ TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
     EXPECT_TRUE(driver.sees(localText(560032)));
 
     driver.show(Node::create());
-    npcs().unlockFeatures(UNLOCK_FEATURES::Home);
+    EXPECT_TRUE(npcs().unlockFeatures(UNLOCK_FEATURES::Home));
     EXPECT_TRUE(driver.until(localText(514030), 1));
 }
 

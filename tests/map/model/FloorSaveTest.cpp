@@ -207,9 +207,9 @@ TEST_F(FloorSave, OldTablesAreUpgraded) {
     EXPECT_TRUE(map().updateTolmFishingDBMapData("2.0.7", "2.1.0"));
     EXPECT_THAT(savedColumn("tile_data", "fishingNumber"), Each(0));
 
-    map().updateDBMapData("1.0.2", "1.0.3");
+    EXPECT_TRUE(map().updateDBMapData("1.0.2", "1.0.3"));
     EXPECT_THAT(savedColumn("tile_data", "occupyType"), ElementsAre(0, 20000, 6));
-    map().updateDBMapData("1.0.1", "1.0.2");
+    EXPECT_TRUE(map().updateDBMapData("1.0.1", "1.0.2"));
     EXPECT_THAT(savedColumn("tile_data", "occupyType"), ElementsAre(0, 20001, 7));
 }
 

@@ -152,7 +152,7 @@ TEST_F(Mail, AConfirmedRewardStaysInTheSaveUntilThePlayerHasAnsweredIt) {
     while (TipsLayer* shown = box()) shown->okCallback();
 
     // As a process that ended before the grant leaves it.
-    owed::owe(owed::Source::Mail, "93002,20");
+    ASSERT_TRUE(owed::owe(owed::Source::Mail, "93002,20"));
     const int before = diamonds();
     mails.grantKeptRewards();
     EXPECT_EQ(diamonds(), before + 20);

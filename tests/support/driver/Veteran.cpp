@@ -180,7 +180,7 @@ void giveCompanions() {
     const CardList owned = cards.getHaveCardDatas();
     if (!owned.empty()) cards.intoTheCardSlot(1, owned.front().get());
     if (owned.size() > 1) cards.mosaicCardForSlot(owned.back().get(), 1, 1);
-    cards.addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary);
+    notActedOn(cards.addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), "transaction");
 }
 
 /// A house of a few levels with furniture raised and changed in looks, and a set on each rack.
