@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -96,7 +97,7 @@ bool isGathered(Place place) { return gatheringScopes > 0 && (place == Place::St
 }
 
 /// Answers whether every row held.
-bool flushAll() {
+[[nodiscard]] bool flushAll() {
     bool stored = true;
     for (auto& [place, row] : gathered) stored = flush(place, row) && stored;
     return stored;
@@ -104,7 +105,8 @@ bool flushAll() {
 
 void read(const char* column, Place place, const std::string& file, DBUtil::RowReader reader, void* target) {
     if (!column) return;
-    flushAll();
+    // What waits is written before it is read, within the transaction that gathers it, which answers for it.
+    notActedOn(flushAll(), "transaction");
     std::string query = fmt::format("select {} from {}", column, tableOf(place));
     if (const std::string condition = conditionOf(place); !condition.empty()) query += " where " + condition;
     const sql::Access access(file);
@@ -153,7 +155,7 @@ GatheredWrites::GatheredWrites() { ++gatheringScopes; }
 
 // A row that fails here costs the transaction around the scope its commit, which answers for it.
 GatheredWrites::~GatheredWrites() {
-    if (--gatheringScopes == 0) flushAll();
+    if (--gatheringScopes == 0) notActedOn(flushAll(), "transaction");
 }
 
 int clampedSum(int balance, int amount) { return std::max(0, whole::sum(balance, amount)); }

@@ -112,7 +112,7 @@ std::string tableOf(Target target) { return tableFor(target).name(); }
 
 /// Adds to an existing table the declared columns that it lacks, each filled with its seed. False when one could not
 /// be added.
-bool addMissing(Target target) { return tableFor(target).addMissingColumns(); }
+[[nodiscard]] bool addMissing(Target target) { return tableFor(target).addMissingColumns(); }
 
 [[nodiscard]] bool insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;

@@ -33,7 +33,7 @@ public:
 
     /// Reloads the configuration and clears the state.
     void initData();
-    bool initTable();
+    [[nodiscard]] bool initTable();
     std::string makeInitSql(TOLM_MODE mode) const;    ///< The game never calls it.
     std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
@@ -43,7 +43,7 @@ public:
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
     /// Creates the table when missing and rebuilds both tracks from the configuration.
-    bool updateTable();
+    [[nodiscard]] bool updateTable();
     /// Writes the row, reads it back, marks the levels taken and draws up the tasks.
     void updateAdventureData();
     /// Starts a new season when the current one is over, or when forced; then the daily check.
@@ -94,12 +94,12 @@ public:
     std::string taskResetTime;
 
     // Its steps of the save cycle
-    void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void createTables() override { notActedOn(initTable(), "transaction"); }
+    void upgradeTables() override { notActedOn(updateTable(), "transaction"); }
     // Within the reset's transaction, whose commit answers for it.
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE mode) override {
-        updateTable();
+        notActedOn(updateTable(), "loading");
         readSqlData(mode);
     }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }

@@ -144,7 +144,7 @@ void AdventureLicenseManager::caseKeyToAttr(const std::string& key, const std::s
 }
 
 bool AdventureLicenseManager::updateTable() {
-    initTable();
+    const bool made = initTable();
     ordinaryLicenseDatas.clear();
     advancedLicenseDatas.clear();
     licenseTaskDatas.clear();
@@ -156,7 +156,7 @@ bool AdventureLicenseManager::updateTable() {
         if (auto record = levelRecord(level, exp, entry["ordinaryReward"])) ordinaryLicenseDatas.push_back(*record);
         if (auto record = levelRecord(level, exp, entry["advancedRewards"])) advancedLicenseDatas.push_back(*record);
     }
-    return true;
+    return made;
 }
 
 void AdventureLicenseManager::updateAdventureData() {
@@ -221,7 +221,7 @@ bool AdventureLicenseManager::resetAdventureData(long long now) {
     initData();
     if (!dropTable()) return false;
     AdventureLicenseManager* fresh = getInstance();
-    fresh->updateTable();
+    if (!fresh->updateTable()) return false;
     fresh->resetTime = std::to_string(now + fresh->battlePassDuration * kSecondsADay);
     fresh->taskResetTime = std::to_string(now);
     return fresh->commitDataToDB();

@@ -31,18 +31,18 @@ struct StoredList {
 
     Ids get() const { return splitIds(read()); }
     /// Answers whether the save kept it.
-    bool set(const Ids& ids) const { return write(joinIds(ids)); }
+    [[nodiscard]] bool set(const Ids& ids) const { return write(joinIds(ids)); }
 
     bool contains(const std::string& id) const { return std::ranges::count(get(), id) > 0; }
 
-    bool add(const std::string& id, bool toFront = false) const {
+    [[nodiscard]] bool add(const std::string& id, bool toFront = false) const {
         Ids ids = get();
         if (std::ranges::count(ids, id) > 0) return true;
         ids.insert(toFront ? ids.begin() : ids.end(), id);
         return set(ids);
     }
 
-    bool remove(const std::string& id) const {
+    [[nodiscard]] bool remove(const std::string& id) const {
         Ids ids = get();
         return std::erase(ids, id) == 0 || set(ids);
     }
@@ -191,8 +191,8 @@ bool TownsNPCManager::taskCompleteSettlement() {
 
 // The accepted tasks
 
-void TownsNPCManager::addNPCTask(const std::string& taskId) { kAcceptedTasks.add(taskId); }
-void TownsNPCManager::completeNPCTask(const std::string& taskId) { kAcceptedTasks.remove(taskId); }
+bool TownsNPCManager::addNPCTask(const std::string& taskId) { return kAcceptedTasks.add(taskId); }
+bool TownsNPCManager::completeNPCTask(const std::string& taskId) { return kAcceptedTasks.remove(taskId); }
 Ids TownsNPCManager::getNPCTaskIds() const { return kAcceptedTasks.get(); }
 
 // The slain bosses

@@ -54,15 +54,15 @@ public:
     /// completed, `showUnlock` of what it answers follows once that is kept.
     [[nodiscard]] FeatureUnlock keepSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
     /// These answer whether the save kept the lists.
-    bool updateNPCEventID(TOWNS_NPC_TYPE npc);
-    bool updateAllNPCEventID();
+    [[nodiscard]] bool updateNPCEventID(TOWNS_NPC_TYPE npc);
+    [[nodiscard]] bool updateAllNPCEventID();
     /// Puts the closing event of every accepted task whose goal is met in front of its NPC's list.
-    bool taskCompleteSettlement();
+    [[nodiscard]] bool taskCompleteSettlement();
 
     // The accepted tasks (TownsNPCManager.cpp)
 
-    void addNPCTask(const std::string& taskId);
-    void completeNPCTask(const std::string& taskId);
+    [[nodiscard]] bool addNPCTask(const std::string& taskId);
+    [[nodiscard]] bool completeNPCTask(const std::string& taskId);
     std::vector<std::string> getNPCTaskIds() const;
     /// Counts a slain boss toward the tasks. Out of a run it is kept at once, and answers whether the save kept it; in
     /// a run it waits, like the rest of the run, for the run's next commit or its give-up.
@@ -74,9 +74,9 @@ public:
 
     // An NPC's events (TownsNPCManager.cpp)
 
-    bool addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
+    [[nodiscard]] bool addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
     /// Answers whether the save kept the list.
-    bool removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
+    [[nodiscard]] bool removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
     /// 0 when the NPC holds none.
     int getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const;
     /// The mark for an event that offers or closes a task; empty for any other.

@@ -105,7 +105,7 @@ bool knowsCells(const WrittenFloor& written, const std::vector<TileData*>& tiles
 
 /// Writes the floor's cells: only those whose saved fields changed when the table is known, else every one, compared
 /// row by row.
-bool writeCells(WrittenFloor& written, const std::vector<TileData*>& tiles) {
+[[nodiscard]] bool writeCells(WrittenFloor& written, const std::vector<TileData*>& tiles) {
     if (knowsCells(written, tiles)) {
         for (std::size_t at = 0; at < tiles.size(); ++at) {
             if (tiles[at]->savedFields() == written.cells[at]) continue;
@@ -125,7 +125,7 @@ bool writeCells(WrittenFloor& written, const std::vector<TileData*>& tiles) {
 }
 
 /// Writes the fog circles, unless they and their table are as the last write of them left them.
-bool writeCircles(WrittenFloor& written, const std::map<int, Coords>& circles) {
+[[nodiscard]] bool writeCircles(WrittenFloor& written, const std::map<int, Coords>& circles) {
     if (written.shadows.knows(kShadowTable) && written.circleWrites == DBUtil::writesTo(kShadowTable) &&
         written.circles == circles)
         return true;

@@ -31,8 +31,8 @@ protected:
         EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
         EXPECT_TRUE(EquipmentManager::getInstance()->updateData(kNormal, false));
         DataController::setNetWorkTime(clock::nowSeconds());
-        pass().initTable();
-        pass().updateTable();
+        EXPECT_TRUE(pass().initTable());
+        EXPECT_TRUE(pass().updateTable());
         pass().readSqlData(kNormal);
         pass().updateAdventureData();
         pass().checkResetAdventureData(false);
@@ -141,7 +141,7 @@ TEST_F(PassScreen, ARefreshKeepsTheScrolledTrackAndATabSwitchShowsItsTop) {
         return levels;
     }());
     pass().initData();
-    pass().updateTable();
+    EXPECT_TRUE(pass().updateTable());
     pass().readSqlData(kNormal);
     pass().updateAdventureData();
     open();
@@ -181,7 +181,7 @@ TEST_F(PassScreen, AVideoCountsForItsTaskEvenWhenTheListWasDrawnUpAgainMeanwhile
     Table::provide("battlePassTask.plist",
                    mapOf({{"21", mapOf({{"type", 1}, {"num", 2}, {"battlePassExp", 30}, {"des", "5214001"}})}}));
     pass().initData();
-    pass().updateTable();
+    EXPECT_TRUE(pass().updateTable());
     pass().updateTime(true);
     open();
     ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
@@ -199,7 +199,7 @@ TEST_F(PassScreen, AWatchedVideosClaimButtonTakesThePlaceOfItsWatchButton) {
     Table::provide("battlePassTask.plist",
                    mapOf({{"21", mapOf({{"type", 1}, {"num", 1}, {"battlePassExp", 30}, {"des", "5214001"}})}}));
     pass().initData();
-    pass().updateTable();
+    EXPECT_TRUE(pass().updateTable());
     pass().updateTime(true);
     open();
     ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));

@@ -177,7 +177,7 @@ TEST_F(MissionStrip, ATownPersonsFloorGoalIsJudgedByTheChosenDifficulty) {
     runningScene()->addChild(strip);
     // Amanda's pup waits on floor 15; the best floor at the second difficulty, the highest open, is 5.
     constexpr int kPupTask = 1003, kPupGoalText = 2800103;
-    TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask));
+    EXPECT_TRUE(TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask)));
     ASSERT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 2));
     ASSERT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 5, 2));
     for (const auto [chosen, done] : {std::pair{1, false}, {2, true}}) {

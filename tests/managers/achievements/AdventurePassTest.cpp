@@ -3,11 +3,13 @@
 #include "engine/core/Table.h"
 #include "engine/scene/Node.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/managers/achievements/PassConfiguration.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
 #include "tests/support/WriteKills.h"
 
@@ -33,8 +35,8 @@ protected:
 
     void loadAsInTown() {
         AdventureLicenseManager& loaded = pass();
-        loaded.initTable();
-        loaded.updateTable();
+        EXPECT_TRUE(loaded.initTable());
+        EXPECT_TRUE(loaded.updateTable());
         loaded.readSqlData(kNormal);
         loaded.updateAdventureData();
         loaded.checkResetAdventureData(false);
@@ -52,6 +54,17 @@ protected:
     EquipmentManager& inventory = *EquipmentManager::getInstance();
     std::vector<std::string> calls;
 };
+
+TEST_F(AdventurePass, AnUpdateWhoseTableTheSaveCannotMakeAnswersSo) {
+    ASSERT_TRUE(sql::run("drop table table_adventure_license"));
+    {
+        const RefusedWrites refused;
+        EXPECT_FALSE(pass().updateTable());
+    }
+    EXPECT_FALSE(DataController::tableIsExist("table_adventure_license"));
+    EXPECT_TRUE(pass().updateTable());
+    EXPECT_TRUE(DataController::tableIsExist("table_adventure_license"));
+}
 
 TEST_F(AdventurePass, ThePassIsOfferedAfterThirtyFloors) {
     const std::pair<int, bool> cases[] = {{0, false}, {30, false}, {31, true}, {300, true}};
@@ -189,7 +202,7 @@ TEST_F(AdventurePass, TheSummedTextListsGoodsInTheOrderOfTheirIdsAsText) {
     Table::provide("battlePass.plist", mapOf({{"1", level(100, "9001;1", listOf({"9001;2", "10001;1"}))},
                                               {"2", level(200, "9001;1", listOf({"10001;4"}))}}));
     pass().initData();
-    pass().updateTable();
+    EXPECT_TRUE(pass().updateTable());
     EXPECT_EQ(pass().getUnlockRewardString(), "10001;5,9001;2");
 }
 

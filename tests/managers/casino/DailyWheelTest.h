@@ -39,8 +39,8 @@ protected:
             mapOf({{kSpinsTask, mapOf({{"type", 5}, {"num", 9}, {"battlePassExp", 10}, {"des", "5214001"}})}}));
         DataController::setNetWorkTime(1714996800);
         pass().initData();
-        pass().initTable();
-        pass().updateTable();
+        EXPECT_TRUE(pass().initTable());
+        EXPECT_TRUE(pass().updateTable());
         pass().readSqlData(TOLM_MODE_NORMAL);
         pass().updateAdventureData();
         pass().checkResetAdventureData(false);

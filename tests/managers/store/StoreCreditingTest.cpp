@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(EquipmentManager::getInstance()->initTable());
         EXPECT_TRUE(EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false));
         EXPECT_TRUE(ExploreSupplyManager::getInstance()->initTable());
-        AdventureLicenseManager::getInstance()->initTable();
+        EXPECT_TRUE(AdventureLicenseManager::getInstance()->initTable());
         sole::makeAnew<IapShopDataManage>();
         for (const char* name : {"IAP_SENT_REWARD", "IAP_WEB_PACKAGE_SENT_REWARD", "EXPLORER_SUPPLY_LAYER_REFRESH",
                                  "IAP_REFRESH_LAYER", "IAP_TIPS_LAYER_CLOSE"}) {

@@ -91,7 +91,7 @@ TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
 }
 
 TEST_F(NpcTasks, ABossCountsEvenIfItsIdLiesInsideAnothers) {
-    npcs().addNPCTask("1010");
+    EXPECT_TRUE(npcs().addNPCTask("1010"));
     EXPECT_TRUE(npcs().addKillBossIds("150012"));
     EXPECT_EQ(settled(Laotaipo), 0);
     EXPECT_TRUE(npcs().addKillBossIds("5001"));
@@ -211,7 +211,7 @@ TEST_F(NpcTasks, AmandasOfferCanWaitAndHerSecondTaskOpensTheExpeditions) {
     EXPECT_TRUE(npcs().getNPCTaskIds().empty());
     doTask(Amanda, "1003", [] { reachFloor(15); });
 
-    npcs().addNPCTask("1009");
+    EXPECT_TRUE(npcs().addNPCTask("1009"));
     reachFloor(30);
     enterTown();
     talk(Amanda, "Thank you");
