@@ -23,6 +23,7 @@
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/goods/BagBox.h"
 #include "Layer/goods/GoodsView.h"
+#include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/moregames/DiscoveryLayer.h"
 #include "Layer/pets/PetExploreOverRewardLayer.h"
@@ -80,6 +81,8 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "managers/tasks/TaskRules.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "managers/tavern/RaceData.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/objects/TreasureItem.h"
 #include "net/web/DiscoveryDataManager.h"
@@ -204,6 +207,8 @@ std::string heldInMemory() {
         held += fmt::format(" {}:{}", mission->id, mission->status);
     held += fmt::format(" shown {}", fmt::join(NotesTaskManager::getInstance()->shownMissionIds, ","));
     held += fmt::format("\nmore games' bonus taken up to {}", GameController::getMoreGameReceiveVersion());
+    held += "\nraces";
+    for (const RaceData* race : MammoxBarManager::getInstance()->raceList) held += fmt::format(" {}", race->id);
     return held;
 }
 
@@ -353,6 +358,8 @@ Refusal usedFromBag(const char* name, std::vector<int> goodsIds) {
 }
 
 constexpr int kBloodSword = 2001, kKeenEdge = 3001;
+/// A race that the tavern sells for diamonds, and the bricks that the house takes as a donation.
+constexpr int kGoblin = 300, kBrick = 90328;
 /// A point of the expedition map and a box that its pets found there; the ice sprite and the rabbit went.
 constexpr int kTrail = 1000, kOakBox = 2001, kIceSprite = 102, kRabbit = 103;
 
@@ -844,6 +851,29 @@ const Refusal kRefusals[] = {
      [](Driver& driver) {
          ASSERT_TRUE(driver.tap("ui_noticeboard_btn_getreward.png")) << driver.tree();
          driver.wait(2);
+     }},
+    {"a race recruited at the tavern for diamonds", [](Driver&) { holdDiamonds(1000); },
+     [](Driver&) {
+         // As the tavern's row recruits it.
+         MammoxBarManager::getInstance()->recruitRace(RaceData::analysisRaceID(kGoblin), {});
+     }},
+    {"bricks donated to the house",
+     [](Driver& driver) {
+         HomeManager::getInstance()->unlockHouse();
+         driver.wait(1.5f);
+         // The house's show of its first level would stand over the screen.
+         while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();
+         gain(kBrick, 40);
+         runningScene()->addChild(HeroHomeOutSideRoomRootLayer::create(OUT_SIDE_CONSTRUCTION, ROMM_FURNITURE_TYPE{}),
+                                  zorder::kScreen);
+         driver.wait(0.5f);
+         ASSERT_TRUE(driver.tap("donate")) << driver.tree();
+         driver.wait(0.5f);
+         ASSERT_TRUE(driver.tap("ui_btn_donate_plus.png")) << driver.tree();
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("give")) << driver.tree();
+         driver.wait(0.5f);
      }},
     {"the bonus of an installed game collected", moreGamesWithABonus,
      [](Driver& driver) {
