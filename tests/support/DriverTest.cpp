@@ -484,7 +484,12 @@ using DrivingTheGame = GameTest;
 TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheHero) {
     driver.launch();
     std::string output;
-    ASSERT_TRUE(playScript(driver, "veteran\nset diamonds 7\nset catches 24", output)) << output;
+    ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
+    {
+        // As the drive program plays them, with no test preparing the save: each change is an operation of its own.
+        const DBUtil::PreparingSave::GamePlays asTheDriveProgram;
+        ASSERT_TRUE(playScript(driver, "set diamonds 7\nset catches 24", output)) << output;
+    }
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 7);
     EXPECT_EQ(FishManager::catchesToday(), 24);
 

@@ -18,6 +18,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "state/WebServices.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Steering.h"
@@ -115,7 +116,12 @@ setups::Failure meet(Driver& driver, bool wide, const std::function<void(Vec2)>&
 
 setups::Failure setups::setDiamonds(int amount) {
     if (amount < 0) return "expected a count of diamonds, 0 or more";
-    if (!GameController::addDiamond(amount - GameController::getDiamond(DataController::DB_NAME)))
+    // A change of its own, as the game's lone changes are: kept whole, or refused and logged.
+    if (!saveCycle::keptOrLogged(
+            [amount] {
+                return GameController::addDiamond(amount - GameController::getDiamond(DataController::DB_NAME));
+            },
+            "the driver's diamonds"))
         return "the save did not keep the diamonds";
     return {};
 }
@@ -142,7 +148,9 @@ setups::Failure setups::setCoupons(Driver& driver, int count) {
 
 setups::Failure setups::setTownCatches(int count) {
     if (count < 0 || count > FishManager::kDailyCatches) return "expected a count of catches, 0 to the day's limit";
-    if (!FishManager::storeCatches(count, DataController::getNetworkTime())) return "the save did not keep the count";
+    if (!saveCycle::keptOrLogged([count] { return FishManager::storeCatches(count, DataController::getNetworkTime()); },
+                                 "the driver's catches"))
+        return "the save did not keep the count";
     return {};
 }
 
