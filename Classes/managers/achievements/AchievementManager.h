@@ -83,7 +83,7 @@ public:
     enum class Collection { Collected, NotWaiting, NotSaved };
     /// Collects the reward of a finished achievement: its coins to the normal mode's gold and its diamonds, with
     /// the collected mark, in one commit. Unless it answers Collected, nothing has changed.
-    Collection collectReward(int achievementId);
+    [[nodiscard]] Collection collectReward(int achievementId);
 
     // Totals (AchievementStore.cpp)
 

@@ -106,17 +106,17 @@ public:
     /// Draws a result on today's wheel as the save holds it and in one commit uses the spin, lights its lamp of the
     /// ring and owes the area's prize (of a goods prize, the very goods kept with the wheel) with the spin's counts.
     /// A spin that the save does not hold is refused.
-    static SpinDraw spin();
+    [[nodiscard]] static SpinDraw spin();
     /// Counts the spins not yet counted and hands over the prize owed, in one commit: diamonds, stones and a spin again
     /// at once, goods when the bag has room for them.
-    static SpinPrize handOver();
+    [[nodiscard]] static SpinPrize handOver();
     /// The player lets the owed goods go; false when the save did not keep that.
     [[nodiscard]] static bool letGo();
     /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
     static SpinPrice spinPrice(int boughtToday, int tickets);
     /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one
     /// commit with the spin and the count of spins bought.
-    static SpinPurchase buySpin();
+    [[nodiscard]] static SpinPurchase buySpin();
     /// The spin that a rewarded video gives: made ready in one commit, the count of bought spins left as it is. False
     /// when the save did not keep it, and the wheel stays as saved.
     [[nodiscard]] static bool grantVideoSpin();

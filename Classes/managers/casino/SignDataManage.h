@@ -57,7 +57,7 @@ public:
     enum class Collection { Collected, NotLit, BagFull, NotSaved };
     /// With every lamp lit, grants the waiting reward, draws the next and puts the lamps out, in one commit. On a full
     /// bag or a commit that fails nothing is granted nor marked.
-    Collection collectReward();
+    [[nodiscard]] Collection collectReward();
 
     // Its steps of the save cycle
     // Within the new game's transaction, whose commit answers for it.

@@ -88,10 +88,10 @@ public:
     static void countPaidRestocksFrom(long long now);
     /// Stocks the town's pond afresh, the day's count back to 0, for its price, both in one commit; a restock made is
     /// then counted among the day's paid ones.
-    static Restock restockTownPond();
+    [[nodiscard]] static Restock restockTownPond();
     /// Stocks a dungeon pond afresh for its price: the diamonds in one commit with the run's save, which keeps the
     /// pond. On NotSaved the pond is as it was.
-    static Restock restockDungeonPond(TileData& pond);
+    [[nodiscard]] static Restock restockDungeonPond(TileData& pond);
     /// A watched video gives the town's pond, or the dungeon pond `dungeonPond`, `kVideoCatches` back; a dungeon pond
     /// keeps at least none caught, and has had its refresh. The town's count is kept in a commit of its own, a dungeon
     /// pond with the run's save; false when the save did not keep it, and nothing is given back.

@@ -204,7 +204,7 @@ private:
     void raiseFurnitureLevel(ROMM_FURNITURE_TYPE type);
     /// Spends the goods and stores what `change` makes of the house in one commit; when the save does not keep it, the
     /// town is read back. When too few goods are held nothing is spent.
-    Delivery spendAndStore(int goodsId, int count, const std::function<void()>& change);
+    [[nodiscard]] Delivery spendAndStore(int goodsId, int count, const std::function<void()>& change);
     void sortRack(RackEntries& entries);
     HomeUnlockDeliverData deliveryOf(const std::string& donateId) const;
 };

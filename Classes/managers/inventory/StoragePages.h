@@ -29,6 +29,6 @@ constexpr int limit(PagedStore store) { return store == PagedStore::Bag ? kBagPa
 PagePrice priceOfNext(PagedStore store, int owned);
 PageOffer offerNext(PagedStore store);
 /// Takes the price and adds the page in one commit, and reports the spending.
-PagePurchase buy(const PageOffer& offer);
+[[nodiscard]] PagePurchase buy(const PageOffer& offer);
 
 }  // namespace storage_pages

@@ -80,7 +80,7 @@ public:
     enum class SkillRaise { Raised, TooFewBooks, NotSaved, NoSkill };
     /// Unlocks or raises one of the pet's skills by a level for `cost` pet books of `mode`. The books, the level and
     /// the pet's record go in one commit; unless it answers Raised, nothing has changed, in memory or in the save.
-    SkillRaise raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode);
+    [[nodiscard]] SkillRaise raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode);
 
     // Skins of "petfashion.plist" (PetSkins.cpp)
 
@@ -96,10 +96,10 @@ public:
     enum class SkinChange { Done, Closed, NotSaved };
     /// Adds the skin to the pet's own, using up an item that unlocks it when the bag holds one. The item, the skin and
     /// the pet's record go in one commit; unless it answers Done, nothing has changed, in memory or in the save.
-    SkinChange unlockSkin(Pet* pet, const std::string& skinId);
+    [[nodiscard]] SkinChange unlockSkin(Pet* pet, const std::string& skinId);
     /// The pet wears its default look or a skin of its own, by the skin's name inside its skeleton; unless it answers
     /// Done, it wears what it wore.
-    SkinChange wearSkin(Pet* pet, const std::string& skinName);
+    [[nodiscard]] SkinChange wearSkin(Pet* pet, const std::string& skinName);
 
     // Attributes
 

@@ -29,7 +29,7 @@ TOLM_MODE modeOf(ShopCounter counter);
 
 /// `count` of the goods at `unitPrice` each, from the counter's stock into the bag, paid in the same commit. The
 /// merchant's goods bought for diamonds are saved with the whole run, since the diamonds are written at once.
-TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice unitPrice);
+[[nodiscard]] TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice unitPrice);
 /// `count` of the goods, or each goods whole, for their gold.
 Sale sell(ShopCounter counter, GoodsData* goods, int count);
 Sale sellWhole(ShopCounter counter, const GoodsList& goods);
@@ -37,6 +37,6 @@ Sale sellWhole(ShopCounter counter, const GoodsList& goods);
 /// When the camp's or the dream's shop last renewed its stock.
 std::int64_t lastRenewal(ShopCounter counter);
 /// A new stock drawn at `now`, paid in the same commit unless it is free.
-TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now);
+[[nodiscard]] TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now);
 
 }  // namespace shop_trade

@@ -55,7 +55,7 @@ public:
     enum class Collection { Collected, NotReached, BagFull, NotSaved };
     /// Grants a reached rung's gold, diamonds and goods and marks it collected, in one commit. On a full bag or a
     /// commit that fails nothing is granted nor marked.
-    Collection collect(LevelRewardData& reward);
+    [[nodiscard]] Collection collect(LevelRewardData& reward);
     void sortDatas();
     [[nodiscard]] bool dropTable();
 

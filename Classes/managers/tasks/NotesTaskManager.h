@@ -87,7 +87,7 @@ public:
     enum class Collection { Collected, NotFinished, BagFull, NotSaved };
     /// Grants a finished mission's gold, diamonds and item, counts it among the achievements' missions and completes
     /// it, drawing the next, all in one commit. On a full bag or a commit that fails nothing is granted nor marked.
-    Collection collectMission(int id);
+    [[nodiscard]] Collection collectMission(int id);
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

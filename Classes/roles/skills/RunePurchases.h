@@ -14,6 +14,6 @@ enum class Outcome { Done, TopLevel, TooLittleScore, NotStored, NotSaved };
 int score();
 /// Unlocks a locked rune, or raises an unlocked one by a level, for its unlock price. The score and the rune are kept
 /// together or not at all: while only one of the game state and the skills writes at once, nothing is bought.
-Outcome buy(RunesData* rune);
+[[nodiscard]] Outcome buy(RunesData* rune);
 
 }  // namespace rune_purchases

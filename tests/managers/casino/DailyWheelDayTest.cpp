@@ -132,7 +132,7 @@ TEST_F(DailyWheelTest, GoldenGoodsOwedToAFullBagStayKeptWithTheWheelThroughANewD
     const GoodsData& golden = *monday.goods.at(REWARD_GOLDEN_GOODS);
     fillBag(sample::kSword);
     willDraw({rollFor(REWARD_GOLDEN_GOODS)});
-    DailyWheel::spin();
+    ASSERT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     ASSERT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
 
     engine::random::setSource({});  // a new day draws two golden prizes that differ

@@ -1,3 +1,4 @@
+#include "foundation/Answers.h"
 #include "managers/casino/SignDataManage.h"
 #include "tests/managers/casino/DailyWheelTest.h"
 #include "tests/support/WriteKills.h"
@@ -9,8 +10,8 @@ TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven
     const int kills = killAtEveryWrite(
         [] {
             willDraw({rollFor(REWARD_DIAMONDS)});
-            DailyWheel::spin();
-            DailyWheel::handOver();
+            notActedOn(DailyWheel::spin(), "judged");
+            notActedOn(DailyWheel::handOver(), "judged");
         },
         [before] {
             const bool used = !SpinnerRecord::canRotate();

@@ -56,19 +56,19 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
 
     EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_STONES)});
-    DailyWheel::spin();
-    DailyWheel::handOver();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
     EXPECT_EQ(GameController::DB_getStrengtheningStone(kNormal, false), startStones + 30);
 
     EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_AGAIN)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_FALSE(SpinnerRecord::canRotate());
-    DailyWheel::handOver();
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
     EXPECT_TRUE(SpinnerRecord::canRotate()) << "the again area gives the spin back";
 
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     const SpinPrize potion = DailyWheel::handOver();
     EXPECT_EQ(potion.outcome, SpinPrize::Granted);
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
@@ -92,7 +92,7 @@ TEST_F(DailyWheelTest, ASpinThatIsNotThereIsRefusedAndLeavesTheWheelAsItWas) {
 TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrTheyAreLetGo) {
     fillBag(kSword);
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     const SpinPrize waiting = DailyWheel::handOver();
     EXPECT_EQ(waiting.outcome, SpinPrize::NeedsRoom);
     ASSERT_TRUE(waiting.goods);
@@ -106,7 +106,7 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     fillBag(kSword);
     EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_TRUE(DailyWheel::letGo());
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     makeRoom(kSword, 1);
@@ -162,17 +162,17 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     loadPassThatCountsSpins();
     ASSERT_EQ(spinsCounted(), 0);
     willDraw({rollFor(REWARD_DIAMONDS)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_EQ(spinsCounted(), 0) << "not while the wheel turns";
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
     EXPECT_EQ(spinsCounted(), 1) << "with the prize";
-    DailyWheel::handOver();
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
     EXPECT_EQ(spinsCounted(), 1) << "once";
 
     fillBag(kSword);
     EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin();
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
     EXPECT_EQ(spinsCounted(), 2) << "with the prize shown, though it waits for room";
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);

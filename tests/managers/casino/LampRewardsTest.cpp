@@ -1,3 +1,4 @@
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/casino/SignDataManage.h"
 #include "state/StoredManager.h"
@@ -40,7 +41,7 @@ TEST_F(LampRewards, AKillAtAnyWriteOfACollectionLeavesTheLampsOutExactlyWhenTheI
     lightAllFor(elixirs);
     const int before = elixirsSaved();
     const int kills =
-        killAtEveryWrite([] { lamps().collectReward(); },
+        killAtEveryWrite([] { notActedOn(lamps().collectReward(), "judged"); },
                          [elixirs, before] {
                              const int lit = lamps().getSignLampNumber();
                              const LampReward waiting = lamps().storedReward();

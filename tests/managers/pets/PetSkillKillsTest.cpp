@@ -1,4 +1,5 @@
 #include "data/PetSkillData.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/WriteKills.h"
@@ -11,7 +12,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfASkillRaisedLeavesTheBooksSpentExactlyWh
     const int kills = killAtEveryWrite(
         [] {
             Pet* pup = pets().getPetByPetID(kPup);
-            pets().raiseSkill(pup, pup->getPetData()->skills.front().get(), 8, kNormal);
+            notActedOn(pets().raiseSkill(pup, pup->getPetData()->skills.front().get(), 8, kNormal), "judged");
         },
         [level] {
             const int books = GameController::DB_getPetBook(kNormal, false);

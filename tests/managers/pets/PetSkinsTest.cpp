@@ -1,6 +1,7 @@
 // Unlocking a pet's skins and wearing them.
 
 #include "data/ModeTable.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/Inventory.h"
@@ -120,7 +121,7 @@ TEST_F(PetSkins, AnUnlockThatTheSaveCannotKeepLeavesTheTokenAndTheSkinsAsTheyWer
 
 TEST_F(PetSkins, AKillAtAnyWriteOfAnUnlockLeavesTheTokenExactlyWhenTheSkinIsNotThere) {
     gain(kPartyHatToken);
-    const int kills = killAtEveryWrite([] { pets().unlockSkin(pup(), kPartyHat); },
+    const int kills = killAtEveryWrite([] { notActedOn(pets().unlockSkin(pup(), kPartyHat), "judged"); },
                                        [] {
                                            const int token = stored(kPartyHatToken);
                                            const std::string skins = storedLooks().first;

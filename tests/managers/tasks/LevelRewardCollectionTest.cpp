@@ -1,4 +1,5 @@
 #include "data/GoodsData.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/data/InventoryTest.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollectedExactlyWhenItsRewardsAreThere) {
     EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion), id = chest->rewardId;
-    const int kills = killAtEveryWrite([] { rewards().collect(*rewards().getData(1)); },
+    const int kills = killAtEveryWrite([] { notActedOn(rewards().collect(*rewards().getData(1)), "judged"); },
                                        [gold, diamonds, potions, id, potion = potion] {
                                            const bool received = receivedSaved(id);
                                            return goldSaved() == gold + (received ? 200 : 0) &&

@@ -1,3 +1,4 @@
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "tests/data/InventoryTest.h"
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(MissionRewards, AKillAtAnyWriteOfACollectionLeavesTheMissionDoneExactlyWhenItsGoldDiamondsAndItemAreThere) {
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = potionsSaved(), id = finished;
-    const int kills = killAtEveryWrite([id] { missions().collectMission(id); },
+    const int kills = killAtEveryWrite([id] { notActedOn(missions().collectMission(id), "judged"); },
                                        [gold, diamonds, potions, id] {
                                            // Done, the mission is idle or drawn again.
                                            const bool done = statusSaved(id) != 1;
