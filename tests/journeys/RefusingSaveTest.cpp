@@ -95,6 +95,7 @@
 #include "state/AccountRecords.h"
 #include "state/GameController.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
+#include "tests/support/InstalledGame.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WholeSave.h"
@@ -417,17 +418,7 @@ void openChest(Driver& driver, const char* chest) {
 /// The list of the more games, whose featured game, of version 3, gives 50 diamonds for its install and is
 /// installed.
 void moreGamesWithABonus(Driver& driver) {
-    bridge::define(CommonUtils::kPlatformClass, "judgeInstall", [](const bridge::Arguments&) { return Value(true); });
-    Value featured = Value::map();
-    featured.set("version", Value("3"));
-    featured.set("value", Value(50));
-    featured.set("picname", Value("pic_moregame_maingame.png"));
-    featured.set("identify", Value("game://"));
-    featured.set("downloadURL", Value("https://example.org/"));
-    Value dictionary = Value::map();
-    dictionary.set("1", featured);
-    DataController::saveMoreGameData(dictionary);
-    DataController::setMoreGameInNetwork(true);
+    offerInstalledGameWithBonus();
     game().isMoreGameOpen = true;
     DiscoveryDataManager::shareDiscoveryDataManager()->readMoreGameData();
     ASSERT_EQ(DiscoveryDataManager::shareDiscoveryDataManager()->calculationMoreGameStatus(),

@@ -1,10 +1,9 @@
 #include "engine/core/Value.h"
-#include "engine/io/Bridge.h"
-#include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "net/web/DiscoveryDataManager.h"
 #include "state/GameController.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/InstalledGame.h"
 #include "tests/support/WriteKills.h"
 
 using namespace engine;
@@ -15,18 +14,7 @@ namespace {
 class InstallBonus : public StateTest {
 protected:
     InstallBonus() {
-        bridge::define(CommonUtils::kPlatformClass, "judgeInstall",
-                       [](const bridge::Arguments&) { return Value(true); });
-        Value featured = Value::map();
-        featured.set("version", Value("3"));
-        featured.set("value", Value(50));
-        featured.set("picname", Value("pic_moregame_maingame.png"));
-        featured.set("identify", Value("game://"));
-        featured.set("downloadURL", Value("https://example.org/"));
-        Value dictionary = Value::map();
-        dictionary.set("1", featured);
-        DataController::saveMoreGameData(dictionary);
-        DataController::setMoreGameInNetwork(true);
+        offerInstalledGameWithBonus();
         games().readMoreGameData();
     }
 
