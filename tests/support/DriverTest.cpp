@@ -445,6 +445,19 @@ TEST_F(Veteran, FindsInTheCampShopWeaponsInProportionToHisOwnAttack) {
     EXPECT_GT(weapons, 0);
 }
 
+// Each difficulty that he opened brought its achievement, as it does for a player who opens it.
+TEST_F(Veteran, HoldsTheAchievementOfEachDifficultyHeOpened) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    ASSERT_EQ(GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL), TOLM_DIFFICULTY_PURGATORY);
+    const auto& entries = AchievementManager::getInstance()->getAllAchieveEntity(false);
+    for (const int opened : {207001, 207002, 207003}) {
+        const auto entry = entries.find(opened);
+        ASSERT_NE(entry, entries.end()) << opened;
+        EXPECT_TRUE(entry->second->isFinished()) << opened;
+    }
+}
+
 /// The benchmarks measure the veteran's save, so it must hold something of every feature that a commit writes.
 TEST_F(Veteran, KeepsPetsOnAnExpeditionCardsAFurnishedHouseTasksAndAchievementsInTheSave) {
     driver.launch();

@@ -37,7 +37,13 @@ void onTapBeyond(Node* owner, Rect beginArea, HitTest inEndArea, std::function<v
 EndlessLoginInformLayer::~EndlessLoginInformLayer() { unloadSheets(kSheets); }
 
 bool EndlessLoginInformLayer::init() {
-    BaseLayer::staysOnBack(this);
+    // The Back key does what a tap beside the front list does: it closes the stage list, or else the screen.
+    BaseLayer::closeOnBack(this, [this] {
+        if (stageList_)
+            discard(stageList_);
+        else
+            close();
+    });
     loadSheets(kSheets);
     playTapSound();
     addChild(dimmer(150));
@@ -61,9 +67,14 @@ void EndlessLoginInformLayer::closeOnTapOutside() {
     onTapBeyond(
         this, beginArea, [endArea](Vec2 point) { return endArea.contains(point); },
         [this] {
-            if (!stageList_)
-                panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
+            if (!stageList_) close();
         });
+}
+
+void EndlessLoginInformLayer::close() {
+    if (closing_) return;
+    closing_ = true;
+    panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
 }
 
 // The cards

@@ -18,7 +18,10 @@ private:
     void addCards();
     void addScoreRow(engine::Node* stone);
     void closeOnTapOutside();
+    /// Shrinks away; a second tap or key while it shrinks does nothing more.
+    void close();
 
     engine::Node* panel_ = nullptr;
     engine::Node* stageList_ = nullptr;
+    bool closing_ = false;
 };

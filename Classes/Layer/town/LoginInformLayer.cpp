@@ -33,7 +33,8 @@ Node* startPicture() {
 LoginInformLayer::~LoginInformLayer() { unloadSheets(kSheets); }
 
 bool LoginInformLayer::init() {
-    BaseLayer::staysOnBack(this);
+    // The Back key does what a tap beside the panel does.
+    BaseLayer::closeOnBack(this, [this] { close(); });
     loadSheets(kSheets);
     loadSheets({"general_ui_symbol.plist"});
     playTapSound();
@@ -53,10 +54,15 @@ bool LoginInformLayer::init() {
     addMaxFloor();
 
     swallowTouches(this)->ended = [this, background](const Touch& touch) {
-        if (!background->containsWorldPoint(touch.location))
-            runAction(act::sequence({act::scaleTo(0.2f, 0), act::removeSelf()}));
+        if (!background->containsWorldPoint(touch.location)) close();
     };
     return true;
+}
+
+void LoginInformLayer::close() {
+    if (closing_) return;
+    closing_ = true;
+    runAction(act::sequence({act::scaleTo(0.2f, 0), act::removeSelf()}));
 }
 
 void LoginInformLayer::addText() {

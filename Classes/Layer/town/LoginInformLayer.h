@@ -16,6 +16,9 @@ private:
     void addText();
     void addMode();
     void addMaxFloor();
+    /// Shrinks away; a second tap or key while it shrinks does nothing more.
+    void close();
 
     TOLM_DIFFICULTY difficulty_ = TOLM_DIFFICULTY_NORMAL;
+    bool closing_ = false;
 };

@@ -12,6 +12,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/home/RecordLayer.h"
+#include "Layer/town/EndlessCell.h"
 #include "Layer/town/EndlessLoginInformLayer.h"
 #include "Layer/town/LoginInformLayer.h"
 #include "Layer/warehouse/WareHouseLayer.h"
@@ -233,14 +234,23 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the explorers' supplies", [&] { screens().openExplorerSupply({}); }, {}, {"ExplorerSupplyLayer"}},
         {"the gift-code screen", [&] { screens().openGiftCode(zorder::kScreen); }, {"RedeemManageLayer"}, {}},
         {"the first purchase's gift", [&] { open(ScreenKind::FirstPurchaseGift); }, {"NewFirstPayLayer"}, {}},
+        // These close by a tap beside them, and Back does the same.
         {"the dream gate's entry",
          [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
-         {"LoginInformLayer"},
-         {}},
+         {},
+         {"LoginInformLayer"}},
         {"the daily dungeon's entry",
          [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
-         {"EndlessLoginInformLayer"},
-         {}},
+         {},
+         {"EndlessLoginInformLayer"}},
+        {"the daily dungeon's stage list",
+         [&] {
+             auto* entry = EndlessLoginInformLayer::create();
+             town().addChild(entry, zorder::kScreen);
+             entry->showSelectStageNode(ENDLESS_CELL_TYPE::Normal);
+         },
+         {"EndlessLoginInformLayer", "ui_daily_wood.png"},
+         {"ui_stageselect_bg_01.png"}},
         {"the pass's unlock preview",
          [&] {
              open(ScreenKind::PassLevels);

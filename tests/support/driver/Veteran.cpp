@@ -218,6 +218,7 @@ bool advanceTasks() {
     achievements.doAchieveEnterTolm();
     achievements.doAchieveUnlockDiffculty2();
     achievements.doAchieveUnlockDiffculty3();
+    achievements.doAchieveUnlockDiffculty4();
     achievements.doAchieveCollectCoins(2'000'000);
     for (int round = 0; round < kDeepestFloor; ++round) {
         achievements.doAchieveEnterNextFloor();
