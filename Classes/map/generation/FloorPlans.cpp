@@ -207,14 +207,12 @@ std::vector<MapElementMaker> planElements(const Table& elementsOfDifficulty, int
         }
     }
 
-    const auto hasEmptyRoom = [&plans](int floor) {
-        return std::ranges::any_of(plans, [floor](const MapElementMaker& plan) {
-            return plan.name == "backRoom" && holds(plan.levels, floor);
-        });
-    };
+    std::vector<int> takenLevels;  // the floors whose secret room is already planned empty
+    for (const MapElementMaker& plan : plans)
+        if (plan.name == "backRoom") takenLevels.insert(takenLevels.end(), plan.levels.begin(), plan.levels.end());
     MapElementMaker eventRooms{"backRoom", {}, difficulty};
     for (const MapEventMaker& plan : events)
-        if (plan.mode == TOLM_MODE_NORMAL && plan.inBackRoom && !hasEmptyRoom(plan.floor))
+        if (plan.mode == TOLM_MODE_NORMAL && plan.inBackRoom && !holds(takenLevels, plan.floor))
             eventRooms.levels.push_back(plan.floor);
     eventRooms.eventRoomFlags.assign(eventRooms.levels.size(), true);
     plans.push_back(std::move(eventRooms));

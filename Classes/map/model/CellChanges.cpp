@@ -99,11 +99,11 @@ void MapManager::cleanEventObject(Vec2 coord, bool) {
     if (TileData* tile = getTileDataAtCoord(coord)) tile->occupyType = OccupyType::None;
 }
 
-void MapManager::cleanTriggerObject(Vec2 coord, TriggerObjectType type, bool) {
+void MapManager::cleanTriggerObject(Vec2 coord, TriggerObjectType trapType, bool) {
     TileData* tile = getTileDataAtCoord(coord);
     if (!tile) return;
     auto& traps = tile->triggerObjectDatas;
-    const auto found = std::ranges::find_if(traps, [type](const auto& trap) { return trap->type == type; });
+    const auto found = std::ranges::find_if(traps, [trapType](const auto& trap) { return trap->type == trapType; });
     if (found == traps.end()) return;
     eraseFirst(tile->triggerObjectID, (*found)->id);
     traps.erase(found);

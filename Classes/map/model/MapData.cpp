@@ -79,7 +79,8 @@ void MapData::forgetUse() {
 
 TileData* MapData::replace(TileData tile) {
     TileData* old = tileAt(tile.x, tile.y);
-    TileData* fresh = runtimeTileDatas.emplace_back(std::make_unique<TileData>(std::move(tile))).get();
+    auto& owner = tile.occupyType == OccupyType::EventMonster ? runtimeEventMonsterTileDatas : runtimeTileDatas;
+    TileData* fresh = owner.emplace_back(std::make_unique<TileData>(std::move(tile))).get();
     fresh->miniTerrainIDs = {miniTerrainBits.get(fresh->x, fresh->y)};
     std::ranges::replace(tileDatas, old, fresh);
     std::ranges::replace(backRoomTileDatas, old, fresh);

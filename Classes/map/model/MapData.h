@@ -97,5 +97,7 @@ private:
     std::vector<TileData> cells_;
     /// Whether a cell's place is listed in usedTileDatas.
     CellGrid<bool> usedCells_;
+    /// The records that took a cell's place during play; an event monster's are kept apart.
     std::vector<std::unique_ptr<TileData>> runtimeTileDatas;
+    std::vector<std::unique_ptr<TileData>> runtimeEventMonsterTileDatas;
 };

@@ -263,7 +263,7 @@ public:
     void triggerTile(engine::Vec2 coord, bool notify);
     void cleanOccupyOfTile(engine::Vec2 coord, bool notify);
     void cleanEventObject(engine::Vec2 coord, bool notify);
-    void cleanTriggerObject(engine::Vec2 coord, TriggerObjectType type, bool notify);
+    void cleanTriggerObject(engine::Vec2 coord, TriggerObjectType trapType, bool notify);
     /// Breaks a wall or a light beside open floor.
     bool destroyBlockedOfTile(engine::Vec2 coord);
 
