@@ -1,5 +1,6 @@
 #include "desktop/StandInPurchases.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -94,10 +95,21 @@ std::optional<Order> pay(int productType) {
     return order;
 }
 
+/// Whether an order of the product is paid and not yet finished.
+bool waits(int productType) {
+    return std::ranges::any_of(unfinishedIds(), [productType](const std::string& id) {
+        const std::optional<Order> order = readOrder(id);
+        return order && order->productType == productType;
+    });
+}
+
 void purchase(int productType) {
     const std::string outcome = bridge::getSetting("purchaseOutcome", "succeed");
     if (outcome == "cancel") return purchases::purchaseOutcome(purchases::Cancelled);
     if (outcome != "succeed") return purchases::purchaseOutcome(purchases::Refused, purchases::Declined);
+    // As a store does, a product whose last order waits unfinished is not sold again until the game has finished it:
+    // a second payment would buy the same thing twice.
+    if (waits(productType)) return purchases::purchaseOutcome(purchases::Refused, purchases::Unfinished);
     const std::optional<Order> order = pay(productType);
     if (!order) return purchases::purchaseOutcome(purchases::Refused, purchases::Failed);
     deliver(*order);

@@ -15,8 +15,9 @@ inline constexpr char kPlatformClass[] = "com/orvane/game/util/PurchaseUtil";
 
 /// How a purchase ended, as the platform reports it. Other numbers name problems that this platform does not have.
 enum Outcome { Succeeded = 0, Cancelled = 1, Refused = 5 };
-/// Why a purchase was refused: the store declined the payment, or it failed on its side.
-enum Refusal { Failed = 0, Declined = 5 };
+/// Why a purchase was refused: the store declined the payment, it failed on its side, or an earlier order of the same
+/// product is paid and not yet finished, so that the product is not sold again until that order is.
+enum Refusal { Failed = 0, Declined = 5, Unfinished = 7 };
 
 /// One outcome: of a purchase, or of each order handed over again, numbered 1, 2, ... within one restore.
 struct PayStatusData {

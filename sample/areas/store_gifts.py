@@ -51,9 +51,10 @@ texts({
     700082: "Purchase %d",
     700084: "Restoring purchases: %d",
     700085: "Purchases are switched off on this device.",
-    700086: "This product has been bought already.",
+    700086: "This product has been bought already. If it has not reached you, restore your purchases in the store.",
     700094: "The order could not be verified.",
     700096: "The order has been delivered already.",
+    700172: "Your payment has been taken, but the game could not save what it bought. The purchase waits: restore it from the store once the game can save again.",
     1200002: "Your login has expired. Return to the login screen?",
 })
 

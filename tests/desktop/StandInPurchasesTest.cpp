@@ -7,10 +7,16 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
 using namespace engine;
@@ -26,8 +32,10 @@ protected:
     StandInPurchases() {
         sole::makeAnew<IapShopDataManage>();
         driver.show(Node::create());
-        purchases::setOutcomeReceiver(
-            [this](const purchases::PayStatusData& outcome) { outcomes.push_back(outcome.result); });
+        purchases::setOutcomeReceiver([this](const purchases::PayStatusData& outcome) {
+            outcomes.push_back(outcome.result);
+            details.push_back(outcome.detail);
+        });
     }
     ~StandInPurchases() override {
         purchases::setOutcomeReceiver({});
@@ -51,7 +59,7 @@ protected:
         bridge::define(purchases::kPlatformClass, "finishOrder", [](const bridge::Arguments&) { return Value(); });
     }
 
-    std::vector<int> outcomes;
+    std::vector<int> outcomes, details;
 };
 
 TEST_F(StandInPurchases, APaidOrderIsCreditedThenFinished) {
@@ -63,6 +71,43 @@ TEST_F(StandInPurchases, APaidOrderIsCreditedThenFinished) {
     EXPECT_THAT(outcomes, ElementsAre(purchases::Succeeded));
     EXPECT_EQ(purchases::unfinishedCount(), 0);
     EXPECT_TRUE(orderFiles().empty());
+}
+
+// A paid order whose credit the save cannot keep is told as waiting, never as nothing; while it waits the platform
+// answers a second purchase of its product as bought already, and the restore credits the one payment once.
+TEST_F(StandInPurchases, AnOrderThatTheSaveCannotKeepWaitsIsNotSoldAgainAndIsCreditedOnce) {
+    ASSERT_TRUE(ExploreSupplyManager::getInstance()->initTable());
+    ASSERT_TRUE(AdventureLicenseManager::getInstance()->initTable());
+    const auto paid = [](int product) {
+        return product == kExplorerSupply ? ExploreSupplyManager::getInstance()->getAdventurerIsPay()
+                                          : AdventureLicenseManager::getInstance()->getAdventureLicenseIsPay();
+    };
+    AgreeingPlayer player;
+    serveNotices(&player);
+    for (const int product : {kExplorerSupply, kAdventurePass}) {
+        const int total = GameController::getRechargeCumulativeAmount();
+        outcomes.clear();
+        details.clear();
+        player.told.clear();
+        {
+            const RefusedWrites full;
+            purchases::buy(product);
+            driver.step();
+            purchases::buy(product);
+            driver.step();
+        }
+        EXPECT_EQ(player.told, std::vector{localText(IapShopDataManage::kPaymentWaitsText)}) << product;
+        EXPECT_THAT(outcomes, ElementsAre(purchases::Succeeded, purchases::Refused)) << product;
+        EXPECT_EQ(details.back(), purchases::Unfinished) << product;
+        EXPECT_EQ(orderFiles().size(), 1u) << "one payment, " << product;
+
+        purchases::restoreAll();
+        driver.step();
+        EXPECT_EQ(purchases::unfinishedCount(), 0) << product;
+        EXPECT_EQ(paid(product), 1) << product;
+        EXPECT_EQ(GameController::getRechargeCumulativeAmount(), total + 10) << "9.99 once, " << product;
+    }
+    serveNotices(nullptr);
 }
 
 TEST_F(StandInPurchases, ACancelledOrRefusedPurchaseCreditsNothing) {

@@ -221,6 +221,8 @@ struct Refused {
     const char* name;
     std::function<void(Stage&)> prepare;
     std::function<void(Stage&)> act;
+    /// What the player is told: that nothing has changed, or for a payment that the platform took, that it waits.
+    int told = kNotSavedText;
 };
 
 template <typename Stage>
@@ -264,7 +266,7 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
 
     EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
     EXPECT_EQ(held(), memoryBefore);
-    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+    EXPECT_EQ(player.told, std::vector{localText(operation.told)});
 }
 
 using Refusal = Refused<Driver>;
@@ -552,11 +554,14 @@ const Refusal kRefusals[] = {
      [](Driver&) { MyShareLibs::sharedSuccess(SHARE_TYPE::Facebook); }},
     {"a bound phone rewarded", [](Driver&) {}, [](Driver&) { PhoneBindingLayer::grantReward(nullptr); }},
     {"a purchase of diamonds delivered", [](Driver&) {},
-     [](Driver&) { purchases::purchaseDelivered(kDiamondTierOne, kPurchaseTime, "desk-1-1"); }},
+     [](Driver&) { purchases::purchaseDelivered(kDiamondTierOne, kPurchaseTime, "desk-1-1"); },
+     IapShopDataManage::kPaymentWaitsText},
     {"a purchase of the explorer supply delivered", [](Driver&) {},
-     [](Driver&) { purchases::purchaseDelivered(kExplorerSupply, kPurchaseTime, "desk-1-2"); }},
+     [](Driver&) { purchases::purchaseDelivered(kExplorerSupply, kPurchaseTime, "desk-1-2"); },
+     IapShopDataManage::kPaymentWaitsText},
     {"a purchase of the adventure pass delivered", [](Driver&) {},
-     [](Driver&) { purchases::purchaseDelivered(kAdventurePass, kPurchaseTime, "desk-1-3"); }},
+     [](Driver&) { purchases::purchaseDelivered(kAdventurePass, kPurchaseTime, "desk-1-3"); },
+     IapShopDataManage::kPaymentWaitsText},
     {"a card's casting paid in gold",
      [](Driver& driver) { castingScreenWith(driver, fmt::format("1;{};0", kMouseCard)); },
      [](Driver& driver) {

@@ -6,14 +6,17 @@
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -178,6 +181,48 @@ TEST_F(StoreJourney, ACouponTierIsCreditedOnceAndDoubledOnItsFirstPurchase) {
     awaitCoupons(180);
     driver.wait(1);
     EXPECT_EQ(game().couponNumber, 180) << "once for each purchase";
+}
+
+// The service takes the coupons of an order that the save cannot keep: the player is told that the payment waits, the
+// tier is not sold again while it does, and the restore finishes it with its first-purchase bonus paid once.
+TEST_F(StoreJourney, ACouponTierThatTheSaveCannotKeepWaitsAndPaysItsBonusOnce) {
+    setServerCoupons(1000);
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("Bonus+300")) << driver.tree();
+    awaitCoupons(1000);
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+        awaitCoupons(1600);
+        ASSERT_TRUE(driver.until(localText(IapShopDataManage::kPaymentWaitsText))) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
+        answer(true);
+        driver.wait(0.5f);
+
+        ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+        ASSERT_TRUE(driver.until(localText(700086))) << driver.tree();
+        answer(true);
+        driver.wait(1);
+        EXPECT_EQ(game().couponNumber, 1600) << "paid once";
+        EXPECT_EQ(purchases::unfinishedCount(), 1);
+    }
+    EXPECT_TRUE(GameController::DB_getIsFirstCouponPayThree());
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_close1.png"));
+    driver.wait(1);
+
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until(localText(700083))) << "the store offers to restore it";
+    answer(true);
+    ASSERT_TRUE(driver.until([] { return purchases::unfinishedCount() == 0; }));
+    driver.wait(1);
+    EXPECT_EQ(game().couponNumber, 1600);
+    EXPECT_FALSE(GameController::DB_getIsFirstCouponPayThree());
+    EXPECT_EQ(GameController::getRechargeCumulativeAmount(), 5);
+
+    ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+    awaitCoupons(1900);
+    driver.wait(1);
+    EXPECT_EQ(game().couponNumber, 1900) << "the bonus once";
 }
 
 TEST_F(StoreJourney, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheStore) {

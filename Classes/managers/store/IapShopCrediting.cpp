@@ -10,6 +10,7 @@
 #include "foundation/PriceTiers.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
@@ -293,7 +294,9 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
     if (!saveCycle::committed(transaction)) {
         logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
         before.putBack();
-        tellNotSaved();
+        // The platform has taken the payment: the order waits for the restore, so nothing is lost and the player must
+        // not try again as if nothing had happened.
+        notices().tell(localText(kPaymentWaitsText));
         return false;
     }
 

@@ -45,6 +45,9 @@ public:
         CumulativeRecharge = 11,
     };
 
+    /// Told when a purchase is paid and the save could not keep what it bought: the order waits for a restore.
+    static constexpr int kPaymentWaitsText = 700172;
+
     static IapShopDataManage* getInstance();
     virtual ~IapShopDataManage();
 

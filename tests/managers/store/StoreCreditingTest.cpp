@@ -3,7 +3,6 @@
 
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
-#include "foundation/CommonTexts.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
@@ -131,7 +130,7 @@ TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsToldTakenBackAndReportedOnly
             buy(200001, supplyOrder);
             buy(200002, passOrder);
         }
-        EXPECT_EQ(player.told, std::vector<std::string>(3, localText(kNotSavedText)));
+        EXPECT_EQ(player.told, std::vector<std::string>(3, localText(IapShopDataManage::kPaymentWaitsText)));
         EXPECT_THAT(channel.orders, testing::IsEmpty());
         EXPECT_THAT(analytics, testing::IsEmpty());
         EXPECT_EQ(supply.getAdventurerIsPay(), 0) << "in memory";
