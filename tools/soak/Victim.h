@@ -122,6 +122,8 @@ private:
     void growPet();
     void castCard();
     void buyCoupons();
+    /// The explorer supply bought for money, once a save: a purchase whose credit the save keeps, credited once.
+    void buySupply();
     /// The stand-in's one gift code, and its one mail: a spend at a service that the game must credit once.
     void redeemGiftCode();
     void receiveMail();

@@ -35,6 +35,7 @@
 #include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/run/CouponSpending.h"
+#include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/hero/HeroManager.h"
@@ -183,11 +184,13 @@ std::string lasting() {
     // A table that could not be made holds no order, and is counted as none.
     notActedOn(PackGrants::ensureTable(), "unchanged");
     const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
-    text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
-                        orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),
-                        GameController::DB_getIsFirstCouponPayOne(), GameController::DB_getIsFirstCouponPayTwo(),
-                        GameController::DB_getIsFirstCouponPayThree(),
-                        GameController::getAccountID(DataController::DB_NAME));
+    // The supply and the recharge total show a purchase for money credited twice, or never.
+    text += fmt::format(
+        " orders {} owed {} firsts {}{}{} supply {} recharge {} account {}",
+        orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),
+        GameController::DB_getIsFirstCouponPayOne(), GameController::DB_getIsFirstCouponPayTwo(),
+        GameController::DB_getIsFirstCouponPayThree(), ExploreSupplyManager::getInstance()->getAdventurerIsPay(),
+        GameController::getRechargeCumulativeAmount(), GameController::getAccountID(DataController::DB_NAME));
     return text;
 }
 
@@ -199,6 +202,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::sendOrFetchPets, "an expedition"},
         {&Victim::castCard, "a card's casting"},
         {&Victim::buyCoupons, "a purchase"},
+        {&Victim::buySupply, "the explorer supply bought", true},
         {&Victim::downloadSave, kCloudDownload},
         {&Victim::redeemGiftCode, "a gift code", true},
         {&Victim::receiveMail, "a mail's reward", true},
@@ -430,6 +434,24 @@ void Victim::buyCoupons() {
     driver_.wait(1);
     tally("purchases credited");
     closeStore();
+}
+
+void Victim::buySupply() {
+    readOn();
+    reach(ExploreSupplyManager::getInstance()->getAdventurerIsPay() == 0, "the explorer supply is bought already");
+    reach(driver_.tap("ui_left_btn_fund.png") && driver_.until("ExplorerSupplyLayer"), "the supply does not open");
+    driver_.wait(1);
+    require(driver_.tap("ui_fund_btn.png"), "the supply has no price");
+    require(driver_.until([] {
+        return ExploreSupplyManager::getInstance()->getAdventurerIsPay() == 1 && purchases::unfinishedCount() == 0;
+    }),
+            "the supply bought is not credited");
+    driver_.wait(1);
+    answerTips();
+    tally("supplies bought");
+    // A touch outside the panel closes it.
+    driver_.tap(Vec2{320, 1110});
+    require(driver_.until([this] { return !driver_.sees("ExplorerSupplyLayer"); }), "the supply does not close");
 }
 
 void Victim::redeemGiftCode() {
