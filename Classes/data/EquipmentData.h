@@ -70,37 +70,37 @@ public:
 
     // Tables of a place (EquipmentTables.cpp)
 
-    static sql::Statements makeInitSql(bool runCopy, SAVE_TYPE place);
-    static sql::Statements makeDropSql(bool runCopy, SAVE_TYPE place);
-    static sql::Statements makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place);
+    static sql::Statements makeInitSql(bool isTemp, SAVE_TYPE place);
+    static sql::Statements makeDropSql(bool isTemp, SAVE_TYPE place);
+    static sql::Statements makeDeleteAllDataSql(bool isTemp, SAVE_TYPE place);
     /// The tables of a place that hold its pieces and their blocks.
-    static std::vector<std::string> tablesOf(SAVE_TYPE place, bool runCopy);
+    static std::vector<std::string> tablesOf(SAVE_TYPE place, bool isTemp);
     /// Removes the pieces that are too common to be taken home.
-    static sql::Statements makeCleanSql(bool runCopy, SAVE_TYPE place);
+    static sql::Statements makeCleanSql(bool isTemp, SAVE_TYPE place);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     /// Adds the columns that the tables of an older save lack.
     [[nodiscard]] static bool upgradeTables();
-    static GoodsList selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE place);
+    static GoodsList selectAllEquip(TOLM_MODE mode, bool isTemp, SAVE_TYPE place);
 
     // The table of who wears what (EquipmentTables.cpp)
 
-    static std::string makeInitEquipWearSql(TOLM_MODE mode, bool runCopy);
-    static std::string makeDeleteAllWearSql(TOLM_MODE mode, bool runCopy);
-    static sql::Rows selectAllWearEquip(TOLM_MODE mode, bool runCopy);
-    std::string makeSaveWearSql(TOLM_MODE mode, bool runCopy) const;
+    static std::string makeInitEquipWearSql(TOLM_MODE mode, bool isTemp);
+    static std::string makeDeleteAllWearSql(TOLM_MODE mode, bool isTemp);
+    static sql::Rows selectAllWearEquip(TOLM_MODE mode, bool isTemp);
+    std::string makeSaveWearSql(TOLM_MODE mode, bool isTemp) const;
 
     // Rows of this piece (EquipmentTables.cpp)
 
-    sql::Statements makeSaveSql(bool runCopy) const override;
-    sql::Statements makeInsertSql(bool runCopy) const override;
-    sql::Statements makeEnchantSql(bool runCopy) const override;
-    sql::Statements makeDeleteSql(bool runCopy) const override;
-    std::string makeBaseChangeSql(bool runCopy) const override;
-    std::string makeNewMarkSql(bool runCopy) const override;
+    sql::Statements makeSaveSql(bool isTemp) const override;
+    sql::Statements makeInsertSql(bool isTemp) const override;
+    sql::Statements makeEnchantSql(bool isTemp) const override;
+    sql::Statements makeDeleteSql(bool isTemp) const override;
+    std::string makeBaseChangeSql(bool isTemp) const override;
+    std::string makeNewMarkSql(bool isTemp) const override;
     std::string makeOneInsertAddSql(const BaseData* block, int attrType, const std::string& table) const;
-    GoodsRows makeRows(bool runCopy) const override;
-    GoodsImage makeImage(bool runCopy) const override;
-    bool showsImage(const GoodsImage& image, bool runCopy) const override;
+    GoodsRows makeRows(bool isTemp) const override;
+    GoodsImage makeImage(bool isTemp) const override;
+    bool showsImage(const GoodsImage& image, bool isTemp) const override;
     /// The fields of the piece's own row, in the order of its columns.
     auto savedFields() const {
         return std::tie(have_id, goods_id, gold_point, rare, enchant, lock, have_num, reform_num, in_ware_house,

@@ -98,43 +98,43 @@ std::vector<sql::Value> blockRow(const Attributes& block, int haveId, int attrTy
 
 }  // namespace
 
-sql::Statements EquipmentData::makeInitSql(bool runCopy, SAVE_TYPE place) {
-    return {pieceTable(place).createSql(runCopy), blockTable(place).createSql(runCopy)};
+sql::Statements EquipmentData::makeInitSql(bool isTemp, SAVE_TYPE place) {
+    return {pieceTable(place).createSql(isTemp), blockTable(place).createSql(isTemp)};
 }
 
-sql::Statements EquipmentData::makeDropSql(bool runCopy, SAVE_TYPE place) {
+sql::Statements EquipmentData::makeDropSql(bool isTemp, SAVE_TYPE place) {
     logUnusualPlace("makeDropSql", place);
-    sql::Statements statements{sql::dropTable(placeTableName(kPieces, place, runCopy)),
-                               sql::dropTable(placeTableName(kBlocks, place, runCopy))};
+    sql::Statements statements{sql::dropTable(placeTableName(kPieces, place, isTemp)),
+                               sql::dropTable(placeTableName(kBlocks, place, isTemp))};
     // What a mode's hero wears goes with its bag, so that no worn piece outlives the pieces.
     for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
-        if (place == *bagOf(mode)) sql::append(statements, kWear.dropSql(mode, runCopy));
+        if (place == *bagOf(mode)) sql::append(statements, kWear.dropSql(mode, isTemp));
     }
     return statements;
 }
 
-sql::Statements EquipmentData::makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place) {
+sql::Statements EquipmentData::makeDeleteAllDataSql(bool isTemp, SAVE_TYPE place) {
     logUnusualPlace("makeDeleteAllDataSql", place);
     sql::Statements statements;
-    if (runCopy || !isRunOnly(place)) {
+    if (isTemp || !isRunOnly(place)) {
         for (const char* table : {kPieces, kBlocks})
-            statements.push_back(sql::deleteFrom(placeTableName(table, place, runCopy)));
+            statements.push_back(sql::deleteFrom(placeTableName(table, place, isTemp)));
     }
-    if (place == SAVE_TYPE::Bag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_NORMAL, runCopy));
-    if (place == SAVE_TYPE::DreamBag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_DREAM, runCopy));
+    if (place == SAVE_TYPE::Bag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_NORMAL, isTemp));
+    if (place == SAVE_TYPE::DreamBag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_DREAM, isTemp));
     return statements;
 }
 
-std::vector<std::string> EquipmentData::tablesOf(SAVE_TYPE place, bool runCopy) {
-    return {placeTableName(kPieces, place, runCopy), placeTableName(kBlocks, place, runCopy)};
+std::vector<std::string> EquipmentData::tablesOf(SAVE_TYPE place, bool isTemp) {
+    return {placeTableName(kPieces, place, isTemp), placeTableName(kBlocks, place, isTemp)};
 }
 
-sql::Statements EquipmentData::makeCleanSql(bool runCopy, SAVE_TYPE place) {
+sql::Statements EquipmentData::makeCleanSql(bool isTemp, SAVE_TYPE place) {
     logUnusualPlace("makeCleanSql", place);
-    const std::string pieces = placeTableName(kPieces, place, runCopy);
+    const std::string pieces = placeTableName(kPieces, place, isTemp);
     return {sql::deleteFrom(pieces, fmt::format("rare < {} and {}", static_cast<int>(kRarityGolden),
                                                 sql::equals("in_ware_house", place))),
-            sql::deleteFrom(placeTableName(kBlocks, place, runCopy),
+            sql::deleteFrom(placeTableName(kBlocks, place, isTemp),
                             fmt::format("have_id not in (select have_id from {})", pieces))};
 }
 
@@ -158,43 +158,43 @@ bool EquipmentData::upgradeTables() {
     return transaction.commit() && upgraded;
 }
 
-std::string EquipmentData::makeInitEquipWearSql(TOLM_MODE mode, bool runCopy) {
-    return firstOf(kWear.createSql(mode, runCopy));
+std::string EquipmentData::makeInitEquipWearSql(TOLM_MODE mode, bool isTemp) {
+    return firstOf(kWear.createSql(mode, isTemp));
 }
 
-std::string EquipmentData::makeDeleteAllWearSql(TOLM_MODE mode, bool runCopy) {
-    return firstOf(kWear.clearSql(mode, runCopy));
+std::string EquipmentData::makeDeleteAllWearSql(TOLM_MODE mode, bool isTemp) {
+    return firstOf(kWear.clearSql(mode, isTemp));
 }
 
-sql::Rows EquipmentData::selectAllWearEquip(TOLM_MODE mode, bool runCopy) { return kWear.rows(mode, runCopy); }
+sql::Rows EquipmentData::selectAllWearEquip(TOLM_MODE mode, bool isTemp) { return kWear.rows(mode, isTemp); }
 
-std::string EquipmentData::makeSaveWearSql(TOLM_MODE mode, bool runCopy) const {
-    return kWear.of(mode) ? sql::insertByPosition(kWear.name(mode, runCopy), {have_id, wearNumber}) : "";
+std::string EquipmentData::makeSaveWearSql(TOLM_MODE mode, bool isTemp) const {
+    return kWear.of(mode) ? sql::insertByPosition(kWear.name(mode, isTemp), {have_id, wearNumber}) : "";
 }
 
-sql::Statements EquipmentData::makeDeleteSql(bool runCopy) const {
+sql::Statements EquipmentData::makeDeleteSql(bool isTemp) const {
     const std::string thisPiece = sql::equals("have_id", have_id);
-    return {sql::deleteFrom(placeTableName(kPieces, in_ware_house, runCopy), thisPiece),
-            sql::deleteFrom(placeTableName(kBlocks, in_ware_house, runCopy), thisPiece)};
+    return {sql::deleteFrom(placeTableName(kPieces, in_ware_house, isTemp), thisPiece),
+            sql::deleteFrom(placeTableName(kBlocks, in_ware_house, isTemp), thisPiece)};
 }
 
-sql::Statements EquipmentData::makeSaveSql(bool runCopy) const {
-    if (isRunOnly(in_ware_house) && !runCopy) return {};
-    sql::Statements statements = makeDeleteSql(runCopy);
-    sql::append(statements, makeInsertSql(runCopy));
+sql::Statements EquipmentData::makeSaveSql(bool isTemp) const {
+    if (isRunOnly(in_ware_house) && !isTemp) return {};
+    sql::Statements statements = makeDeleteSql(isTemp);
+    sql::append(statements, makeInsertSql(isTemp));
     return statements;
 }
 
-sql::Statements EquipmentData::makeInsertSql(bool runCopy) const {
-    if (isRunOnly(in_ware_house) && !runCopy) return {};
+sql::Statements EquipmentData::makeInsertSql(bool isTemp) const {
+    if (isRunOnly(in_ware_house) && !isTemp) return {};
     sql::Statements statements;
     statements.push_back(
-        sql::insertByPosition(placeTableName(kPieces, in_ware_house, runCopy),
+        sql::insertByPosition(placeTableName(kPieces, in_ware_house, isTemp),
                               {have_id,   goods_id,     gold_point,   rare,          enchant,
                                lock,      have_num,     reform_num,   in_ware_house, strengthen_level,
                                new_goods, base_atk_min, base_atk_max, base_hp,       base_def,
                                price,     sell_price,   level,        new_pool,      unlock_reform_num}));
-    const std::string blocks = placeTableName(kBlocks, in_ware_house, runCopy);
+    const std::string blocks = placeTableName(kBlocks, in_ware_house, isTemp);
     for (const auto& block : addAttrVec) {
         if (block) statements.push_back(makeOneInsertAddSql(block, kExtraBlock, blocks));
     }
@@ -245,8 +245,8 @@ bool everyBlockOf(const EquipmentData& piece, Visit visit) {
 
 }  // namespace
 
-GoodsRows EquipmentData::makeRows(bool runCopy) const {
-    if (isRunOnly(in_ware_house) && !runCopy) return {};
+GoodsRows EquipmentData::makeRows(bool isTemp) const {
+    if (isRunOnly(in_ware_house) && !isTemp) return {};
     GoodsRows rows;
     rows.own.reserve(pieceColumns().size());
     std::apply([&rows](const auto&... field) { (rows.own.push_back(sql::valueOf(field)), ...); }, savedFields());
@@ -257,8 +257,8 @@ GoodsRows EquipmentData::makeRows(bool runCopy) const {
     return rows;
 }
 
-GoodsImage EquipmentData::makeImage(bool runCopy) const {
-    if (isRunOnly(in_ware_house) && !runCopy) return {};
+GoodsImage EquipmentData::makeImage(bool isTemp) const {
+    if (isRunOnly(in_ware_house) && !isTemp) return {};
     GoodsImage image{wholeNumbersOf(savedFields()), {}};
     everyBlockOf(*this, [&image](int kind, const Attributes& block) {
         image.blocks.emplace_back(kind, block);
@@ -267,8 +267,8 @@ GoodsImage EquipmentData::makeImage(bool runCopy) const {
     return image;
 }
 
-bool EquipmentData::showsImage(const GoodsImage& image, bool runCopy) const {
-    if (isRunOnly(in_ware_house) && !runCopy) return image == GoodsImage{};
+bool EquipmentData::showsImage(const GoodsImage& image, bool isTemp) const {
+    if (isRunOnly(in_ware_house) && !isTemp) return image == GoodsImage{};
     if (!areWholeNumbersOf(image.own, savedFields())) return false;
     std::size_t at = 0;
     const bool same = everyBlockOf(*this, [&image, &at](int kind, const Attributes& block) {
@@ -280,16 +280,16 @@ bool EquipmentData::showsImage(const GoodsImage& image, bool runCopy) const {
     return same && at == image.blocks.size();
 }
 
-sql::Statements EquipmentData::makeEnchantSql(bool runCopy) const {
-    const std::string blocks = placeTableName(kBlocks, in_ware_house, runCopy);
+sql::Statements EquipmentData::makeEnchantSql(bool isTemp) const {
+    const std::string blocks = placeTableName(kBlocks, in_ware_house, isTemp);
     sql::Statements statements{
         sql::deleteFrom(blocks, sql::equals("have_id", have_id) + " and " + sql::equals("attr_type", kEnchantBlock))};
     if (plusData) statements.push_back(makeOneInsertAddSql(plusData, kEnchantBlock, blocks));
     return statements;
 }
 
-std::string EquipmentData::makeBaseChangeSql(bool runCopy) const {
-    return sql::update(placeTableName(kPieces, in_ware_house, runCopy),
+std::string EquipmentData::makeBaseChangeSql(bool isTemp) const {
+    return sql::update(placeTableName(kPieces, in_ware_house, isTemp),
                        {{"lock", lock},
                         {"gold_point", gold_point},
                         {"rare", rare},
@@ -303,18 +303,18 @@ std::string EquipmentData::makeBaseChangeSql(bool runCopy) const {
                        sql::equals("have_id", have_id));
 }
 
-std::string EquipmentData::makeNewMarkSql(bool runCopy) const {
-    return sql::update(placeTableName(kPieces, in_ware_house, runCopy), {{"new_goods", new_goods}},
+std::string EquipmentData::makeNewMarkSql(bool isTemp) const {
+    return sql::update(placeTableName(kPieces, in_ware_house, isTemp), {{"new_goods", new_goods}},
                        sql::equals("have_id", have_id));
 }
 
-GoodsList EquipmentData::selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE place) {
-    const sql::Rows rows = sql::query(sql::select(placeTableName(kPieces, place, runCopy)));
+GoodsList EquipmentData::selectAllEquip(TOLM_MODE mode, bool isTemp, SAVE_TYPE place) {
+    const sql::Rows rows = sql::query(sql::select(placeTableName(kPieces, place, isTemp)));
     logInfo("select num ={}", rows.size());
     if (rows.empty()) return {};
 
     std::map<int, sql::Rows> blocksByPiece;
-    for (sql::Row& row : sql::query(sql::select(placeTableName(kBlocks, place, runCopy))))
+    for (sql::Row& row : sql::query(sql::select(placeTableName(kBlocks, place, isTemp))))
         blocksByPiece[row.getInt("have_id")].push_back(std::move(row));
 
     GoodsList pieces;

@@ -6,7 +6,6 @@ using namespace engine;
 
 FilterSprite::FilterSprite(SpriteFrame* frame) : Sprite(frame) {
     setProgram(GameController::getInstance()->createOrGetPszFragSource());
-    setFilterMat(kIdentityColorMatrix);
 }
 
 FilterSprite* FilterSprite::create() { return make<FilterSprite>(); }
@@ -33,4 +32,11 @@ FilterSprite* FilterSprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(SpriteFrameCache::get(name));
 }
 
-void FilterSprite::setFilterMat(const ColorMatrix& matrix) { setUniform("fiterMat", matrix); }
+void FilterSprite::setFilterMat(const ColorMatrix& matrix) { filterMat = matrix; }
+
+void FilterSprite::draw(Renderer& renderer, const Affine& toWorld) { onDraw(renderer, toWorld); }
+
+void FilterSprite::onDraw(Renderer& renderer, const Affine& toWorld) {
+    setUniform("fiterMat", filterMat);
+    Sprite::draw(renderer, toWorld);
+}

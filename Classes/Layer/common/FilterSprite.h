@@ -19,5 +19,11 @@ public:
 
     explicit FilterSprite(engine::SpriteFrame* frame = nullptr);
 
+    /// Takes effect at the next draw.
     void setFilterMat(const engine::ColorMatrix& matrix);
+    void draw(engine::Renderer& renderer, const engine::Affine& toWorld) override;
+    /// Draws the sprite through `filterMat`.
+    void onDraw(engine::Renderer& renderer, const engine::Affine& toWorld);
+
+    engine::ColorMatrix filterMat = engine::kIdentityColorMatrix;
 };

@@ -75,7 +75,7 @@ void HelperLayer::buildText(const std::string& text) {
     Node* rows = Node::create();
     const Label* label =
         place(rows, textLabel(text, 0.8f, kInk, {.dimensions = {widthOf(frame) - 20, 0}}), {}, anchor::kTopLeft);
-    place(panel, verticalList(view, rows, label->getBoundingBox().size.height + 10), corner);
+    textScroll = place(panel, verticalList(view, rows, label->getBoundingBox().size.height + 10), corner);
     place(panel, frame, corner - Vec2{0, 2}, anchor::kBottomLeft);
 }
 

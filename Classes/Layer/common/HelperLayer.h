@@ -2,6 +2,10 @@
 
 #include "Layer/common/BaseLayer.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
+
 enum class HELPER_LAYER_TYPE {
     PetExplore = 1,
     Fashion = 2,
@@ -32,4 +36,5 @@ private:
     void close();
 
     engine::Node* panel = nullptr;
+    engine::ScrollView* textScroll = nullptr;  ///< the help text
 };

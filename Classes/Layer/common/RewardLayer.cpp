@@ -178,9 +178,9 @@ Node* RewardLayer::createItem() {
     rows->addChild(createItemLayer(goods, list));
 
     constexpr const char* kArrow = "ui_reward_icon_itemlist_arrow.png";
-    arrows_.down = place(panel, named(sprite(kArrow), "moreBelow"), {widthOf(panel) / 2, 0});
-    arrows_.up = place(panel, named(sprite(kArrow), "moreAbove"), {widthOf(panel) / 2, 250});
-    arrows_.up->setRotation(180);
+    arrows_.downArrow = place(panel, named(sprite(kArrow), "moreBelow"), {widthOf(panel) / 2, 0});
+    arrows_.upArrow = place(panel, named(sprite(kArrow), "moreAbove"), {widthOf(panel) / 2, 250});
+    arrows_.upArrow->setRotation(180);
     list->setDelegate(this);
     scrollViewDidScroll(list);
     return panel;

@@ -15,6 +15,6 @@ ScrollHints ScrollHints::placeOn(Node* parent, Vec2 upAt, Vec2 downAt) {
 void ScrollHints::follow(const ScrollView& list) const {
     const float top = list.getViewSize().height - list.getContentSize().height;
     const float offset = list.getContentOffset().y;
-    if (up) up->setVisible(top < 0 && offset > top);
-    if (down) down->setVisible(top < 0 && offset < 0);
+    if (upArrow) upArrow->setVisible(top < 0 && offset > top);
+    if (downArrow) downArrow->setVisible(top < 0 && offset < 0);
 }

@@ -10,6 +10,6 @@ struct ScrollHints {
 
     void follow(const engine::ScrollView& list) const;
 
-    engine::Node* up = nullptr;
-    engine::Node* down = nullptr;
+    engine::Node* upArrow = nullptr;    ///< more lies above
+    engine::Node* downArrow = nullptr;  ///< more lies below
 };

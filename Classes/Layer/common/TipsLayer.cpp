@@ -40,7 +40,7 @@ HAlign alignmentNamed(std::string_view name) {
 
 }  // namespace
 
-TipsLayer::TipsLayer() {
+TipsLayer::TipsLayer() : visibleSize(windowSize()) {
     switchBtImage(enumBtImage::OkCancel);
     loadSheets({"ui_tips.plist", "ui_tips_btn.plist"});
     loadGoodsSheets();
@@ -82,6 +82,7 @@ TipsLayer* TipsLayer::createBasis(int buttons, Vec2 backgroundScale, bool swallo
 
 TipsLayer* TipsLayer::createProgress(const std::string& textId) {
     TipsLayer* box = createBasis(kNoButtons, {1, 1}, true);
+    box->progressText = localText(textId);
     place(box, makeTipsNode(textId), windowCentre(), kButtonZ);
     return box;
 }
@@ -133,7 +134,8 @@ void TipsLayer::setBtCallBack(Handler onOk, Handler onCancel) {
 
 void TipsLayer::show() {
     BaseLayer::init();
-    listenToTouches(swallowTouches, place(this, ColorLayer::create(colors::kWhite.withAlpha(0)), {}));
+    touchLayer = place(this, ColorLayer::create(colors::kWhite.withAlpha(0), visibleSize), {});
+    listenToTouches(swallowTouches, touchLayer);
     if (layoutKind == Layout::Goods)
         buildGoodsLayout();
     else
@@ -199,7 +201,7 @@ void TipsLayer::closeWith(Handler handler) {
 }
 
 void TipsLayer::exitTips() {
-    floorView().openControls();
+    if (reopenInput) floorView().openControls();
     removeAllChildren();
     removeFromParent();
 }

@@ -11,8 +11,9 @@
 #include "widgets/PicturesAhead.h"
 
 namespace engine {
+class ColorLayer;
 class Sprite;
-}
+}  // namespace engine
 class GoodsData;
 
 /// The game's message box. Create it, adjust it, then `show` it; it swallows all touches and closes itself after the
@@ -115,6 +116,11 @@ private:
     void buildButtons(engine::Vec2 okAt, engine::Vec2 cancelAt);
     void closeWith(Handler handler);
 
+    engine::Size visibleSize;                  ///< what the box covers: the visible area
+    engine::ColorLayer* touchLayer = nullptr;  ///< takes the touches over the whole of it
+    /// Whether closing hands the touches back to the floor's controls; nothing turns it off.
+    bool reopenInput = true;
+    std::string progressText;  ///< of a waiting box
     Layout layoutKind = Layout::Text;
     std::string alignment = "CENTER";
     std::string bannerImage = "ui_tips_banner.png";
@@ -137,6 +143,8 @@ private:
     Goods goods;
     std::array<int, kCurrencyCount> currencyAmounts{};
     bool bagFull = false;
+    engine::Node* goodsContainer = nullptr;  ///< holds the goods of a goods box
+    int emptyGoodsShift = 0;                 ///< how far a goods box without goods moves its title
 
     engine::RefPtr<engine::Sprite> banner;
 };

@@ -20,6 +20,7 @@ constexpr int kGoodsZ = 23;
 constexpr int kGoodsPerRow = 6;
 /// Without goods the title comes down by this much, and the confirm button goes up by half of it.
 constexpr int kEmptyGoodsShift = -35;
+constexpr engine::Size kGoodsContainerSize{700, 200};
 
 /// By `TIPS_CURRENCY_TYPE`.
 constexpr const char* kCurrencyIcons[] = {
@@ -86,16 +87,19 @@ void TipsLayer::buildGoodsLayout() {
     const bool empty = goods.empty();
     const bool many = goods.size() > kGoodsPerRow;
 
+    goodsContainer = place(this, Node::create(), {}, kGoodsZ);
+    goodsContainer->setContentSize(kGoodsContainerSize);
     buildGoodsAndCurrencies();
     banner = place(this, sprite(many ? "ui_tips_banner_01.png" : "ui_tips_banner.png"), centre, kBannerZ);
     banner->setScaleY(bgScale.y);
 
-    const int shift = empty ? kEmptyGoodsShift : 0;
+    emptyGoodsShift = empty ? kEmptyGoodsShift : 0;
     const float stretch = empty ? bgScale.y - 0.8f : 0;
     const float buttonY = -80 - stretch * 120 - (many ? 60 : 0);
-    buildButtons(centre + Vec2{showCancel ? -110 : 0, buttonY - shift / 2}, centre + Vec2{showOk ? 110 : 0, buttonY});
+    buildButtons(centre + Vec2{showCancel ? -110 : 0, buttonY - emptyGoodsShift / 2},
+                 centre + Vec2{showOk ? 110 : 0, buttonY});
     if (!title.empty()) {
-        const float titleY = 120 + shift + (empty ? stretch * 70 : -10) + (many ? 35 : 0);
+        const float titleY = 120 + emptyGoodsShift + (empty ? stretch * 70 : -10) + (many ? 35 : 0);
         place(this, textLabel(title, many ? 0.8f : 1, kCream, {.align = HAlign::Center}), centre + Vec2{0, titleY},
               kTextZ);
     }
@@ -136,7 +140,7 @@ void TipsLayer::buildGoodsRow(float lift) {
     float column = (1.0f - goods.size()) / 2;
     for (GoodsData* entry : goods) {
         GoodsView* cell = GoodsView::createWithData(entry);
-        place(this, cell, windowCentre() + Vec2{column++ * widthOf(cell->rareBox), lift}, kGoodsZ);
+        place(goodsContainer, cell, windowCentre() + Vec2{column++ * widthOf(cell->rareBox), lift});
     }
 }
 
@@ -151,5 +155,5 @@ void TipsLayer::buildGoodsList() {
         place(rows, GoodsView::createWithData(goods[i]), at);
     }
     const int rowCount = (count + kGoodsPerRow - 1) / kGoodsPerRow;
-    place(this, verticalList(kView, rows, kPitch * rowCount), windowCentre() - kView.centre() - Vec2{0, 17}, kGoodsZ);
+    place(goodsContainer, verticalList(kView, rows, kPitch * rowCount), windowCentre() - kView.centre() - Vec2{0, 17});
 }

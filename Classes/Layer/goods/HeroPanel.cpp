@@ -48,6 +48,7 @@ HeroPanel* HeroPanel::createWithAdapterAndHero(const Goods& worn, Hero* hero, Eq
 
 bool HeroPanel::myInit(const Goods& worn, Hero* figure, EquipLayerListener* setListener) {
     listener = setListener;
+    hasListener = setListener != nullptr;
     hero = figure;
     loadSheets({"game_ui_package_equip.plist", "general_ui_symbol.plist"});
     createView();
@@ -76,7 +77,7 @@ void HeroPanel::createSetButtons() {
                                {.disabled = "ui_banner_equipment_facelift_04.png"});
 
     Node* menu = place(this, Node::create(), {1.5f * widthOf(setOneItem), heightOf(heroBg) / 2 - 10}, 1);
-    menu->setVisible(listener != nullptr);
+    menu->setVisible(hasListener);
     for (Button* button : {setOneItem, setTwoItem}) place(menu, button, {})->setEnabled(!isHeroInCombat());
     showSet(GameController::getInstance()->getChooseEquipID(EquipmentManager::effectiveMode()));
 }

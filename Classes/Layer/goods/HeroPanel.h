@@ -27,6 +27,7 @@ private:
     void showSet(int set);
 
     EquipLayerListener* listener = nullptr;
+    bool hasListener = false;  ///< without one the set buttons are hidden
     Button* setOneItem = nullptr;
     Button* setTwoItem = nullptr;
 };

@@ -9,16 +9,16 @@
 using namespace engine;
 
 void WearerPanel::placeScore(Node* plate, float x, float gap, Vec2 symbolShift) {
-    scoreLabel_ = textLabel({}, 0.75f, kDarkInk);
-    place(plate, scoreLabel_, {x, heightOf(plate) + heightOf(scoreLabel_) / 2 + gap});
+    powerLabel = textLabel({}, 0.75f, kDarkInk);
+    place(plate, powerLabel, {x, heightOf(plate) + heightOf(powerLabel) / 2 + gap});
     symbolGap_ = symbolShift.x;
-    scoreSymbol_ = place(plate, sprite("symbol_rank_equipmentlevel.png"),
-                         scoreLabel_->getPosition() + Vec2{-symbolGap_, symbolShift.y}, anchor::kRight);
+    powerSymbol = place(plate, sprite("symbol_rank_equipmentlevel.png"),
+                        powerLabel->getPosition() + Vec2{-symbolGap_, symbolShift.y}, anchor::kRight);
 }
 
 void WearerPanel::updateView(const Goods& worn) {
-    scoreLabel_->setText(std::to_string(EquipmentManager::calculationQuality(worn)));
-    scoreSymbol_->setPositionX(scoreLabel_->getBoundingBox().minX() - symbolGap_);
+    powerLabel->setText(std::to_string(EquipmentManager::calculationQuality(worn)));
+    powerSymbol->setPositionX(powerLabel->getBoundingBox().minX() - symbolGap_);
     for (GoodsView* cell : equipViews) cell->removeFromParent();
     equipViews.clear();
     for (GoodsData* goods : worn) {

@@ -47,7 +47,7 @@ protected:
     engine::Sprite* background_ = nullptr;
 
 private:
-    engine::Label* scoreLabel_ = nullptr;
-    engine::Sprite* scoreSymbol_ = nullptr;
+    engine::Label* powerLabel = nullptr;
+    engine::Sprite* powerSymbol = nullptr;
     float symbolGap_ = 0;
 };

@@ -22,6 +22,8 @@ public:
 
     void onEnterTransitionDidFinish() override;
     LOADING_TYPE getType() const { return type; }
+    /// Does nothing: the floor is prepared on the engine thread, a step a tick. The game never calls it.
+    void prepareLevelDataThread() {}
 
     /// Its figures.
     static void loadAhead(LoadedAhead& ahead);

@@ -36,8 +36,8 @@ bool DramaContentNode::init(const std::string& title, const std::string& content
     column_->setDirection(ScrollView::Direction::Vertical);
 
     arrows_ = ScrollHints::placeOn(this, {view.width, view.height}, {view.width, 0});
-    hidden(arrows_.up)->setAnchorPoint(anchor::kTopLeft);
-    hidden(arrows_.down)->setAnchorPoint(anchor::kBottomLeft);
+    hidden(arrows_.upArrow)->setAnchorPoint(anchor::kTopLeft);
+    hidden(arrows_.downArrow)->setAnchorPoint(anchor::kBottomLeft);
 
     column_->setDelegate(this);
     setContent(content);

@@ -47,8 +47,8 @@ public:
     void stopDraggingAnim();
 
     // Its service (NPCServices.cpp).
-    /// `bump` is the way the hero walked into it.
-    void trigger(Direction bump);
+    /// `dir` is the way the hero walked into it.
+    void trigger(Direction dir);
     /// Shifts the world so that `toCell` comes to `toPoint` of the window, given that `fromCell` is at `fromPoint`.
     static void moveCamera(engine::Vec2 fromCell, engine::Vec2 toCell, engine::Vec2 fromPoint, engine::Vec2 toPoint,
                            float scale, float duration, std::function<void()> done);

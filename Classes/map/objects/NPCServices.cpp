@@ -46,14 +46,14 @@ ServicePanel* service(ServiceKind kind) { return screens().makeService(kind); }
 
 }  // namespace
 
-void NPCNode::trigger(Direction bump) {
+void NPCNode::trigger(Direction dir) {
     triggered = true;
-    triggerDirection = bump;
+    triggerDirection = dir;
     if (!floorView().onScreen() || !currentHero()) return;
 
     switch (kind) {
         case Kind::Merchant:
-            if (bump == Direction::Right || bump == Direction::Left) setDirection(bump);
+            if (dir == Direction::Right || dir == Direction::Left) setDirection(dir);
             react("trigger");
             return presentService(service(ServiceKind::Shop));
         case Kind::GoldenTouch: return presentService(service(ServiceKind::GoldenTouch));
