@@ -46,8 +46,11 @@ void CampSmithLayer::buildAttributeBanners() {
     }
 }
 
+void CampSmithLayer::resetAttributeIndice() { selectedAttribute_ = kNoAttribute; }
+
 void CampSmithLayer::updateAttributeEntries(bool resetSelection) {
-    if (resetSelection || selectedAttribute_ == kNoAttribute) selectedAttribute_ = getReformedAttributeIndex();
+    if (resetSelection) resetAttributeIndice();
+    if (selectedAttribute_ == kNoAttribute) selectedAttribute_ = getReformedAttributeIndex();
     attributeLabels_.clear();
     for (Sprite* banner : attributeBanners_) banner->removeAllChildren();
     drawAttributeSelection();

@@ -68,6 +68,8 @@ private:
     // The attributes to remodel (CampSmithAttributes.cpp)
     void buildAttributeBanners();
     void updateAttributeEntries(bool resetSelection);
+    /// No attribute is selected.
+    void resetAttributeIndice();
     void drawAttributeLock(engine::Node* banner) const;
     void drawAttributeSelection();
     void updateAttributeEntryAtIndex(int index);
