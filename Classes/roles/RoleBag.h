@@ -23,7 +23,7 @@ public:
     virtual int itemCount(int /*goodsId*/) const { return 0; }
 
     /// Puts found goods in the bag; false when they did not fit.
-    virtual bool add(GoodsData*) { return false; }
+    [[nodiscard]] virtual bool add(GoodsData*) { return false; }
     virtual bool use(GoodsData*, int /*count*/) { return false; }
     virtual bool destroy(GoodsData*) { return false; }
     /// Puts a carried thing on a slot of the item bar.

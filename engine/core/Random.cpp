@@ -1,6 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace engine::random {
 namespace {
@@ -22,5 +24,11 @@ float unit() { return static_cast<float>(next() >> 8) / (1 << 24); }
 
 void seed(std::uint32_t value) { generator.seed(value); }
 void setSource(std::function<std::uint32_t()> source) { scripted = std::move(source); }
+
+Replayed::Replayed(std::uint32_t seed)
+    : before_(std::exchange(
+          scripted, [own = std::make_shared<std::mt19937>(seed)] { return static_cast<std::uint32_t>((*own)()); })) {}
+
+Replayed::~Replayed() { scripted = std::move(before_); }
 
 }  // namespace engine::random

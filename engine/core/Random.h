@@ -17,6 +17,19 @@ void seed(std::uint32_t value);
 /// Draws come from `source` until an empty one is set.
 void setSource(std::function<std::uint32_t()> source);
 
+/// While one lives, draws come from a generator of its own started from `seed`, so that what is made under it is
+/// made the same again from the same seed; the source before it comes back after it.
+class Replayed {
+public:
+    explicit Replayed(std::uint32_t seed);
+    Replayed(const Replayed&) = delete;
+    Replayed& operator=(const Replayed&) = delete;
+    ~Replayed();
+
+private:
+    std::function<std::uint32_t()> before_;
+};
+
 template <class Sequence>
 void shuffle(Sequence& items) {
     for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)

@@ -99,6 +99,7 @@
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WholeSave.h"
+#include "tests/support/driver/Setups.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -964,6 +965,31 @@ public:
         ASSERT_TRUE(driver.tap("ui_btn_relic_select.png")) << driver.tree();
     }
 
+    /// The merchant met with gold enough for any of his wares, on his screen: the first that he sells for gold is
+    /// dragged into the bag.
+    void meetMerchant() {
+        ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 10'000));
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        ASSERT_EQ(setups::meetMerchant(driver), setups::Failure{});
+        ASSERT_TRUE(driver.until("ShopScrollLayer")) << driver.tree();
+        driver.wait(1);
+    }
+    void buyForGold() {
+        auto* row = driver.find<ShopScrollLayer>();
+        ASSERT_TRUE(row) << driver.tree();
+        for (GoodsView* cell : row->getCells()) {
+            if (cell->getGoodsData()->diamond != 0) continue;
+            const Vec2 from = worldPositionOf(cell);
+            driver.drag(from, {from.x, 150});
+            driver.step(2);
+            // A stack asks how many; its first choice is one.
+            if (driver.sees(TipsLayer::kOkPicture)) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+            driver.wait(0.5f);
+            return;
+        }
+        FAIL() << "the merchant sells nothing for gold";
+    }
+
     /// The hero fallen with no free revival left and the coupons for a paid one, on the screen that offers it.
     void fallWithCoupons() {
         holdCoupons(driver, 500);
@@ -980,8 +1006,12 @@ public:
     std::string heldInTheRun() {
         const bool usedUp = map().getTileDataAtCoord(npcCell) && map().getTileDataAtCoord(npcCell)->isTriggered;
         const HeroManager& record = *HeroManager::getInstance();
-        return fmt::format("{}\nhero {} {} npc used {} explorer {} {}", heldInMemory(), hero().getHp(), hero().getMp(),
-                           usedUp, record.wasExplorer, record.explorerLevel);
+        std::string held =
+            fmt::format("{}\nhero {} {} npc used {} explorer {} {}\nmerchant", heldInMemory(), hero().getHp(),
+                        hero().getMp(), usedUp, record.wasExplorer, record.explorerLevel);
+        for (const GoodsData* ware : TolmShopManager::getInstance()->tolmShopGoods)
+            held += fmt::format(" {}x{}", ware->goods_id, ware->have_num);
+        return held;
     }
 };
 
@@ -1016,7 +1046,8 @@ const RunRefusal kRunRefusals[] = {
      [](RefusingSaveInARun& run) { run.paidChest()->openIt({}); }},
     {"a paid chest's goods let go for a full bag",
      [](RefusingSaveInARun& run) {
-         while (!bag().judgeBagFull()) Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000));
+         while (!bag().judgeBagFull())
+             ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000)));
          run.putPaidChest();
          // The price waits for the goods' end, which the player makes up his mind about.
          run.paidChest()->openIt({});
@@ -1045,6 +1076,8 @@ const RunRefusal kRunRefusals[] = {
          ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
          run.driver.wait(1);
      }},
+    {"a ware bought from the merchant for gold", [](RefusingSaveInARun& run) { run.meetMerchant(); },
+     [](RefusingSaveInARun& run) { run.buyForGold(); }},
     {"an explorer hired", [](RefusingSaveInARun& run) { run.meetExplorer(); },
      [](RefusingSaveInARun& run) {
          ASSERT_TRUE(run.driver.tap("ui_explore_btn_achievement.png")) << run.driver.tree();

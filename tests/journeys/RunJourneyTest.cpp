@@ -80,7 +80,7 @@ TEST_F(RunJourney, AReturnAliveKeepsTheGains) {
     EquipmentManager& inventory = *EquipmentManager::getInstance();
     GoodsData* wings = inventory.createEquipmentOrItem(kNormal, kWingsGoodsId);
     wings->setHaveNum(1);
-    Hero::addEquipmenOrItem(wings);
+    ASSERT_TRUE(Hero::addEquipmenOrItem(wings));
     ASSERT_TRUE(driver.tap(wings->getIconName()));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     goHomeFromSummary();

@@ -66,7 +66,7 @@ protected:
     /// The bag's own record of goods that it is given.
     static GoodsData* receive(int goodsId) {
         const GoodsList before = bag().getGoodsVec(GOODS_TYPE::Bag);
-        Hero::addEquipmenOrItem(bag().createEquipmentOrItem(kNormal, goodsId));
+        if (!Hero::addEquipmenOrItem(bag().createEquipmentOrItem(kNormal, goodsId))) return nullptr;
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
             if (std::find(before.begin(), before.end(), goods) == before.end()) return goods;
         return nullptr;

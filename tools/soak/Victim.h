@@ -226,7 +226,7 @@ private:
     /// goods let go or given room. The run is saved with it closed before it is opened, which alone the fuse burns in.
     void openPaidChest();
     /// In the run continued after a kill in the paid chest's errand: the chest stands on its floor, open exactly when
-    /// its price has left the diamonds.
+    /// its price has left the diamonds, and goods that still wait on it are those that it drew.
     void checkPaidChest();
     /// Leaves no room in the bag and no stack there that a find could join.
     void fillBag();

@@ -3,7 +3,8 @@
 //
 // A chest whose goods the bag cannot take stays on the point until the player has made room or let them go, so a kill
 // while he makes room leaves it there to fetch, as the last step written down has it. A paid chest in a run opened
-// with the bag full takes its price in the same commit as the goods or their end.
+// with the bag full takes its price in the same commit as its opening and the goods it drew, which wait on it until
+// they are in the bag or let go.
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/PetExploreData.h"
@@ -242,8 +244,18 @@ void Victim::openPaidChest() {
             "the price cannot be agreed to");
     driver_.wait(0.5f);
     if (driver_.sees(TipsLayer::kCleanPicture)) {
-        require(GameController::getDiamond(DataController::DB_NAME) == diamonds,
-                "the price is taken while the player makes room");
+        // The price is kept with the opening and the goods drawn as the question comes, so that a game ended at it
+        // finds those very goods waiting on the chest.
+        require(GameController::getDiamond(DataController::DB_NAME) == diamonds - price,
+                "the price is not taken as the full bag's question comes");
+        const GoodsView* offered = driver_.find<GoodsView>();
+        require(offered && offered->getGoodsData(), "the full bag's question offers no goods");
+        {
+            const FuseAside noting(fuse_);
+            ledger_.note(Ledger::Entry::PaidChest,
+                         fmt::format("{} {} {} {} {}", chest->coordinate.x, chest->coordinate.y, diamonds,
+                                     diamonds - price, offered->getGoodsData()->goods_id));
+        }
         if (random_() % 2 == 0) {
             // He throws a piece away and lets the bag take the goods as it closes.
             for (const RefPtr<GoodsData>& piece : fillers)
@@ -272,15 +284,25 @@ void Victim::openPaidChest() {
 void Victim::checkPaidChest() {
     if (ledger_.paidChest.empty()) return;
     std::istringstream fields(ledger_.paidChest);
-    int x = 0, y = 0, closed = 0, open = 0;
+    int x = 0, y = 0, closed = 0, open = 0, drawn = 0;
     require(static_cast<bool>(fields >> x >> y >> closed >> open), "the paid chest's entry cannot be read");
+    // Known once the full bag's question has shown them.
+    fields >> drawn;
     // The run was saved with the chest closed before its opening began, which holds every moment of the errand.
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(Vec2(x, y));
     require(tile && tile->objectID == TreasureItem::kPaidChestId, "the paid chest is not on its floor");
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     require(diamonds == (tile->isTriggered ? open : closed),
             fmt::format("the paid chest stands {} with {} diamonds", tile->isTriggered ? "open" : "closed", diamonds));
-    tally(tile->isTriggered ? "paid chests found open with their price paid" : "paid chests found closed unpaid");
+    // Goods that still wait on it are those it drew, never a new draw.
+    const bool owes = !tile->expandField.empty();
+    int owed = 0;
+    std::istringstream(tile->expandField) >> owed;
+    require(!owes || (tile->isTriggered && drawn != 0 && owed == drawn),
+            fmt::format("the paid chest owes goods {} where it drew {}", tile->expandField, drawn));
+    tally(owes                ? "paid chests found open with their goods waiting"
+          : tile->isTriggered ? "paid chests found open with their price paid"
+                              : "paid chests found closed unpaid");
     ledger_.note(Ledger::Entry::PaidChest, "");
 }
 

@@ -29,6 +29,6 @@ struct Drink {
 };
 
 /// Takes its diamonds and puts its effect on the hero in one commit.
-Drink drink(const GoodsData& potion);
+[[nodiscard]] Drink drink(const GoodsData& potion);
 
 }  // namespace potion_counter

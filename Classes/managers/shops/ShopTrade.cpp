@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -83,6 +84,14 @@ void reportDiamonds(ShopCounter counter, const GoodsData& goods, int count, int 
     return delivered && takeFromStock(counter, goods);
 }
 
+/// A run's purse is memory until the run's commit: what a trade that the save refused took out of it or put into it
+/// is undone there, and nothing else hears of it.
+void giveBackGold(ShopCounter counter, int goldBefore) {
+    const TOLM_MODE mode = shop_trade::modeOf(counter);
+    if (const int changed = game().getGold(mode) - goldBefore; changed != 0)
+        notActedOn(game().takeBackGold(mode, changed), "memory");
+}
+
 TradeOutcome committed(sql::Transaction& trade) {
     return saveCycle::committed(trade) ? TradeOutcome::Done : TradeOutcome::NotSaved;
 }
@@ -132,6 +141,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     const EquipmentManager::Held bagBefore = inventory().held();
     const GoodsList waresBefore = shops().tolmShopGoods;
     const int stockBefore = goods->have_num;
+    const int goldBefore = game().getGold(modeOf(counter));
     sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
@@ -145,11 +155,12 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
         paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
-    // The town was read back from the save; a run's bag and merchant wait in memory, as its save holds them.
+    // The town was read back from the save; a run's purse, bag and merchant wait in memory, as its save holds them.
     if (outcome == TradeOutcome::NotSaved && inDungeon()) {
         inventory().putBack(bagBefore);
         shops().tolmShopGoods = waresBefore;
         goods->setHaveNum(stockBefore);
+        giveBackGold(counter, goldBefore);
     }
     return outcome;
 }

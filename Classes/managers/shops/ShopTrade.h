@@ -31,8 +31,8 @@ TOLM_MODE modeOf(ShopCounter counter);
 /// merchant's goods bought for diamonds are saved with the whole run, since the diamonds are written at once.
 [[nodiscard]] TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice unitPrice);
 /// `count` of the goods, or each goods whole, for their gold.
-Sale sell(ShopCounter counter, GoodsData* goods, int count);
-Sale sellWhole(ShopCounter counter, const GoodsList& goods);
+[[nodiscard]] Sale sell(ShopCounter counter, GoodsData* goods, int count);
+[[nodiscard]] Sale sellWhole(ShopCounter counter, const GoodsList& goods);
 
 /// When the camp's or the dream's shop last renewed its stock.
 std::int64_t lastRenewal(ShopCounter counter);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/Notices.h"
 #include "foundation/ScreenListeners.h"
@@ -43,7 +45,8 @@ public:
 
     // Opening it (TreasureItemOpening.cpp).
     /// The callback learns true when goods went into the bag and false when a paid chest was declined; otherwise it
-    /// is not called.
+    /// is not called. An opened chest does nothing, but for a paid chest whose goods still wait on it for room in the
+    /// bag: it offers them again.
     void openIt(std::function<void(bool)> callback);
     /// Opens it without asking for a price.
     void doOpenItFunc();
@@ -80,9 +83,20 @@ private:
 
     void askForPrice();
     void payAndOpen(int price);
-    /// Takes a paid chest's price, marks it opened and brings `goods` into the bag, or lets the goods go when there are
-    /// none, in one commit of the run. What the save refused leaves the chest closed, as the save holds it.
-    void keepPaidOpening(engine::RefPtr<GoodsData> goods);
+    /// Takes a paid chest's price, marks it opened and brings `goods` into the bag, or keeps `owed` waiting on its cell
+    /// when the bag has no room for them, or lets the goods go when there are none, in one commit of the run. What the
+    /// save refused leaves the chest closed, as the save holds it.
+    void keepPaidOpening(engine::RefPtr<GoodsData> goods, engine::RefPtr<GoodsData> owed = nullptr);
+    /// The goods that a paid chest drew and still owes, kept on its cell in the save; none once they are in the bag or
+    /// let go.
+    int owedGoodsId() const;
+    /// The goods owed and the seed that they are made from.
+    std::pair<int, std::uint32_t> owedGoods() const;
+    /// Brings the goods owed into the bag, or lets them go when there are none, with the end of the debt in one
+    /// commit of the run. False when the save refused it: the player is told, and the chest still owes them.
+    [[nodiscard]] bool settleOwedGoods(engine::RefPtr<GoodsData> goods);
+    /// The full bag's question about the goods; always true, as nothing was added.
+    bool askForRoom();
     /// The chest as the save holds it: closed, to be opened again, its goods and their questions gone.
     void closeAgain();
     void openChest();
@@ -90,7 +104,8 @@ private:
     int roll(bool countLuck) const;
     int rollWingsBox() const;
     void loadIconSheets() const;
-    void handOut(int goodsId);
+    /// Makes the goods, a paid chest's from `seed` or a new one, and offers them to the bag.
+    void handOut(int goodsId, std::optional<std::uint32_t> seed = std::nullopt);
 
     bool opened_ = false;
     int prizePoolId_ = 0;
@@ -104,6 +119,8 @@ private:
     /// when the goods fit into the bag or there are none, else once the player has made room for them or let them go.
     /// A chest that asks nothing is opened the same way, for a price of 0.
     std::optional<int> priceDue_;
+    /// What a paid chest's goods were made from, kept with them while they are owed.
+    std::uint32_t makingSeed_ = 0;
     /// The half of a crystal's or an essence's burst that is drawn over the hero.
     engine::WeakRef<engine::Skeleton> cover_;
     engine::RefPtr<engine::Sprite> flyingIcon_;

@@ -1,12 +1,19 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <utility>
 
 #include "data/GoodsData.h"
+#include "engine/core/Random.h"
 #include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -42,7 +49,15 @@ void hideGoodsPopup() { floorView().hideFoundGoods(); }
 }  // namespace
 
 void TreasureItem::openIt(std::function<void(bool)> callback) {
-    if (opened_) return;
+    if (opened_) {
+        // A paid chest whose goods did not fit keeps them on its cell, paid for, until the bag takes them or they are
+        // let go: met again, as after a restart, it offers those very goods, and asks nothing.
+        if (const auto [owed, seed] = owedGoods(); owed != kNoGoods && !goods_) {
+            callback_ = std::move(callback);
+            handOut(owed, seed);
+        }
+        return;
+    }
     callback_ = std::move(callback);
     objectID == kPaidChestId ? askForPrice() : doOpenItFunc();
 }
@@ -75,7 +90,7 @@ void TreasureItem::payAndOpen(int price) {
     if (priceDue_ && !goods_) keepPaidOpening(nullptr);
 }
 
-void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
+void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> owed) {
     const int price = std::exchange(priceDue_, std::nullopt).value_or(0);
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
@@ -85,17 +100,22 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
         return;
     }
     const EquipmentManager::Held bagBefore = bag.held();
+    TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate);
+    const std::string owedBefore = tile ? tile->expandField : std::string();
     GameLogic::getInstance()->removeTreasure(this);
-    if (goods) Hero::addEquipmenOrItem(goods);
+    // Goods that the bag has no room for stay owed on the chest's cell, saved with the price and the opening.
+    if (owed && tile) tile->expandField = fmt::format("{} {}", owed->goods_id, makingSeed_);
     bool kept = false;
     {
         sql::Transaction opening;
-        if (!GameController::addDiamond(-price) || !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+        if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameController::addDiamond(-price) ||
+            !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
             opening.abandon();
         kept = opening.commit();
     }
     if (!kept) {
         bag.putBack(bagBefore);
+        if (tile) tile->expandField = owedBefore;
         closeAgain();
         tellNotSaved();
         return;
@@ -103,6 +123,45 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
     countOpening();
     countForTasks();
     UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
+}
+
+std::pair<int, std::uint32_t> TreasureItem::owedGoods() const {
+    if (objectID != kPaidChestId) return {kNoGoods, 0};
+    const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate);
+    if (!tile || !tile->isTriggered || tile->expandField.empty()) return {kNoGoods, 0};
+    // "goods seed"
+    std::istringstream fields(tile->expandField);
+    int goodsId = kNoGoods;
+    std::uint32_t seed = 0;
+    fields >> goodsId >> seed;
+    return {fields.fail() ? kNoGoods : goodsId, seed};
+}
+
+int TreasureItem::owedGoodsId() const { return owedGoods().first; }
+
+bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate);
+    if (!tile) return false;
+    const EquipmentManager::Held bagBefore = bag.held();
+    const std::string owedBefore = std::exchange(tile->expandField, std::string());
+    bool kept = false;
+    {
+        sql::Transaction handOver;
+        if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+            handOver.abandon();
+        kept = handOver.commit();
+    }
+    if (kept) return true;
+    // The save still owes them, as memory does again: the chest offers them when it is met next.
+    bag.putBack(bagBefore);
+    tile->expandField = owedBefore;
+    if (std::exchange(goods_, nullptr)) {
+        noRoom_.withdraw();
+        hideGoodsPopup();
+    }
+    tellNotSaved();
+    return false;
 }
 
 void TreasureItem::closeAgain() {
@@ -178,10 +237,21 @@ void TreasureItem::loadIconSheets() const {
         loadSheets({"general_icon_equipment.plist", "general_icon_equipment_2.plist", "pet_icon_equipment.plist"});
 }
 
-void TreasureItem::handOut(int goodsId) {
+void TreasureItem::handOut(int goodsId, std::optional<std::uint32_t> seed) {
     if (goodsId == kNoGoods) return;
     loadIconSheets();
-    goods_ = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), goodsId, true, false);
+    const auto make = [this, goodsId] {
+        goods_ = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), goodsId, true, false);
+    };
+    if (objectID == kPaidChestId) {
+        // A paid chest's goods are made from a seed of their own, kept with them while they are owed, so that goods
+        // offered again are the very goods drawn, down to the attributes of a piece.
+        makingSeed_ = seed.value_or(random::next());
+        const random::Replayed making(makingSeed_);
+        make();
+    } else {
+        make();
+    }
     const RefPtr<GoodsData> goods = goods_;
     if (!goods) return;
     const bool added = !addGoodsToBagIfNotFull();
@@ -192,32 +262,41 @@ void TreasureItem::handOut(int goodsId) {
 
 bool TreasureItem::addGoodsToBagIfNotFull() {
     if (!goods_) return true;
-    if (!EquipmentManager::getInstance()->judgeJoinBag({goods_})) {
-        const auto makeRoom = [this] { floorView().openBag(this); };
-        const auto leaveBehind = [this] {
-            hideGoodsPopup();
-            goods_.reset();
-            if (priceDue_) keepPaidOpening(nullptr);
-        };
-        // A paid chest stays closed in the save until its price is kept with the goods or their end.
-        if (priceDue_)
-            if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
-        // The chest holds its box, so the box must not hold the chest: what a gone chest leaves behind is gone with it.
-        noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
-                                       whileAlive(this, makeRoom), whileAlive(this, leaveBehind));
-        return true;
-    }
+    if (!EquipmentManager::getInstance()->judgeJoinBag({goods_})) return askForRoom();
 
     const bool paid = priceDue_.has_value();
     if (paid) {
         keepPaidOpening(goods_);
         if (!opened_) return true;
+    } else if (owedGoodsId() != kNoGoods) {
+        if (!settleOwedGoods(goods_)) return true;
+    } else if (!Hero::addEquipmenOrItem(goods_)) {
+        // The bag did not take them after all: the player makes room or lets them go, as for a full bag.
+        return askForRoom();
     }
     const RefPtr<GoodsData> goods = std::exchange(goods_, nullptr);
-    if (!paid) Hero::addEquipmenOrItem(goods);
     showingIcon(Sprite::createWithFrameName(goods->getIconName()), kIconRiseSeconds);
     if (callback_) callback_(true);
     return false;
+}
+
+bool TreasureItem::askForRoom() {
+    // From the payment on, the price, the opening and the goods drawn stand together: a game that ends at the question
+    // finds the chest open and paid for, its goods waiting on it.
+    if (priceDue_) {
+        keepPaidOpening(nullptr, goods_);
+        if (!opened_) return true;
+    }
+    const auto makeRoom = [this] { floorView().openBag(this); };
+    const auto leaveBehind = [this] {
+        hideGoodsPopup();
+        goods_.reset();
+        if (owedGoodsId() != kNoGoods) notActedOn(settleOwedGoods(nullptr), "told");
+    };
+    // The chest holds its box, so the box must not hold the chest: what a gone chest leaves behind is gone with it.
+    noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
+                                   whileAlive(this, makeRoom), whileAlive(this, leaveBehind));
+    return true;
 }
 
 void TreasureItem::closeBagCallback() {

@@ -156,7 +156,7 @@ public:
     void addExp(int amount);
     void addAttr(HERO_ATTR_TYPE type, int amount);
     /// Needs no hero: the explorer's find arrives after the run's hero is gone.
-    static bool addEquipmenOrItem(GoodsData* goods);
+    [[nodiscard]] static bool addEquipmenOrItem(GoodsData* goods);
     bool eatPotion(GoodsData* potion);
     void eatPotionEffect(GoodsData* potion);
     bool eatPotionData(GoodsData* potion);

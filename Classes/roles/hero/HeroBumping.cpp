@@ -190,7 +190,8 @@ void Hero::faceObstacle(Direction direction) {
 void Hero::bumpChest(Vec2 cell, const TileData& tile, Direction direction) {
     changeDirection(direction);
     standStill();
-    if (!tile.isTriggered) {
+    // A paid chest whose goods found no room keeps them on its cell until the bag takes them or they are let go.
+    if (!tile.isTriggered || !tile.expandField.empty()) {
         roleFloor().openChest(cell,
                               whileAlive(this,
                                          [this](bool gave) {

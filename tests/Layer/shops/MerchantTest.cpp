@@ -1,10 +1,14 @@
 #include <limits>
+#include <optional>
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
 #include "foundation/CommonTexts.h"
+#include "managers/run/GameLogic.h"
 #include "tests/Layer/shops/ShopTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -99,6 +103,42 @@ TEST_F(Merchant, ADiamondPurchaseIsPaidOnceAndSurvivesACrash) {
     EXPECT_EQ(diamonds(), 5);
     EXPECT_TRUE(held(kGoldenSword));
     EXPECT_FALSE(offered(kGoldenSword));
+    EXPECT_EQ(left(kPotion), 10);
+}
+
+TEST_F(Merchant, APurchaseThatTheSaveRefusesLeavesThePurseTheWareAndTheBagAsTheyWere) {
+    visit();
+    setGold(1000);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const int before = potions();
+    for (const bool diskFull : {false, true}) {
+        {
+            // The database refusing every write, or a disk with no room left for one.
+            std::optional<RefusedWrites> refused;
+            std::optional<DiskTap> disk;
+            if (diskFull) {
+                disk.emplace();
+                disk->allowWrite = [] { return false; };
+            } else {
+                refused.emplace();
+            }
+            buy(kPotion);
+            chooseQuantity(0.25f);
+        }
+        EXPECT_TRUE(says(kNotSavedText)) << diskFull;
+        confirmBox();
+        EXPECT_EQ(gold(), 1000) << diskFull;
+        EXPECT_EQ(potions(), before) << diskFull;
+        EXPECT_EQ(left(kPotion), 10) << diskFull;
+        EXPECT_TRUE(isOnShelf(kPotion)) << diskFull;
+    }
+
+    // The next commit that holds keeps the run as memory held it.
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    killAndResume();
+    walkUp();
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(potions(), before);
     EXPECT_EQ(left(kPotion), 10);
 }
 

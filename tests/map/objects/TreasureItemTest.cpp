@@ -1,4 +1,5 @@
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
 #include "map/objects/TreasureItem.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,8 @@ protected:
     }
 
     static void fillBag() {
-        while (!bag().judgeBagFull()) Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword));
+        while (!bag().judgeBagFull())
+            ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword)));
     }
 };
 
@@ -181,57 +183,100 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before + 1, 0));
     EXPECT_EQ(goldenBoxesOpened(), opened + 1);
 
-    // With the bag full, the price waits for the goods' end, which the save refuses with it: told once, the chest
-    // stands closed and the diamonds where they were.
+    // With the bag full, the price is kept with the goods drawn as the question comes; refused then, it is told once,
+    // the chest stands closed, the diamonds where they were and no question follows.
     fillBag();
     EXPECT_TRUE(GameController::addDiamond(price));
     TreasureItem* another = putChest({6, 7}, TreasureItem::kPaidChestId);
     another->openIt({});
-    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
-    ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1));
     {
         const RefusedWrites full;
-        ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     }
     EXPECT_FALSE(another->isOpened());
     EXPECT_FALSE(map().getTileDataAtCoord({6, 7})->isTriggered);
     EXPECT_EQ(diamonds(), price);
+    EXPECT_FALSE(driver.sees(TipsLayer::kDiscardPicture));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+
+    // Paid, the goods let go with the save refusing: told once, and the chest still owes them.
+    another->openIt({});
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1));
+    EXPECT_EQ(diamonds(), 0);
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    another->openIt({});
+    EXPECT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << "its goods are offered again";
 }
 
-TEST_F(Chests, APaidChestWithAFullBagTakesItsPriceOnlyWithItsGoodsOrTheirEnd) {
+TEST_F(Chests, APaidChestWithAFullBagKeepsItsPriceWithTheGoodsItDrewUntilTheyAreTakenOrLetGo) {
     fillBag();
     const Vec2 cell = besideHero();
     putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    EXPECT_TRUE(GameController::addDiamond(price + 5 - diamonds()));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
-    const auto open = [this, cell] {
-        run().getTreasureForVec(cell)->openIt({});
-        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
-        ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << driver.tree();
+    // The goods that the full bag's question offers, with what a piece's attributes say.
+    const auto offered = [this] {
+        const GoodsView* shown = driver.find<GoodsView>();
+        if (!shown || !shown->getGoodsData()) return std::string();
+        std::string goods = std::to_string(shown->getGoodsData()->goods_id);
+        for (const AttributeLine& line : shown->getGoodsData()->getDesAttr()) goods += " " + line.text;
+        return goods;
     };
+    run().getTreasureForVec(cell)->openIt({});
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << driver.tree();
+    const std::string drawn = offered();
+    ASSERT_NE(drawn, "") << driver.tree();
+    EXPECT_EQ(diamonds(), 5) << "paid as the question comes";
 
-    // A game that ends while the player thinks it over, killed or closed with its run saved, finds the chest closed
-    // and its price his.
-    for (const bool runSaved : {false, true}) {
-        open();
-        EXPECT_EQ(diamonds(), price) << runSaved;
-        if (runSaved) ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    // A game that ends at the question, as often as it does, finds the chest open, its price paid and the same goods
+    // waiting on it, which meeting it again offers for nothing.
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
         killAndResume();
-        EXPECT_FALSE(run().getTreasureForVec(cell)->isOpened()) << runSaved;
-        EXPECT_EQ(diamonds(), price) << runSaved;
+        EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
+        EXPECT_EQ(diamonds(), 5);
+        step(Direction::Right);
+        ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(700074, price)));
+        EXPECT_EQ(offered(), drawn);
     }
 
-    // The goods let go pay for the chest, which stays open without them.
-    open();
-    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
-    EXPECT_EQ(diamonds(), 0);
+    // Room made: the goods join the bag, and the chest owes nothing more, also after a restart.
+    const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
+    ASSERT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
+    run().getTreasureForVec(cell)->closeBagCallback();
+    EXPECT_EQ(goodsInBag(), before);
+    EXPECT_TRUE(std::ranges::count(bag().getGoodsVec(GOODS_TYPE::Bag), std::stoi(drawn), &GoodsData::goods_id) > 0);
     killAndResume();
-    EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
-    EXPECT_EQ(std::pair(diamonds(), goodsInBag()), std::pair(0, before));
+    EXPECT_EQ(std::pair(diamonds(), goodsInBag()), std::pair(5, before));
+    step(Direction::Right);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+
+    // Let go at the question, they are gone for good, and the chest stays open and paid for.
+    fillBag();
+    EXPECT_TRUE(GameController::addDiamond(price));
+    const Vec2 another{6, 7};
+    putChest(another, TreasureItem::kPaidChestId)->openIt({});
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    const int full = goodsInBag();
+    killAndResume();
+    EXPECT_TRUE(run().getTreasureForVec(another)->isOpened());
+    EXPECT_EQ(std::pair(diamonds(), goodsInBag()), std::pair(5, full));
+    run().getTreasureForVec(another)->openIt([](bool) { ADD_FAILURE(); });
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
 }
 
 TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePriceExactlyWithTheOpening) {
