@@ -66,6 +66,7 @@ void GoodsDetailBox::createView() {
     hints_ = {};
     discard(bgSprite);
     discard(lockMenu);
+    lockItem = nullptr;
     bgSprite = place(this, sprite(layoutOf(boxType).background), {});
 }
 
@@ -154,19 +155,22 @@ void GoodsDetailBox::createLock(GoodsData* goods) {
         if (listener) listener->detailBoxCallback(goods);
     };
     discard(lockMenu);
-    lockMenu = pictureButton(goods->lock ? "ui_btn_iteminfo_locked.png" : "ui_btn_iteminfo_unlock.png", toggle,
-                             {.disabled = "ui_btn_iteminfo_unlock_disable.png"});
-    lockMenu->setEnabled(canUseLock);
-    place(this, lockMenu, getContentSize().centre() - layoutOf(boxType).lockInset);
+    lockItem = nullptr;
+    lockMenu = place(this, Node::create(), getContentSize().centre() - layoutOf(boxType).lockInset);
+    lockItem = place(lockMenu,
+                     pictureButton(goods->lock ? "ui_btn_iteminfo_locked.png" : "ui_btn_iteminfo_unlock.png", toggle,
+                                   {.disabled = "ui_btn_iteminfo_unlock_disable.png"}),
+                     {});
+    lockItem->setEnabled(canUseLock);
 }
 
 void GoodsDetailBox::setCanUseLock(bool usable) {
     canUseLock = usable;
-    if (lockMenu) lockMenu->setEnabled(usable);
+    if (lockItem) lockItem->setEnabled(usable);
 }
 
 void GoodsDetailBox::setLockIsVisble(bool visible) {
-    if (lockMenu) lockMenu->setVisible(visible);
+    if (lockItem) lockItem->setVisible(visible);
 }
 
 Size GoodsDetailBox::getContentSize() const { return bgSprite ? bgSprite->getContentSize() : Size{}; }

@@ -61,6 +61,7 @@ private:
     GoodsDetailBox_Type boxType = GoodsDetailBox_Type::Bag;
     GoodsDetailBoxListener* listener = nullptr;
     bool canUseLock = true;
-    Button* lockMenu = nullptr;
+    engine::Node* lockMenu = nullptr;  ///< holds the lock button
+    Button* lockItem = nullptr;
     ScrollHints hints_;
 };
