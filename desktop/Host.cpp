@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -151,11 +152,42 @@ std::string trimmed(const std::string& text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+/// What a path names when it is no regular file, which could hold up the start or never end.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
+/// The file's bytes; a pipe, a device or a folder is refused before anything is read, and a pipe without a writer is
+/// not waited for.
+std::string settingsText(const std::string& path) {
+    const auto refused = [&path](std::string_view reason) {
+        return std::runtime_error(fmt::format("cannot read the settings file {}: {}", path, reason));
+    };
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) throw refused(std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const std::string reason = fmt::format("it is {}, not a file", kindOf(status.st_mode));
+        ::close(file);
+        throw refused(reason);
+    }
+    std::string text;
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = ::read(file, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(got));
+    const int readError = got < 0 ? errno : 0;
+    ::close(file);
+    if (readError != 0) throw refused(std::strerror(readError));
+    return text;
+}
+
 /// A faulty line is named by its number alone, since it may hold a key.
 void readSettings(const std::string& path) {
-    std::ifstream file(path);
-    if (!file || std::filesystem::is_directory(path))
-        throw std::runtime_error(fmt::format("cannot read the settings file {}", path));
+    std::istringstream file(settingsText(path));
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         // Some editors start a text file with a byte-order mark, which would otherwise become part of the first name.

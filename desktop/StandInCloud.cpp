@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ namespace desktop {
 namespace {
 
 constexpr char kAccountsFile[] = "accounts.json";
+/// The accounts' saves, each named by its account's object id and its save key.
+constexpr char kSavesFolder[] = "files";
 constexpr int kDigestRounds = 10000;
 constexpr int kFileDone = 100;
 
@@ -111,7 +114,7 @@ struct StandInCloud::State {
     /// The digests still being worked out; none outlives the cloud.
     std::vector<Digest> digesting;
 
-    explicit State(std::string path) : folder(std::move(path), StandInFiles::Folder::Own) {}
+    explicit State(std::string path) : folder(std::move(path)) { removeLeftReplacements(); }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { awaitDigests(); }
@@ -153,6 +156,29 @@ struct StandInCloud::State {
                 account.members.emplace_back(name, value.dump());
             accounts.push_back(std::move(account));
         }
+    }
+
+    /// What a kill left of a replacement of the accounts or of an account's save, which only the next write of that
+    /// file would replace otherwise.
+    void removeLeftReplacements() {
+        folder.removeLeftReplacement(kAccountsFile);
+        load();
+        const std::string unfinished = files::draftOf("");
+        std::vector<std::string> left;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder.path(kSavesFolder), error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (!name.ends_with(unfinished)) continue;
+            const std::string file = name.substr(0, name.size() - unfinished.size());
+            const bool ours = std::ranges::any_of(accounts, [&file](const Account& account) {
+                const std::string prefix = account.objectId + ".";
+                return !account.objectId.empty() && file.starts_with(prefix) && isPlainName(file.substr(prefix.size()));
+            });
+            if (ours) left.push_back(fmt::format("{}/{}", kSavesFolder, file));
+        }
+        for (const std::string& file : left) folder.removeLeftReplacement(file);
+        accounts.clear();
     }
 
     std::string accountsText() const {
@@ -200,7 +226,7 @@ struct StandInCloud::State {
     }
 
     static std::string fileName(const Account& account, const std::string& saveKey) {
-        return fmt::format("files/{}.{}", account.objectId, saveKey);
+        return fmt::format("{}/{}.{}", kSavesFolder, account.objectId, saveKey);
     }
 
     // The methods

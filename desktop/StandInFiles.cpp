@@ -16,6 +16,8 @@ namespace {
 
 /// The list of the drafts of a change that is being made.
 constexpr char kChangeList[] = "standin_change.txt";
+/// The names of the files whose drafts are being written, before the change is made.
+constexpr char kDraftedList[] = "standin_drafts.txt";
 constexpr char kDraft[] = ".draft";
 
 /// The stand-ins answer on the web server's workers and on the engine thread.
@@ -39,15 +41,25 @@ bool writeMakingFolder(const std::string& path, std::string_view bytes) {
     return files::write(path, bytes);
 }
 
-/// A draft, or what a kill left of one before it was whole.
-bool isDraft(const std::string& path) { return path.ends_with(kDraft) || path.ends_with(files::draftOf(kDraft)); }
+void removeIfThere(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    aboutToChange();
+    if (!std::filesystem::remove(path, error)) logError("cannot remove {}: {}", path, error.message());
+}
 
-/// What a kill left of any file's replacement.
-bool isUnfinished(const std::string& path) { return path.ends_with(files::draftOf("")); }
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
 
 }  // namespace
 
-StandInFiles::StandInFiles(std::string folder, Folder kind) : folder_(std::move(folder)), own_(kind == Folder::Own) {
+StandInFiles::StandInFiles(std::string folder) : folder_(std::move(folder)) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     const std::scoped_lock one(turn());
     if (finish()) removeStrayDrafts();
@@ -59,8 +71,7 @@ bool StandInFiles::finish() const {
     const std::optional<std::string> list = readFile(path(kChangeList));
     if (!list) return true;
     bool placed = true;
-    std::istringstream names(*list);
-    for (std::string name; std::getline(names, name);) {
+    for (const std::string& name : linesOf(*list)) {
         std::error_code error;
         // A draft that is gone has taken its place already.
         if (!std::filesystem::exists(path(name + kDraft), error)) continue;
@@ -73,24 +84,25 @@ bool StandInFiles::finish() const {
     if (!placed) return false;
     aboutToChange();
     files::remove(path(kChangeList));
+    removeIfThere(path(kDraftedList));
     return true;
 }
 
 void StandInFiles::removeStrayDrafts() const {
-    std::vector<std::filesystem::path> drafts;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
-        const std::string found = entry.path().string();
-        if (entry.is_regular_file(error) && (isDraft(found) || (own_ && isUnfinished(found))))
-            drafts.push_back(entry.path());
+    if (const std::optional<std::string> drafted = readFile(path(kDraftedList))) {
+        for (const std::string& name : linesOf(*drafted)) {
+            removeIfThere(path(name + kDraft));
+            removeIfThere(files::draftOf(path(name + kDraft)));
+        }
+        removeIfThere(path(kDraftedList));
     }
-    // The list's own replacement may have been cut short too, before it named anything.
-    if (!own_ && std::filesystem::exists(files::draftOf(path(kChangeList)), error))
-        drafts.emplace_back(files::draftOf(path(kChangeList)));
-    for (const std::filesystem::path& draft : drafts) {
-        aboutToChange();
-        if (!std::filesystem::remove(draft, error)) logError("cannot remove {}: {}", draft.string(), error.message());
-    }
+    // Either list's own replacement may have been cut short too, before it named anything.
+    for (const char* list : {kDraftedList, kChangeList}) removeIfThere(files::draftOf(path(list)));
+}
+
+void StandInFiles::removeLeftReplacement(const std::string& name) const {
+    const std::scoped_lock one(turn());
+    removeIfThere(files::draftOf(path(name)));
 }
 
 std::optional<std::string> StandInFiles::readFile(const std::string& path) {
@@ -114,9 +126,12 @@ bool StandInFiles::write(std::initializer_list<Content> contents) const {
     if (contents.size() == 1) return writeMakingFolder(path(contents.begin()->name), contents.begin()->bytes);
 
     std::string list;
+    for (const auto& [name, bytes] : contents) list += name + "\n";
+    if (!writeMakingFolder(path(kDraftedList), list)) return false;
     for (const auto& [name, bytes] : contents) {
-        if (!writeMakingFolder(path(name + kDraft), bytes)) return false;
-        list += name + "\n";
+        if (writeMakingFolder(path(name + kDraft), bytes)) continue;
+        removeStrayDrafts();
+        return false;
     }
     return writeMakingFolder(path(kChangeList), list) && finish();
 }

@@ -13,10 +13,12 @@ namespace desktop {
 /// all as they became, as whoever reads the folder next finds them. The files keep their own formats, so a folder
 /// written one file at a time is read as it stands.
 ///
-/// Each new content is first written beside its file as a draft; then the list of the drafts is written, and from that
-/// moment the change is made: the drafts take their files' places, and a change that a kill cut short is carried on by
-/// the next read or change of the folder. Drafts that no list names are never used, and the next stand-in made on the
-/// folder removes them, with whatever a kill left of a draft or of the list that was still being written.
+/// The folder may be one of the user's, with files of his own in it, so only what the stand-in wrote is ever removed,
+/// by its name and in its place. The names of a change's files are written down before their drafts; each new content
+/// is then written beside its file as a draft, and then the list of the drafts, from which moment the change is made:
+/// the drafts take their files' places, and a change that a kill cut short is carried on by the next read or change of
+/// the folder. A change cut short before its list was written is never used: the next stand-in made on the folder
+/// removes the drafts that were written down, with whatever a kill left of a draft or of either list.
 class StandInFiles {
 public:
     /// A file of the folder, by its name there (which may lead into a folder below), and what it is to hold.
@@ -25,12 +27,8 @@ public:
         std::string_view bytes;
     };
 
-    /// Whether the folder holds the stand-in's files alone, so that whatever a kill left of a file's replacement in it
-    /// is the stand-in's.
-    enum class Folder { Shared, Own };
-
-    /// Carries on or clears away what a kill left in the folder.
-    explicit StandInFiles(std::string folder, Folder kind = Folder::Shared);
+    /// Carries on or clears away what a kill left in the folder of the stand-in's changes.
+    explicit StandInFiles(std::string folder);
 
     const std::string& folder() const { return folder_; }
     std::string path(const std::string& name) const { return folder_ + name; }
@@ -43,6 +41,8 @@ public:
     bool write(std::initializer_list<Content> contents) const;
     bool write(const std::string& name, std::string_view bytes) const { return write({{name, bytes}}); }
     bool remove(const std::string& name) const;
+    /// What a kill left of the file's own replacement, which one write of it alone makes beside it.
+    void removeLeftReplacement(const std::string& name) const;
 
     /// Runs before each change that the stand-ins make to their files, until it is given an empty one: a trial kills
     /// the process there.
@@ -51,12 +51,11 @@ public:
 private:
     /// Carries on a change that was cut short after its list was written; false when a file could not take its place.
     bool finish() const;
-    /// The drafts of a change that a kill cut short before its list was written, anywhere below the folder, and what a
-    /// kill left of a draft or of the list while it was being written; in a folder of its own, of any file.
+    /// The drafts written down for a change that a kill cut short before its list was written, and what a kill left
+    /// of a draft or of either list while it was being written.
     void removeStrayDrafts() const;
 
     std::string folder_;
-    bool own_;
 };
 
 }  // namespace desktop

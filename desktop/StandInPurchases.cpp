@@ -54,7 +54,8 @@ std::optional<Order> readOrder(const std::string& id) {
 std::string orderText(int productType, std::int64_t time) { return fmt::format("{} {}\n", productType, time); }
 
 /// What a kill left of an order's file while the platform kept it: a whole draft was to take the file's place a moment
-/// later, and does so now; one cut short never became an order, and goes.
+/// later, and does so now; one cut short never became an order, and goes. A file named so by no order is not the
+/// platform's, and stays.
 void settleLeftDrafts() {
     const std::string unfinished = files::draftOf("");
     std::error_code error;
@@ -62,8 +63,9 @@ void settleLeftDrafts() {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file(error) || !name.ends_with(unfinished)) continue;
         const std::string id = name.substr(0, name.size() - unfinished.size());
+        if (!isOrderId(id)) continue;
         const std::optional<std::string> text = StandInFiles::readFile(entry.path().string());
-        const bool whole = isOrderId(id) && text && text->ends_with('\n') && parseOrder(id, *text);
+        const bool whole = text && text->ends_with('\n') && parseOrder(id, *text);
         std::error_code placing;
         if (whole && !std::filesystem::exists(folder() / id, placing))
             std::filesystem::rename(entry.path(), folder() / id, placing);

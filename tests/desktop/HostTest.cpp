@@ -1,7 +1,13 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "Layer/profile/LeaderboardLayer.h"
 #include "desktop/StandInCloud.h"
@@ -120,21 +126,71 @@ TEST_F(DesktopHost, AStartFinishesAWholeReplacementThatAKillCutShortAndRemovesWh
     std::string whole = files::read(settings).value_or("");
     whole.insert(whole.rfind('}'), ", \"leftover\": \"finished\"");
     files::write(files::draftOf(settings), whole);
-    // The stand-in cloud killed while it wrote a draft, and the list of a change.
+    // The stand-in cloud killed while it wrote a draft of the files that it had named, and the list of a change.
     const std::string cutShort[] = {cloud + "files/someone.gameSave.draft.new", cloud + "standin_change.txt.new"};
     for (const std::string& path : cutShort) {
         files::createDirectory(std::filesystem::path(path).parent_path());
         files::write(path, "{\"cut");
     }
+    files::write(cloud + "standin_drafts.txt", "files/someone.gameSave\naccounts.json\n");
 
     Driver second(options);
     second.launch();
     ASSERT_TRUE(second.until("MainScene"));
     EXPECT_EQ(preferences::getString("leftover"), "finished");
-    for (const std::string& path :
-         {files::draftOf(settings), cutShort[0], cutShort[1], download, download + "-journal"})
+    for (const std::string& path : {files::draftOf(settings), cutShort[0], cutShort[1], cloud + "standin_drafts.txt",
+                                    download, download + "-journal"})
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
     EXPECT_TRUE(std::filesystem::exists(DataController::databasePath()));
+}
+
+// The data folder and the cloud folder may be folders of the user's, with drafts of his own in them.
+TEST_F(DesktopHost, AStartLeavesEveryFileThatTheGameDidNotWriteWhereverItLies) {
+    const std::string data = options.dataFolder + "/";
+    options.cloudFolder = folder.path() + "home";
+    const std::string cloud = options.cloudFolder + "/";
+    const std::string mine[] = {data + "projects/report/thesis.draft",
+                                data + "projects/report/thesis.new",
+                                data + "letter.draft",
+                                data + "purchases/receipt.new",
+                                data + "files/guest.gameSave.draft",
+                                cloud + "photos/trip.draft",
+                                cloud + "todo.new",
+                                cloud + "files/notes.txt.new"};
+    for (const std::string& path : mine) {
+        files::createDirectory(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(files::write(path, "the user's own"));
+    }
+    for (int twice = 0; twice < 2; ++twice) start();
+    for (const std::string& path : mine) EXPECT_EQ(files::read(path), "the user's own") << path;
+}
+
+TEST_F(DesktopHost, RefusesASettingsPathThatIsNoFileWithItsReason) {
+    const std::string pipe = folder.path() + "settings-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {pipe, "it is a pipe, not a file"},
+        {"/dev/zero", "it is a device, not a file"},
+        {folder.path(), "it is a folder, not a file"},
+        {folder.path() + "none", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        options.settingsFile = path;
+        auto starting = std::async(std::launch::async, [this] { start(); });
+        if (starting.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            ADD_FAILURE() << path << " holds up the start";
+            // A writer that comes and goes lets a reader that waits on the pipe go on.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        std::string message;
+        try {
+            starting.get();
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message, HasSubstr("cannot read the settings file " + path + ": " + reason));
+    }
 }
 
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
