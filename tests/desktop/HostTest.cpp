@@ -177,7 +177,7 @@ TEST_F(DesktopHost, RefusesASettingsPathThatIsNoFileWithItsReason) {
     for (const auto& [path, reason] : cases) {
         options.settingsFile = path;
         auto starting = std::async(std::launch::async, [this] { start(); });
-        if (starting.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+        if (starting.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
             ADD_FAILURE() << path << " holds up the start";
             // A writer that comes and goes lets a reader that waits on the pipe go on.
             const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);

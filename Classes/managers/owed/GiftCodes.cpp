@@ -1,5 +1,6 @@
 #include "managers/owed/GiftCodes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/GoodsData.h"
@@ -22,6 +23,8 @@ namespace giftCodes {
 namespace {
 
 constexpr int kRefusedText = 700106;
+/// How much of an answer that cannot be read goes to the log.
+constexpr std::size_t kLoggedAnswer = 200;
 /// The client type of the leaderboard connection, which nothing changes.
 constexpr int kClientType = 1;
 /// Shared with the gift-code service.
@@ -71,6 +74,20 @@ void send(const std::string& code, const std::string& askedId) {
 }
 
 void tellRefused() { notices().tell(localText(kRefusedText)); }
+
+/// A check that the save still holds is asked again at the next start, and refused again.
+void forgetRefused(const std::string& askedId) {
+    sql::Transaction forgetting;
+    if (!owed::drop(askedId)) forgetting.abandon();
+    notActedOn(forgetting.commit(), "retried");
+    tellRefused();
+}
+
+bool givesNothing(const Struct_OrvaneReward& bundle) {
+    const int counts[] = {bundle._goldNum,    bundle._crystalNum,        bundle._ticketNum,         bundle._bookNum,
+                          bundle._petBookNum, bundle._normalMaterialNum, bundle._specialMaterialNum};
+    return bundle.goods.empty() && std::ranges::all_of(counts, [](int count) { return count <= 0; });
+}
 
 #define LOG_MALFORMED() engine::logError("{} function:{} line:{}", __FILE__, __func__, __LINE__)
 
@@ -135,20 +152,24 @@ void askAgain() {
 }
 
 void onAnswer(const std::string& askedId, const web::Response& response) {
-    // Without a whole answer the check stays written down, to be asked for again.
+    // Without a whole answer that can be read the check stays written down, to be asked for again; the player is told
+    // that it failed, whatever came in its place.
     if (!response.succeeded) return tellRefused();
     const Json answer = web::objectIn(response)["json"];
     const Json success = answer["success"];
-    if (!answer.isObject() || !success) return;
-    if (success.asBool() != true) {
-        // A check that the save still holds is asked again at the next start, and refused again.
-        sql::Transaction forgetting;
-        if (!owed::drop(askedId)) forgetting.abandon();
-        notActedOn(forgetting.commit(), "retried");
+    if (!answer.isObject() || !success) {
+        engine::logError("The gift code's answer cannot be read: {}", response.body.substr(0, kLoggedAnswer));
         return tellRefused();
     }
+    if (success.asBool() != true) return forgetRefused(askedId);
+    Struct_OrvaneReward* bundle = bundleOf(answer);
+    // Asked again, the service would give the same nothing.
+    if (givesNothing(*bundle)) {
+        engine::logError("The gift code's answer accepts the code but gives nothing that can be taken");
+        return forgetRefused(askedId);
+    }
     // A bundle that the save did not keep has been told, and stays asked to be asked again.
-    notActedOn(OwedGoods::getInstance()->creditBundle(askedId, bundleOf(answer)), "told");
+    notActedOn(OwedGoods::getInstance()->creditBundle(askedId, bundle), "told");
 }
 
 }  // namespace giftCodes

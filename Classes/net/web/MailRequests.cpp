@@ -62,6 +62,12 @@ void onMailList(const web::Response& response) {
     if (web::isMissing(response)) return engine::logInfo("  ");
     const web::Envelope answer(response);
     if (!answer.succeeded()) return;
+    // The list is replaced only by one that the service gave as a list: a server's error, or data that is no list, is a
+    // failed request, which leaves the mails and the screen as they were.
+    if (!web::isOk(response) || (answer.data && !answer.data.isArray())) {
+        return engine::logError("The mail list's answer (HTTP {}) holds no list: the mails stay as they were",
+                                response.status);
+    }
 
     std::vector<std::unique_ptr<MailData>> mails;
     std::set<int> ids;

@@ -100,4 +100,48 @@ TEST_F(GiftCode, ACountThatIsNoCountIsRefusedAndNeverShown) {
     EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(90020), 1);
 }
 
+// An answer that cannot be read is a check whose answer was lost: the player is told so, and the next start asks again.
+TEST_F(GiftCode, AnAnswerThatCannotBeReadIsToldAsAFailureAndAskedAgain) {
+    const char* unreadable[] = {"<html><body>Service Unavailable</body></html>",
+                                "",
+                                R"({"json":{"success":tr)",
+                                "[1,2]",
+                                R"({"json":{}})",
+                                R"({"json":"yes"})"};
+    const int before = diamonds();
+    for (const char* body : unreadable) {
+        SCOPED_TRACE(body);
+        const std::size_t waiting = owed::asked(owed::Source::GiftCode).size();
+        peer.answer(kCheck, {body});
+        giftCodes::redeem("WELCOME");
+        settle();
+        EXPECT_TRUE(driver.sees(localText(700106)));
+        EXPECT_FALSE(driver.sees(localText(700067)));
+        closeBoxes();
+        EXPECT_EQ(owed::asked(owed::Source::GiftCode).size(), waiting + 1) << "the check waits for an answer";
+        EXPECT_EQ(diamonds(), before);
+    }
+}
+
+// A service that accepts the code but gives nothing that can be taken has given nothing: there is nothing to receive.
+TEST_F(GiftCode, AnAcceptedCodeThatGivesNothingIsToldAsRefused) {
+    const char* empty[] = {R"({"json":{"success":true}})",
+                           R"({"json":{"success":true,"_crystalNum":-5,"_goldNum":"500",)"
+                           R"("GoodsData":[{"id":90030,"numb":0},{"id":1,"numb":3}]}})"};
+    const int before = diamonds(), gold = state.getGold(kNormal);
+    for (const char* body : empty) {
+        SCOPED_TRACE(body);
+        peer.answer(kCheck, {body});
+        giftCodes::redeem("WELCOME");
+        settle();
+        EXPECT_TRUE(driver.sees(localText(700106)));
+        EXPECT_FALSE(driver.sees(localText(700067))) << "nothing is received";
+        closeBoxes();
+        EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty()) << "asked again, it would give nothing again";
+        EXPECT_EQ(OwedGoods::owedCount(), 0);
+        EXPECT_EQ(diamonds(), before);
+        EXPECT_EQ(state.getGold(kNormal), gold);
+    }
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Layer/mail/MailBoxLayer.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/OwedGoodsRecord.h"
@@ -260,6 +262,33 @@ TEST_P(FailingMail, LeavesTheMailsAsTheyWereAndEndsTheBatch) {
 INSTANTIATE_TEST_SUITE_P(, FailingMail, testing::ValuesIn([] {
                              std::vector<Failure> failures = kFailures;
                              failures.push_back({"WrongTypes", {{R"({"status":"0","data":{"id":11}})"}}});
+                             return failures;
+                         }()),
+                         [](const auto& failure) { return failure.param.name; });
+
+class FailingMailList : public Mail, public testing::WithParamInterface<Failure> {};
+
+// The mail box shows the list that it had until a list answer can be read: a failure leaves the screen as it was.
+TEST_P(FailingMailList, LeavesTheMailBoxAsItWas) {
+    list(listOf({mail(11, R"([{"id":93002,"num":50}])")}));
+    runningScene()->addChild(MailBoxLayer::create());
+    settle();
+    ASSERT_TRUE(driver.until("ui_mailbox_article_01.png", 2)) << driver.tree();
+    GetParam().apply(peer, {kList});
+    state.httpRequestMailData();
+    driver.wait(2);
+    ASSERT_EQ(mails.mailDatas.size(), 1u);
+    EXPECT_TRUE(driver.sees("ui_mailbox_article_01.png")) << "the mail's row stays";
+    EXPECT_FALSE(driver.sees(localText(1200019)));
+}
+
+// Besides the failures of every request, a list answer fails when the server says it failed, whatever its body, or
+// when what it gives as the list is none.
+INSTANTIATE_TEST_SUITE_P(, FailingMailList, testing::ValuesIn([] {
+                             std::vector<Failure> failures = kFailures;
+                             failures.push_back({"WrongTypes", {{R"({"status":"0","data":{"id":11}})"}}});
+                             failures.push_back({"ServerErrorWithAnEmptyList", {{R"({"status":0,"data":[]})", 500}}});
+                             failures.push_back({"DataThatIsNoList", {{R"({"status":0,"data":{"id":11}})"}}});
                              return failures;
                          }()),
                          [](const auto& failure) { return failure.param.name; });
