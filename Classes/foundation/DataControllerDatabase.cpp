@@ -55,7 +55,7 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     }
     // A column named twice is tried twice, and is already there the second time.
     const DBUtil::FailuresAllowed columnAlreadyThere;
-    notActedOn(DBUtil::excSqlEach(statements, "alterColumnVec"), "counted");
+    notActedOn(DBUtil::excSqlEach(statements, "alterColumnVec"), "transaction");
     return DBUtil::endTransaction();
 }
 

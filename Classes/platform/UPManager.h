@@ -24,7 +24,7 @@ public:
     void forgoView() { viewForgone_ = true; }
     /// A video watched for diamonds, in town or through the channel's kit, gives this many.
     static constexpr int kVideoDiamonds = 15;
-    enum class VideoReward {
+    enum class [[nodiscard]] VideoReward{
         Given,
         NotSaved,  ///< the save kept nothing, and the view is not counted; memory follows the save
     };

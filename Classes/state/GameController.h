@@ -93,7 +93,7 @@ public:
 
     // Its steps of the save cycle: each calls the one of the run cycle above
     void createTables() override { notActedOn(initTable(), "loading"); }
-    void upgradeSchema() override { notActedOn(updateTable(), "counted"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "retried"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { updateData(mode, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }

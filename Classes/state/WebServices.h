@@ -34,7 +34,7 @@ public:
         if (onResult) onResult(false);
     }
     /// How the service answered a change: it made it, it refused it, or no answer came, and it may have made it.
-    enum class CouponAnswer { Changed, Refused, Unanswered };
+    enum class [[nodiscard]] CouponAnswer{Changed, Refused, Unanswered};
     /// Changes the balance under an order that the service keeps, without asking the player.
     virtual void changeCouponsOnce(int /*change*/, const std::string& /*payId*/,
                                    std::function<void(CouponAnswer)> onAnswer) {

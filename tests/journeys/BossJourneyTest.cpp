@@ -66,7 +66,7 @@ protected:
         for (int round = 0; round < 10; ++round) {
             // Each is tried; those that cannot rise further stay as they are.
             for (SkillData* skill : skills.getAttrSkillVec())
-                notActedOn(skills.upgradeSkill(duel.mode, skill), "tried");
+                notActedOn(skills.upgradeSkill(duel.mode, skill), "judged");
         }
         hero().addHp(static_cast<float>(hero().getMaxHp()), false);
         hero().addMp(hero().getMaxMp(), false);

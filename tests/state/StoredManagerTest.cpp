@@ -62,7 +62,7 @@ TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
     EXPECT_TRUE(MapManager::getInstance()->initTable());
     // Made once they are first needed.
     // The wheel's record comes with a new game's tables; its table is checked below either way.
-    notActedOn(SpinnerRecord::initTable(), "checked");
+    notActedOn(SpinnerRecord::initTable(), "judged");
     EXPECT_TRUE(PackGrants::ensureTable());
     EXPECT_TRUE(owed::ensureTable());
 

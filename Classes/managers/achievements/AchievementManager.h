@@ -80,7 +80,7 @@ public:
 
     // Collecting (AchievementStore.cpp)
 
-    enum class Collection { Collected, NotWaiting, NotSaved };
+    enum class [[nodiscard]] Collection{Collected, NotWaiting, NotSaved};
     /// Collects the reward of a finished achievement: its coins to the normal mode's gold and its diamonds, with
     /// the collected mark, in one commit. Unless it answers Collected, nothing has changed.
     [[nodiscard]] Collection collectReward(int achievementId);

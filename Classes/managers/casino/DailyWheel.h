@@ -26,7 +26,7 @@ enum REWARD_INDEX {
 
 /// What a spin drew: the area, from 1, that stops under the pointer, and its kind.
 struct SpinDraw {
-    enum Outcome {
+    enum [[nodiscard]] Outcome{
         Drawn,
         NoSpin,    ///< the save holds no spin left; nothing was drawn
         NotSaved,  ///< the save did not keep the spin; nothing was drawn
@@ -45,14 +45,14 @@ struct SpinPrice {
 
 /// What buying a spin did.
 struct SpinPurchase {
-    enum Outcome { Bought, TooLittleGold, TooFewDiamonds, NotSaved };
+    enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved};
     Outcome outcome = Bought;
     SpinPrice price{};
 };
 
 /// What handing over the wheel's owed prize did.
 struct SpinPrize {
-    enum Outcome {
+    enum [[nodiscard]] Outcome{
         None,       ///< nothing was owed
         Granted,    ///< the prize is the player's
         NeedsRoom,  ///< goods that the bag has no room for; they stay owed

@@ -24,7 +24,7 @@ struct OneArmBanditData {
 
 /// What a play of the slot machine did.
 struct SlotPlay {
-    enum Outcome {
+    enum [[nodiscard]] Outcome{
         Played,
         BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken
         TooFewCoins,  ///< the machine's coins do not pay for it; nothing is taken
@@ -36,7 +36,7 @@ struct SlotPlay {
 };
 
 /// What a purchase from the coin shop answered.
-enum class CoinShopPurchase {
+enum class [[nodiscard]] CoinShopPurchase{
     Bought,        ///< the goods are in the bag, or let go for a full bag, and the coins went with them
     WaitsForRoom,  ///< the bag is full: the player is asked, and the goods and the coins go once he answers
     TooFewCoins,   ///< nothing is taken

@@ -7,7 +7,7 @@ namespace explorer_hire {
 
 inline constexpr int kLevels = 3;
 
-enum class Outcome { Hired, AlreadyHired, TooLittleGold, NotSaved };
+enum class [[nodiscard]] Outcome{Hired, AlreadyHired, TooLittleGold, NotSaved};
 
 /// The gold of a level: (2 x the hero's level + 1) x the event difficulty x 25, 75 or 150; 0 for no level.
 int cost(int level);

@@ -67,7 +67,7 @@ public:
 
     // Playing them (PlotChoice.cpp, PlotResult.cpp, ResultCommit.cpp). In the town the cell means nothing.
 
-    enum class Outcome {
+    enum class [[nodiscard]] Outcome{
         Applied,
         NotSaved,  ///< the save kept none of it and nothing changed; the screen that asked tells the player
     };

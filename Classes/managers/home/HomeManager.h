@@ -103,7 +103,7 @@ public:
 
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
-    enum class HouseRaise { Raised, AtTop, TooFewGoods, NotSaved };
+    enum class [[nodiscard]] HouseRaise{Raised, AtTop, TooFewGoods, NotSaved};
     /// Takes the price of the unlock or of the next level and raises the house in one commit; one that the save
     /// refused leaves the goods and the house as saved, for the screen to tell.
     [[nodiscard]] HouseRaise payAndRaiseHouse(int goodsId, int count);
@@ -151,7 +151,7 @@ public:
     std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
     std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;  ///< The game never calls it.
 
-    enum class Delivery {
+    enum class [[nodiscard]] Delivery{
         Delivered,
         NotPaid,   ///< nothing to give, or fewer goods held than given; nothing changes
         NotSaved,  ///< the save kept neither the goods nor the delivery; memory is read back from it

@@ -99,7 +99,7 @@ public:
     [[nodiscard]] bool sellEquipmentOrItem(GoodsData* goods, int count);
     [[nodiscard]] bool destoryEqupmentOrItem(GoodsData* goods);
     /// What came of destroying the goods that the player picked together.
-    enum class Destruction { Destroyed, Nothing, NotSaved };
+    enum class [[nodiscard]] Destruction{Destroyed, Nothing, NotSaved};
     /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep leaves the bag as the
     /// save holds it.
     [[nodiscard]] Destruction destroyGoods(const GoodsList& picked);

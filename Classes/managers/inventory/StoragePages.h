@@ -19,7 +19,7 @@ struct PageOffer {
     PagePrice price;
 };
 
-enum class PagePurchase { Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved };
+enum class [[nodiscard]] PagePurchase{Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved};
 
 namespace storage_pages {
 

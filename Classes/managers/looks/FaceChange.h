@@ -12,9 +12,8 @@ inline constexpr int kDiamondPrice = 300;
 /// Whether the bag of the chosen mode holds a token, which pays in place of the diamonds.
 bool tokenHeld();
 
-enum class Outcome {
-    ChangedForToken,
-    ChangedForDiamonds,
+enum class [[nodiscard]] Outcome{
+    ChangedForToken, ChangedForDiamonds,
     TooFewDiamonds,  ///< no token and too few diamonds; nothing is taken
     NotSaved,        ///< the save kept neither the price nor the face; memory is read back from it
 };

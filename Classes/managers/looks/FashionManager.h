@@ -57,7 +57,7 @@ public:
 
     /// Works out what is owned and worn from the lists, with the costumes' buffs; answers whether the buffs' writes
     /// held.
-    bool markOwnedAndWorn();
+    [[nodiscard]] bool markOwnedAndWorn();
 
     engine::Table fashionConfig;
     std::string fashionWears;

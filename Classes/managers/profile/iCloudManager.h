@@ -29,7 +29,7 @@ public:
     /// Whether a downloaded save has taken the game database's place, so that what the game holds in memory must not
     /// be stored any more until it starts again.
     static bool awaitsRestart() { return awaitsRestart_; }
-    enum class Applied { Applied, NotSaved };
+    enum class [[nodiscard]] Applied{Applied, NotSaved};
     /// Puts the downloaded save in the game database's place. Of the same player, what his services may have taken
     /// and the game has not settled is first written into it, so that it stays his, his coupon spends only when the
     /// save has the same identity, by which the coupon service knows him; of another player, the online account is

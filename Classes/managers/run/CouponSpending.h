@@ -37,7 +37,7 @@ struct CouponSpend {
 
 /// What became of a spend, told once it is in the save.
 struct CouponSpendOutcome {
-    enum Result {
+    enum [[nodiscard]] Result{
         Given,       ///< the coupons are taken and the goods are in the save
         Refused,     ///< the service took nothing
         NotSaved,    ///< the save could not hold it; the player has been told, and nothing more happens in this game

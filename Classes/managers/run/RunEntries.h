@@ -4,7 +4,7 @@
 namespace run_entry {
 
 /// What the dream's portal in the normal town answers.
-enum class DreamGate { Open, Locked, NotSaved };
+enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved};
 /// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
 /// commit, and a commit that does not hold leaves the dream as it was.
 [[nodiscard]] DreamGate openDreamGate();

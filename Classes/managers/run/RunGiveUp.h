@@ -19,7 +19,7 @@ enum class From {
 };
 
 /// What a run given up answers.
-enum class GiveUp {
+enum class [[nodiscard]] GiveUp{
     Given,
     /// The save could not keep it: the run waits as it did, the player has been told, and the town is read again.
     NotSaved,

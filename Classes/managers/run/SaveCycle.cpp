@@ -108,7 +108,7 @@ void upgradeSchema() {
     // A column that failed to be added is counted by the upgrade, which is then tried again at the next start.
     notActedOn(keptOrLogged(
                    [] {
-                       notActedOn(sql::upgradeDeclaredTables(), "counted");
+                       notActedOn(sql::upgradeDeclaredTables(), "retried");
                        return true;
                    },
                    "the declared tables brought up to date"),

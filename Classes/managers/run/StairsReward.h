@@ -23,7 +23,7 @@ std::string cardsToOffer();
 /// Whether the floor's cards were taken: the stored ones are then no longer offered.
 bool taken();
 
-enum class Outcome { Granted, BagFull, NotSaved };
+enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved};
 
 struct Reward {
     Outcome outcome = Outcome::Granted;

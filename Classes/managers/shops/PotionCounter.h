@@ -18,7 +18,7 @@ int priceOf(int goodsId);
 bool isInEffect(const GoodsData& potion);
 bool canDrink(const GoodsData& potion);
 
-enum class Outcome { Drunk, InEffect, TooFewDiamonds, NotSaved };
+enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved};
 
 struct Drink {
     Outcome outcome = Outcome::InEffect;

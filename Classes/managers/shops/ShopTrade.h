@@ -9,7 +9,7 @@
 /// The counters at which goods are traded: the dungeon's merchant, the camp shop and the dream's point shop.
 enum class ShopCounter { Merchant, Camp, Dream };
 
-enum class TradeOutcome { Done, Nothing, BagFull, TooLittleGold, TooFewDiamonds, TooFewCrystals, NotSaved };
+enum class [[nodiscard]] TradeOutcome{Done, Nothing, BagFull, TooLittleGold, TooFewDiamonds, TooFewCrystals, NotSaved};
 
 struct Sale {
     TradeOutcome outcome = TradeOutcome::Nothing;

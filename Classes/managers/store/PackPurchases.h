@@ -4,7 +4,7 @@
 
 namespace store {
 
-enum class PackPurchase { Bought, TooFewDiamonds, NotDue, NotSaved };
+enum class [[nodiscard]] PackPurchase{Bought, TooFewDiamonds, NotDue, NotSaved};
 
 /// Counts a pack bought and owes its goods, with the diamonds that it cost, in one commit; the goods are then granted
 /// from what is owed.

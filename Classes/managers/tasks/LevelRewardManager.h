@@ -52,7 +52,7 @@ public:
         GoodsList goods;
     };
     static Won rewardsOf(const LevelRewardData& reward);
-    enum class Collection { Collected, NotReached, BagFull, NotSaved };
+    enum class [[nodiscard]] Collection{Collected, NotReached, BagFull, NotSaved};
     /// Grants a reached rung's gold, diamonds and goods and marks it collected, in one commit. On a full bag or a
     /// commit that fails nothing is granted nor marked.
     [[nodiscard]] Collection collect(LevelRewardData& reward);

@@ -84,7 +84,7 @@ public:
     static int taskType(const NotesTaskEntity* mission);
     bool haveUnGotTask() const;                     ///< The game never calls it.
     void updateData(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
-    enum class Collection { Collected, NotFinished, BagFull, NotSaved };
+    enum class [[nodiscard]] Collection{Collected, NotFinished, BagFull, NotSaved};
     /// Grants a finished mission's gold, diamonds and item, counts it among the achievements' missions and completes
     /// it, drawing the next, all in one commit. On a full bag or a commit that fails nothing is granted nor marked.
     [[nodiscard]] Collection collectMission(int id);

@@ -11,7 +11,7 @@ struct EnchantmentOffer;
 /// piece its new enchantment. What it costs, what it gives and what it counts are kept in one commit, or not at all.
 namespace enchantment_work {
 
-enum class Outcome { Done, LacksMp, NotSaved };
+enum class [[nodiscard]] Outcome{Done, LacksMp, NotSaved};
 
 struct Enchantment {
     Outcome outcome = Outcome::Done;

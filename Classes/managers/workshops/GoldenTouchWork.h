@@ -9,7 +9,7 @@
 /// the counts and the NPC's one touch are kept in one commit of the run, or not at all.
 namespace golden_touch {
 
-enum class Outcome { Gilded, BagFull, NotSaved };
+enum class [[nodiscard]] Outcome{Gilded, BagFull, NotSaved};
 
 struct Touch {
     Outcome outcome = Outcome::Gilded;

@@ -7,7 +7,7 @@
 /// The camp's workshops that take equipment apart: the analysis of an unidentified piece, and smelting.
 namespace workshops {
 
-enum class Analysis { Found, TooFewMaterials, NothingFound, NotSaved };
+enum class [[nodiscard]] Analysis{Found, TooFewMaterials, NothingFound, NotSaved};
 
 /// The piece and its materials go, in one commit, for a gilded piece drawn from its pool, which the bag is offered as
 /// it is owed. The piece goes first, so that in a full bag the find takes the cell that it frees.

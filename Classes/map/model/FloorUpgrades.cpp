@@ -35,7 +35,7 @@ sql::Rows savedTiles() {
 
 void MapManager::updateDBMapData() {
     // With their run copy, whose floor only older games kept.
-    for (const char* table : {kConfigTable, kTileTable}) notActedOn(sql::upgradeDeclared(table), "counted");
+    for (const char* table : {kConfigTable, kTileTable}) notActedOn(sql::upgradeDeclared(table), "retried");
 }
 
 bool MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {

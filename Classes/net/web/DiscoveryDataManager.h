@@ -31,7 +31,7 @@ public:
     bool judgeReward() const;  ///< The game never calls it.
     /// Notes the entry's offer as taken once its app is installed.
     [[nodiscard]] bool updateMoreGameReceiveVersion(MoreGameItemData* item);
-    enum class Bonus { Given, NotOffered, NotSaved };
+    enum class [[nodiscard]] Bonus{Given, NotOffered, NotSaved};
     /// With the featured entry's app installed and its offer not yet taken, gives its diamonds and notes the offer as
     /// taken, in one commit; `diamonds` is then what was given.
     [[nodiscard]] Bonus collectInstallBonus(int& diamonds);

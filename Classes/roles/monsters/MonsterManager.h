@@ -85,7 +85,7 @@ public:
     // Its steps of the save cycle
     void createTables() override { notActedOn(initTable(), "transaction"); }
     // A column that could not be added is counted by the start-up's upgrade, which is then tried again.
-    void upgradeSchema() override { notActedOn(updateTable(), "counted"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "retried"); }
     void dropTables() override { notActedOn(dropTable(), "transaction"); }
     void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
     void loadForRun(TOLM_MODE, bool) override {

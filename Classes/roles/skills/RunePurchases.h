@@ -8,7 +8,7 @@ namespace rune_purchases {
 /// A rune is raised no higher than this by a purchase, though the skills allow one level more.
 inline constexpr int kTopLevel = 11;
 
-enum class Outcome { Done, TopLevel, TooLittleScore, NotStored, NotSaved };
+enum class [[nodiscard]] Outcome{Done, TopLevel, TooLittleScore, NotStored, NotSaved};
 
 /// The score that the rune screen shows: the run's in the dungeon, the normal mode's elsewhere.
 int score();

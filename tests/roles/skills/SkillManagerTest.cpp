@@ -21,7 +21,7 @@ protected:
     static bool learn(int id, int levels = 1, TOLM_MODE mode = kNormal) {
         const int before = level(id);
         // The levels reached are the answer; in a run each waits for the commit.
-        for (int i = 0; i < levels; ++i) notActedOn(skills().upgradeSkill(mode, skills().getSkillData(id)), "checked");
+        for (int i = 0; i < levels; ++i) notActedOn(skills().upgradeSkill(mode, skills().getSkillData(id)), "judged");
         return level(id) == before + levels;
     }
 
