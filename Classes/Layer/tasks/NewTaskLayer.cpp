@@ -1,6 +1,7 @@
 #include "Layer/tasks/NewTaskLayer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
@@ -34,7 +35,7 @@ constexpr Color kHeadingInk{50, 36, 5}, kLuckInk{90, 65, 50}, kDoneInk{81, 165, 
 
 NewTaskManager& tasks() { return *NewTaskManager::getInstance(); }
 
-std::string luckText(int counter) {
+std::string luckCaption(int counter) {
     return localText(NewTaskManager::nextReplacementIsLucky(counter) ? kLuckFullText : kLuckText);
 }
 
@@ -73,7 +74,8 @@ void NewTaskLayer::refreshView() {
         savedOffset = scrollView->getContentOffset();
         discard(scrollView);
     }
-    dailyLuck = weeklyLuck = {};
+    dailyLuckBar = weeklyLuckBar = nullptr;
+    dailyLuckText = weeklyLuckText = nullptr;
 
     // The rows hang below the origin of their container, which stands at the top of the scrolled content. It has no
     // size of its own, so that the scroll view judges each row by its own box and draws those on view.
@@ -90,10 +92,12 @@ void NewTaskLayer::refreshView() {
         const bool cycle = type == NewTaskData::Daily || type == NewTaskData::Week;
         if (std::ranges::none_of(list, [](const auto& task) { return !task->received; })) continue;
         const int counter = type == NewTaskData::Daily ? tasks().dailyTaskLucky : tasks().weekTaskLucky;
-        addHeading(container, kHeadingTexts[type], y, counter,
-                   !cycle                       ? nullptr
-                   : type == NewTaskData::Daily ? &dailyLuck
-                                                : &weeklyLuck);
+        if (!cycle)
+            addHeading(container, kHeadingTexts[type], y, counter);
+        else if (type == NewTaskData::Daily)
+            addHeading(container, kHeadingTexts[type], y, counter, &dailyLuckBar, &dailyLuckText);
+        else
+            addHeading(container, kHeadingTexts[type], y, counter, &weeklyLuckBar, &weeklyLuckText);
         y += cycle ? kLuckHeadingHeight : kHeadingHeight;
         int position = 0;
         for (const auto& task : list) {
@@ -114,28 +118,31 @@ void NewTaskLayer::refreshView() {
     if (savedOffset.y > kViewSize.height - height && savedOffset.y <= 0) scrollView->setContentOffset(savedOffset);
 }
 
-Node* NewTaskLayer::addHeading(Node* container, int textId, float y, int luckCounter, Luck* luck) {
+Node* NewTaskLayer::addHeading(Node* container, int textId, float y, int luckCounter, ProgressNode** luckBar,
+                               Label** luckText) {
     auto* heading = place(container, Node::create(), {kRowX, -19 - y});
     place(heading, sprite("ui_task_line.png"), {0, 0});
     place(heading, textLabel(localText(textId), 0.7f, kHeadingInk), {0, 0});
-    if (!luck) return heading;
+    if (!luckBar || !luckText) return heading;
 
     auto* panel = place(heading, sprite("ui_task_bg_02.png"), {0, -64});
-    luck->text =
-        place(panel, textLabel(luckText(luckCounter), 0.6f, kLuckInk), {widthOf(panel) / 2, heightOf(panel) - 28});
+    *luckText =
+        place(panel, textLabel(luckCaption(luckCounter), 0.6f, kLuckInk), {widthOf(panel) / 2, heightOf(panel) - 28});
     place(panel, sprite("ui_task_btn_luck.png"), {62, 26});
     place(panel, sprite("ui_task_luck_bg.png"), {254, 26});
     const float barWidth = pictureSize("ui_task_luck.png").width;
-    luck->bar = place(panel, ProgressNode::createBar(sprite("ui_task_luck.png"), {0, 0}, {1, 0}),
-                      {254 - barWidth / 2, 14}, {0, 0});
-    luck->bar->setPercentage(luckCounter / kLuckSteps * 100);
+    *luckBar = place(panel, ProgressNode::createBar(sprite("ui_task_luck.png"), {0, 0}, {1, 0}),
+                     {254 - barWidth / 2, 14}, {0, 0});
+    (*luckBar)->setPercentage(luckCounter / kLuckSteps * 100);
     return heading;
 }
 
 void NewTaskLayer::refreshLuck() {
-    for (auto [luck, counter] : {std::pair{&dailyLuck, tasks().dailyTaskLucky}, {&weeklyLuck, tasks().weekTaskLucky}}) {
-        if (luck->bar) luck->bar->setPercentage(counter / kLuckSteps * 100);
-        if (luck->text) luck->text->setText(luckText(counter));
+    const std::tuple<ProgressNode*, Label*, int> sections[] = {{dailyLuckBar, dailyLuckText, tasks().dailyTaskLucky},
+                                                               {weeklyLuckBar, weeklyLuckText, tasks().weekTaskLucky}};
+    for (const auto& [bar, text, counter] : sections) {
+        if (bar) bar->setPercentage(counter / kLuckSteps * 100);
+        if (text) text->setText(luckCaption(counter));
     }
 }
 

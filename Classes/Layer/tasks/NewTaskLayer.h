@@ -25,13 +25,10 @@ public:
     void refreshView();
 
 private:
-    struct Luck {
-        engine::ProgressNode* bar = nullptr;
-        engine::Label* text = nullptr;
-    };
-
-    /// A section's heading; the daily and weekly ones also carry the luck panel of their counter.
-    engine::Node* addHeading(engine::Node* container, int textId, float y, int luckCounter, Luck* luck);
+    /// A section's heading; the daily and weekly ones also carry the luck panel of their counter, whose bar and text
+    /// it hands back through `luckBar` and `luckText`.
+    engine::Node* addHeading(engine::Node* container, int textId, float y, int luckCounter,
+                             engine::ProgressNode** luckBar = nullptr, engine::Label** luckText = nullptr);
     void refreshLuck();
 
     engine::Listener* refreshListener = nullptr;
@@ -39,8 +36,10 @@ private:
     bool viewOnly = false;
     engine::Vec2 savedOffset;
     std::function<void()> refreshCallback;
-    Luck dailyLuck;
-    Luck weeklyLuck;
+    engine::ProgressNode* dailyLuckBar = nullptr;
+    engine::Label* dailyLuckText = nullptr;
+    engine::ProgressNode* weeklyLuckBar = nullptr;
+    engine::Label* weeklyLuckText = nullptr;
     engine::ScrollView* scrollView = nullptr;
 };
 
