@@ -170,9 +170,9 @@ public:
     std::string rewardvalue = "0";  ///< a package's contents
 
     // In a shop's list
-    int diamond = 0;
-    int point = 0;
-    int stage = 0;
+    int diamondPrice = 0;       ///< 0: not sold for diamonds
+    int pointPrice = 0;         ///< in dream crystals
+    int shopStage = 0;          ///< the point shop stage that offers it
     int discount = kFullPrice;  ///< in tenths of the full price
     int perDShopGems = 0;       ///< diamonds before the discount
     int perDPrice = 0;          ///< coins before the discount

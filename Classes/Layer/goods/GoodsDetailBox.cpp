@@ -40,8 +40,8 @@ Price priceOf(const GoodsData& goods, GoodsDetailBox_ShowType kind) {
     switch (kind) {
         case GoodsDetailBox_ShowType::Sell: return {goods.sell_price};
         case GoodsDetailBox_ShowType::Buy: return {goods.price};
-        case GoodsDetailBox_ShowType::Diamond: return {goods.diamond, "symbol_gaming_diamond.png"};
-        case GoodsDetailBox_ShowType::Point: return {goods.point, "symbol_gaming_dreamcrystal.png"};
+        case GoodsDetailBox_ShowType::Diamond: return {goods.diamondPrice, "symbol_gaming_diamond.png"};
+        case GoodsDetailBox_ShowType::Point: return {goods.pointPrice, "symbol_gaming_dreamcrystal.png"};
         default: return {};
     }
 }

@@ -60,7 +60,7 @@ SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const {
 }
 
 ShopPrice CampShopLayer::priceOf(const GoodsData& goods) const {
-    return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamond} : campPrice(goods);
+    return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamondPrice} : campPrice(goods);
 }
 
 GoodsView* CampShopLayer::getSelectInShopView(Vec2 point) const {

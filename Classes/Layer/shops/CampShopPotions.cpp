@@ -56,7 +56,7 @@ Node* CampShopLayer::createPotionNode() {
 GoodsView* CampShopLayer::createPointView(int goodsId) {
     GoodsData* potion = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId);
     if (!potion) return nullptr;
-    potion->diamond = getPointPrice(goodsId);
+    potion->diamondPrice = getPointPrice(goodsId);
     GoodsView* cell = GoodsView::createWithData(potion);
     place(cell, Node::create(), {0, -50})->setTag(kPriceNodeTag);
     return cell;
@@ -75,7 +75,7 @@ void CampShopLayer::refreshPointStatus() {
             continue;
         }
         Sprite* icon = scaled(sprite(currencyIcon(ShopCurrency::Diamonds)), 0.5f);
-        Label* number = numberLabel(std::to_string(cell->getGoodsData()->diamond), 0.6f);
+        Label* number = numberLabel(std::to_string(cell->getGoodsData()->diamondPrice), 0.6f);
         place(tag, icon, {-widthOf(number) * number->getScale() / 2, 0});
         place(tag, number, {widthOf(icon) / 2, 0});
     }

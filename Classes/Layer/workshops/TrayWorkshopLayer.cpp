@@ -63,7 +63,9 @@ void TrayWorkshopLayer::showSelectSpine(Vec2 point) {
     if (!touchedCell_) return;
     using Price = GoodsDetailBox_ShowType;
     GoodsData* goods = touchedCell_->getGoodsData();
-    detailBox_->showGoodsBox(goods, touchedInBag_ ? Price::Sell : goods->diamond > 0 ? Price::Diamond : Price::Buy);
+    detailBox_->showGoodsBox(goods, touchedInBag_             ? Price::Sell
+                                    : goods->diamondPrice > 0 ? Price::Diamond
+                                                              : Price::Buy);
 }
 
 void TrayWorkshopLayer::onKeyReleased(Key key) {

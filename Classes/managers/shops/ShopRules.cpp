@@ -5,14 +5,14 @@
 using enum ShopCurrency;
 
 ShopPrice merchantPrice(const GoodsData& goods) {
-    return goods.diamond != 0 ? ShopPrice{Diamonds, goods.diamond} : ShopPrice{Gold, goods.price};
+    return goods.diamondPrice != 0 ? ShopPrice{Diamonds, goods.diamondPrice} : ShopPrice{Gold, goods.price};
 }
 
 ShopPrice campPrice(const GoodsData& goods) {
-    return goods.price > 0 ? ShopPrice{Gold, goods.price} : ShopPrice{Diamonds, goods.diamond};
+    return goods.price > 0 ? ShopPrice{Gold, goods.price} : ShopPrice{Diamonds, goods.diamondPrice};
 }
 
-ShopPrice dreamPrice(const GoodsData& goods) { return {DreamCrystals, goods.point}; }
+ShopPrice dreamPrice(const GoodsData& goods) { return {DreamCrystals, goods.pointPrice}; }
 
 GoodsList junkEquipment() {
     GoodsList junk = EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Equipment);

@@ -72,7 +72,7 @@ void reportDiamonds(ShopCounter counter, const GoodsData& goods, int count, int 
     UMengUtil::useCrystal(COST_CRYSTAL::RareEquipment, 1, total);
     if (counter != ShopCounter::Merchant) return;
     for (const auto& [goodsId, kind] : kReportedPotions) {
-        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamond);
+        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamondPrice);
     }
 }
 

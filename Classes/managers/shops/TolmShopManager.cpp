@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr ShopStock::Column kMerchantPrices[] = {{"diamond", &GoodsData::diamond, "0"}};
+constexpr ShopStock::Column kMerchantPrices[] = {{"diamond", &GoodsData::diamondPrice, "0"}};
 const sql::Table kMerchantWares{"tolm_shop", ShopStock::tableColumns(kMerchantPrices)};
 const sql::Table kDreamMerchantWares{TolmShopManager::makeTableName("tolm_shop", TOLM_MODE_DREAM),
                                      ShopStock::tableColumns(kMerchantPrices)};
@@ -30,8 +30,8 @@ std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
 }
 
 bool merchantOrder(const GoodsData* a, const GoodsData* b) {
-    return std::tie(a->goodsType, a->goods_id, a->diamond, a->price) <
-           std::tie(b->goodsType, b->goods_id, b->diamond, b->price);
+    return std::tie(a->goodsType, a->goods_id, a->diamondPrice, a->price) <
+           std::tie(b->goodsType, b->goods_id, b->diamondPrice, b->price);
 }
 
 GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
@@ -44,7 +44,7 @@ GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
         if (goodsId == kNeverOfferedGoods) continue;
         if (GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(mode, goodsId)) {
             goods->setHaveNum(entry["num"].asInt());
-            goods->diamond = entry["gems"].asInt();
+            goods->diamondPrice = entry["gems"].asInt();
             wares.push_back(goods);
         }
     }

@@ -40,7 +40,7 @@ bool campOrder(const GoodsData* a, const GoodsData* b) {
 }
 
 bool pointOrder(const GoodsData* a, const GoodsData* b) {
-    return a->stage != b->stage ? a->stage < b->stage : campOrder(a, b);
+    return a->shopStage != b->shopStage ? a->shopStage < b->shopStage : campOrder(a, b);
 }
 
 GoodsList drawCampGoods(const Table& bracket) {
@@ -50,7 +50,7 @@ GoodsList drawCampGoods(const Table& bracket) {
         GoodsData* goods = createOffer(entry);
         if (!goods || !entry.isMap()) continue;
         goods->price = entry["coins"].asInt();
-        goods->diamond = entry["gems"].asInt();
+        goods->diamondPrice = entry["gems"].asInt();
         pools[entry["zone"].asInt()].push_back(goods);
     }
 
@@ -84,12 +84,12 @@ int openStages(int difficulty, int floor) {
 
 // Its prices are written with every row, so the defaults only fill the columns of an older save: the full price for
 // the discount, as a row without it reads.
-constexpr ShopStock::Column kCampPrices[] = {{"diamond", &GoodsData::diamond},
+constexpr ShopStock::Column kCampPrices[] = {{"diamond", &GoodsData::diamondPrice},
                                              {"coin", &GoodsData::price},
                                              {"discount", &GoodsData::discount, "10"},
                                              {"perDPrice", &GoodsData::perDPrice, "0"},
                                              {"perDShopGems", &GoodsData::perDShopGems, "0"}};
-constexpr ShopStock::Column kPointPrices[] = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}};
+constexpr ShopStock::Column kPointPrices[] = {{"point", &GoodsData::pointPrice}, {"stage", &GoodsData::shopStage}};
 const sql::Table kCampWares{"camp_shop", ShopStock::tableColumns(kCampPrices)};
 const sql::Table kDreamWares{"dl_shop", ShopStock::tableColumns(kPointPrices)};
 const sql::Table kEndlessWares{"el_shop", ShopStock::tableColumns(kPointPrices)};
@@ -133,7 +133,7 @@ bool TolmShopManager::discountCampData(int tenths) {
     readCampSaveData();
     for (GoodsData* goods : campShopGoods) {
         const bool again = std::exchange(goods->discount, tenths) != GoodsData::kFullPrice;
-        goods->diamond = discounted(goods->perDShopGems, goods->diamond, again, tenths);
+        goods->diamondPrice = discounted(goods->perDShopGems, goods->diamondPrice, again, tenths);
         goods->price = discounted(goods->perDPrice, goods->price, again, tenths);
     }
     // Prices that the save did not keep are not shown.
@@ -166,8 +166,8 @@ GoodsList TolmShopManager::openStagesOf(const Table& stages) {
         for (const Table entry : stages[stage]) {
             GoodsData* goods = createOffer(entry);
             if (!goods || !entry.isMap()) continue;
-            goods->stage = stage;
-            goods->point = entry["point"].asInt();
+            goods->shopStage = stage;
+            goods->pointPrice = entry["point"].asInt();
             offered.push_back(goods);
         }
     }

@@ -72,7 +72,7 @@ TEST_F(TownShops, EquipmentLeavesTheCampForGoodAndItemsUntilTheNextVisit) {
     const RefPtr<GoodsData> rare = camp().front(), item = camp()[2];
     ASSERT_TRUE(item->asItem());
     setGold(2 * item->price);
-    setDiamonds(rare->diamond);
+    setDiamonds(rare->diamondPrice);
 
     buy(rare->goods_id);
     const int before = bag().getUseItemNum(item->goods_id);
@@ -115,7 +115,7 @@ TEST_F(TownShops, TheCampsStockOutlastsARunWhicheverWayItEnds) {
 TEST_F(TownShops, AWareWithBothPricesIsShownAndSoldForGold) {
     open(kGoodsPage);
     const RefPtr<GoodsData> ware = camp().back();
-    ware->diamond = 987;
+    ware->diamondPrice = 987;
     setGold(ware->price);
     setDiamonds(1000);
     driver.tap(worldPositionOf(offered(ware->goods_id)));
@@ -242,7 +242,7 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 
     const RefPtr<GoodsData> ware = shops().dlPointShopGoods[1];
     ASSERT_TRUE(ware->wasEquipment());
-    EXPECT_TRUE(GameController::addDreamScore(ware->point - 1));
+    EXPECT_TRUE(GameController::addDreamScore(ware->pointPrice - 1));
     buy(ware->goods_id);
     EXPECT_TRUE(says(kTooFewCrystals));
     answer(true);

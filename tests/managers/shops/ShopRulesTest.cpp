@@ -18,7 +18,7 @@ TEST(ShopPrices, TheMerchantAsksForDiamondsFirstAndTheCampForGold) {
     for (const auto& [gold, diamonds, merchant, camp] : cases) {
         const auto goods = engine::make<GoodsData>();
         goods->price = gold;
-        goods->diamond = diamonds;
+        goods->diamondPrice = diamonds;
         SCOPED_TRACE(std::to_string(gold) + " gold, " + std::to_string(diamonds) + " diamonds");
         EXPECT_EQ(merchantPrice(*goods).currency, merchant.currency);
         EXPECT_EQ(merchantPrice(*goods).amount, merchant.amount);

@@ -64,7 +64,7 @@ TEST_F(ShopStocks, TheMerchantsSavedStockWinsUntilTheHeroLeavesTheFloor) {
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(stock), (std::vector{kKingsRing, kPotion}));
     EXPECT_EQ(each(stock, &GoodsData::have_num), (std::vector{1, 4}));
-    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{40, 0}));
+    EXPECT_EQ(each(stock, &GoodsData::diamondPrice), (std::vector{40, 0}));
 
     shops().initData(TolmShopManager::kNoMerchant);
     EXPECT_TRUE(stock.empty());
@@ -232,7 +232,7 @@ TEST_F(ShopStocks, DiscountsStartFromTheFullPriceAndSurviveARestart) {
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{70, 10}));
     EXPECT_TRUE(shops().discountCampData(5));
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{50, 7}));
-    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{0, 15}));
+    EXPECT_EQ(each(stock, &GoodsData::diamondPrice), (std::vector{0, 15}));
     EXPECT_TRUE(shops().refreshCampShop());
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{100, 15}));
 }
@@ -256,7 +256,7 @@ TEST_F(ShopStocks, PointStagesOpenWithTheNormalModesProgress) {
     for (const auto& [difficulty, floor, stages] : cases) {
         reach(difficulty, floor);
         EXPECT_TRUE(shops().refreshDlPointShop());
-        const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::stage);
+        const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::shopStage);
         EXPECT_EQ(std::ssize(offered), 2 * stages) << difficulty << " " << floor;
         EXPECT_TRUE(std::ranges::is_sorted(offered));
     }
@@ -275,7 +275,7 @@ TEST_F(ShopStocks, PointShopsKeepTheirItemsOverAReloadAndLoseWhatWasSold) {
     shops().initDlData();
     shops().initElData();
     EXPECT_EQ(ids(shops().dlPointShopGoods), ids(before));
-    EXPECT_EQ(each(shops().dlPointShopGoods, &GoodsData::point), each(before, &GoodsData::point));
+    EXPECT_EQ(each(shops().dlPointShopGoods, &GoodsData::pointPrice), each(before, &GoodsData::pointPrice));
     EXPECT_EQ(ids(shops().elPointShopGoods), endless);
 }
 
