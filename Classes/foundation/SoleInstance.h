@@ -66,3 +66,16 @@ T* soleInstance(Make make, Unmake unmake = {}, sole::Lasting lasting = sole::Las
     }
     return instance;
 }
+
+/// A base that gives a manager its one instance, made on first use.
+template <class T>
+class Singleton {
+public:
+    static T* getInstance() {
+        return soleInstance<T>([](void* at) { new (at) T; });
+    }
+    virtual ~Singleton() = default;
+
+protected:
+    Singleton() = default;
+};

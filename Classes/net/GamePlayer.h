@@ -19,63 +19,63 @@ std::array<int, 4> floorsOfDepth(int depth);
 /// What other players get to see of a player.
 class GamePlayer : public engine::Ref {
 public:
-    const std::string& getUsername() const { return username_; }
-    void setUsername(const std::string& value) { change(username_, value); }
-    const std::string& getAttachedUserId() const { return attachedUserId_; }
-    void setAttachedUserId(const std::string& value) { attachedUserId_ = value; }
-    const std::string& getObjectId() const { return objectId_; }
-    void setObjectId(const std::string& value) { objectId_ = value; }
+    const std::string& getUsername() const { return username; }
+    void setUsername(const std::string& value) { change(username, value); }
+    const std::string& getAttachedUserId() const { return attachedUserId; }
+    void setAttachedUserId(const std::string& value) { attachedUserId = value; }
+    const std::string& getObjectId() const { return objectId; }
+    void setObjectId(const std::string& value) { objectId = value; }
     /// Kept in memory only.
-    const std::string& getPasswrod() const { return password_; }       ///< The game never calls it.
-    void setPassword(const std::string& value) { password_ = value; }  ///< The game never calls it.
-    const std::string& getNickName() const { return nickName_; }
-    void setNickName(const std::string& value) { change(nickName_, value); }
-    const std::string& getIconURL() const { return iconURL_; }
-    void setIconURL(const std::string& value) { change(iconURL_, value); }
-    int getCharacterLevel() const { return characterLevel_; }
-    void setCharacterLevel(int value) { change(characterLevel_, value); }
-    int getMaxGameFloor() const { return maxGameFloor_; }
-    void setMaxGameFloor(int value) { change(maxGameFloor_, value); }
-    int getMaxGameFloor2() const { return maxGameFloor2_; }
-    void setMaxGameFloor2(int value) { change(maxGameFloor2_, value); }
-    int getMaxGameFloor3() const { return maxGameFloor3_; }
-    void setMaxGameFloor3(int value) { change(maxGameFloor3_, value); }
-    int getMaxGameFloor4() const { return maxGameFloor4_; }
-    void setMaxGameFloor4(int value) { change(maxGameFloor4_, value); }
-    int getTotalGameFloor() const { return totalGameFloor_; }
-    void setTotalGameFloor(int value) { change(totalGameFloor_, value); }
-    int getAchievementPoint() const { return achievementPoint_; }
-    void setAchievementPoint(int value) { change(achievementPoint_, value); }
-    int getWealth() const { return wealth_; }
-    void setWealth(int value) { change(wealth_, value); }
-    int getMonsterKillingCount() const { return monsterKillingCount_; }
-    void setMonsterKillingCount(int value) { change(monsterKillingCount_, value); }
-    int getModelEye() const { return modelEye_; }
-    void setModelEye(int value) { change(modelEye_, value); }
-    int getModelHelm() const { return modelHelm_; }
-    void setModelHelm(int value) { change(modelHelm_, value); }
-    int getModelMouth() const { return modelMouth_; }
-    void setModelMouth(int value) { change(modelMouth_, value); }
-    bool getHelmetVisible() const { return helmetVisible_; }
-    void setHelmetVisible(bool value) { change(helmetVisible_, value); }
-    int getEquipmentPoint() const { return equipmentPoint_; }
-    void setEquipmentPoint(int value) { change(equipmentPoint_, value); }
-    int getMaxGameFloorDL() const { return maxGameFloorDL_; }
-    void setMaxGameFloorDL(int value) { change(maxGameFloorDL_, value); }
-    int getMaxGameFloor2DL() const { return maxGameFloor2DL_; }
-    void setMaxGameFloor2DL(int value) { change(maxGameFloor2DL_, value); }
-    int getDreamScore() const { return dreamScore_; }
-    void setDreamScore(int value) { change(dreamScore_, value); }
-    int getMaxDreamScore() const { return maxDreamScore_; }
-    void setMaxDreamScore(int value) { change(maxDreamScore_, value); }
-    int getMaxWealth() const { return maxWealth_; }
-    void setMaxWealth(int value) { change(maxWealth_, value); }
-    int getDiamond() const { return diamond_; }
-    void setDiamond(int value) { change(diamond_, value); }
-    int getPurchasedDiamond() const { return purchasedDiamond_; }
-    void setPurchasedDiamond(int value) { change(purchasedDiamond_, value); }
-    bool isInBlackList() const { return inBlackList_; }
-    void setIsInBlackList(bool value) { change(inBlackList_, value); }
+    const std::string& getPasswrod() const { return password; }       ///< The game never calls it.
+    void setPassword(const std::string& value) { password = value; }  ///< The game never calls it.
+    const std::string& getNickName() const { return nickName; }
+    void setNickName(const std::string& value) { change(nickName, value); }
+    const std::string& getIconURL() const { return iconURL; }
+    void setIconURL(const std::string& value) { change(iconURL, value); }
+    int getCharacterLevel() const { return characterLevel; }
+    void setCharacterLevel(int value) { change(characterLevel, value); }
+    int getMaxGameFloor() const { return maxGameFloor; }
+    void setMaxGameFloor(int value) { change(maxGameFloor, value); }
+    int getMaxGameFloor2() const { return maxGameFloor2; }
+    void setMaxGameFloor2(int value) { change(maxGameFloor2, value); }
+    int getMaxGameFloor3() const { return maxGameFloor3; }
+    void setMaxGameFloor3(int value) { change(maxGameFloor3, value); }
+    int getMaxGameFloor4() const { return maxGameFloor4; }
+    void setMaxGameFloor4(int value) { change(maxGameFloor4, value); }
+    int getTotalGameFloor() const { return totalGameFloor; }
+    void setTotalGameFloor(int value) { change(totalGameFloor, value); }
+    int getAchievementPoint() const { return achievementPoint; }
+    void setAchievementPoint(int value) { change(achievementPoint, value); }
+    int getWealth() const { return wealth; }
+    void setWealth(int value) { change(wealth, value); }
+    int getMonsterKillingCount() const { return monsterKillingCount; }
+    void setMonsterKillingCount(int value) { change(monsterKillingCount, value); }
+    int getModelEye() const { return modelEye; }
+    void setModelEye(int value) { change(modelEye, value); }
+    int getModelHelm() const { return modelHelm; }
+    void setModelHelm(int value) { change(modelHelm, value); }
+    int getModelMouth() const { return modelMouth; }
+    void setModelMouth(int value) { change(modelMouth, value); }
+    bool getHelmetVisible() const { return helmetVisible; }
+    void setHelmetVisible(bool value) { change(helmetVisible, value); }
+    int getEquipmentPoint() const { return equipmentPoint; }
+    void setEquipmentPoint(int value) { change(equipmentPoint, value); }
+    int getMaxGameFloorDL() const { return maxGameFloorDL; }
+    void setMaxGameFloorDL(int value) { change(maxGameFloorDL, value); }
+    int getMaxGameFloor2DL() const { return maxGameFloor2DL; }
+    void setMaxGameFloor2DL(int value) { change(maxGameFloor2DL, value); }
+    int getDreamScore() const { return dreamScore; }
+    void setDreamScore(int value) { change(dreamScore, value); }
+    int getMaxDreamScore() const { return maxDreamScore; }
+    void setMaxDreamScore(int value) { change(maxDreamScore, value); }
+    int getMaxWealth() const { return maxWealth; }
+    void setMaxWealth(int value) { change(maxWealth, value); }
+    int getDiamond() const { return diamond; }
+    void setDiamond(int value) { change(diamond, value); }
+    int getPurchasedDiamond() const { return purchasedDiamond; }
+    void setPurchasedDiamond(int value) { change(purchasedDiamond, value); }
+    bool isInBlackList() const { return inBlackList; }
+    void setIsInBlackList(bool value) { change(inBlackList, value); }
     /// 0 for a board never scored; looking adds nothing.
     int getScore(LeaderboardType board) const {
         const auto found = scores_.find(board);
@@ -110,34 +110,34 @@ private:
         field = value;
     }
 
-    std::string attachedUserId_;
-    std::string objectId_;
-    std::string username_;
-    std::string password_;
-    std::string nickName_;
-    std::string iconURL_;
-    int characterLevel_ = 0;
-    int maxGameFloor_ = 0;
-    int maxGameFloor2_ = 0;
-    int maxGameFloor3_ = 0;
-    int maxGameFloor4_ = 0;
-    int totalGameFloor_ = 0;
-    int achievementPoint_ = 0;
-    int wealth_ = 0;
-    int monsterKillingCount_ = 0;
-    int modelEye_ = 0;
-    int modelHelm_ = 0;
-    int modelMouth_ = 0;
-    bool helmetVisible_ = true;
-    int equipmentPoint_ = 0;
-    int maxGameFloorDL_ = 0;
-    int maxGameFloor2DL_ = 0;
-    int dreamScore_ = 0;
-    int maxDreamScore_ = 0;
-    int maxWealth_ = 0;
-    int diamond_ = 0;
-    int purchasedDiamond_ = 0;
-    bool inBlackList_ = false;
+    std::string attachedUserId;
+    std::string objectId;
+    std::string username;
+    std::string password;
+    std::string nickName;
+    std::string iconURL;
+    int characterLevel = 0;
+    int maxGameFloor = 0;
+    int maxGameFloor2 = 0;
+    int maxGameFloor3 = 0;
+    int maxGameFloor4 = 0;
+    int totalGameFloor = 0;
+    int achievementPoint = 0;
+    int wealth = 0;
+    int monsterKillingCount = 0;
+    int modelEye = 0;
+    int modelHelm = 0;
+    int modelMouth = 0;
+    bool helmetVisible = true;
+    int equipmentPoint = 0;
+    int maxGameFloorDL = 0;
+    int maxGameFloor2DL = 0;
+    int dreamScore = 0;
+    int maxDreamScore = 0;
+    int maxWealth = 0;
+    int diamond = 0;
+    int purchasedDiamond = 0;
+    bool inBlackList = false;
     std::map<LeaderboardType, int> scores_;
     std::map<LeaderboardType, int> ranks_;
     std::vector<engine::RefPtr<GoodsData>> equipment_;

@@ -158,9 +158,9 @@ void GamePlayer::setJson(const std::string& text) {
 
 void GamePlayer::setJsonObject(const Json& object) {
     if (!object.isObject()) return;
-    if (const auto text = object["playerId"].asString()) objectId_ = *text;
+    if (const auto text = object["playerId"].asString()) objectId = *text;
     if (const auto text = object["username"].asString()) setUsername(*text);
-    if (const auto text = object["pwd"].asString()) password_ = *text;
+    if (const auto text = object["pwd"].asString()) password = *text;
     profile_json::readSharedMembers(*this, object);
     std::vector<engine::RefPtr<GoodsData>> worn;
     profile_json::readEntries(object["newEquipments"], false, worn);

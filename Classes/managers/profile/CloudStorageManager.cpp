@@ -3,7 +3,6 @@
 #include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
-#include "foundation/SoleInstance.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/OwnProfile.h"
@@ -20,10 +19,6 @@ bool serverAvailable() {
            !NetworkManager::getInstance()->isUnavailable();
 }
 }  // namespace
-
-CloudStorageManager* CloudStorageManager::getInstance() {
-    return soleInstance<CloudStorageManager>([](void* at) { new (at) CloudStorageManager; });
-}
 
 std::string CloudStorageManager::getGameUserId() {
     std::string id = GameController::getAccountID(DataController::DB_NAME);

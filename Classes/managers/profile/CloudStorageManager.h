@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/SoleInstance.h"
 
 class GamePlayer;
 
 /// Publishes the player's profile and keeps the top players at hand, from the game's own server or the cloud
 /// account, as the game's online mode chooses.
-class CloudStorageManager {
+class CloudStorageManager : public Singleton<CloudStorageManager> {
 public:
     using Players = std::vector<engine::RefPtr<GamePlayer>>;
     using PlayersCallback = std::function<void(const Players&)>;
-
-    static CloudStorageManager* getInstance();
 
     // The cloud account (ProfileSync.cpp)
 
