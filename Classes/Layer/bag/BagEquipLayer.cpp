@@ -103,8 +103,8 @@ void BagEquipLayer::createHeroPanel(float y) {
     figure_ = createFigure();
     heroPanel_ = HeroPanel::createWithAdapterAndHero({}, figure_, this);
     place(this, heroPanel_, {50 + widthOf(heroPanel_) / 2, y}, 1);
-    panelHighlight_ = place(this, hidden(scaled(sprite("ui_banner_equipment_highlight.png"), heroPanel_->getScale())),
-                            heroPanel_->getPosition());
+    panelHighlight = place(this, hidden(scaled(sprite("ui_banner_equipment_highlight.png"), heroPanel_->getScale())),
+                           heroPanel_->getPosition());
 }
 
 void BagEquipLayer::onEnterTransitionDidFinish() {

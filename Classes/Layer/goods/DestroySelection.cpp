@@ -17,10 +17,10 @@ DestroySelection::DestroySelection(Node* screen, std::function<void(Button*)> pl
 
 void DestroySelection::showStep(Step step) {
     step_ = step;
-    discard(button_);
-    button_ = pictureButton(pictures_[static_cast<int>(step)], onButton_);
-    button_->setTag(static_cast<int>(step));
-    placeButton_(button_);
+    discard(destroyMenu);
+    destroyMenu = pictureButton(pictures_[static_cast<int>(step)], onButton_);
+    destroyMenu->setTag(static_cast<int>(step));
+    placeButton_(destroyMenu);
 }
 
 bool DestroySelection::isClickedDestroy(const GoodsData* goods) const {
@@ -35,16 +35,16 @@ void DestroySelection::showSelectDestroySpine(GoodsView* cell) {
 
 void DestroySelection::dismissSelectDestroySpine(GoodsView* cell) {
     const int serial = cell->getGoodsData()->have_id;
-    if (const auto found = std::ranges::find(marks_, serial, &Node::getTag); found != marks_.end()) {
+    if (const auto found = std::ranges::find(destroySpines, serial, &Node::getTag); found != destroySpines.end()) {
         (*found)->removeFromParent();
-        marks_.erase(found);
+        destroySpines.erase(found);
     }
     std::erase_if(picked_, [serial](const GoodsData* picked) { return picked->have_id == serial; });
     if (picked_.empty()) showStep(Step::Leave);
 }
 
 void DestroySelection::refreshAllSelectDestroySpine(const std::vector<RefPtr<GoodsView>>& cells) {
-    for (Node* old : std::exchange(marks_, {})) old->removeFromParent();
+    for (Node* old : std::exchange(destroySpines, {})) old->removeFromParent();
     for (GoodsView* cell : cells) {
         if (isClickedDestroy(cell->getGoodsData())) mark(cell);
     }
@@ -67,7 +67,7 @@ void DestroySelection::clear() {
 }
 
 void DestroySelection::mark(GoodsView* cell) {
-    marks_.push_back(
+    destroySpines.push_back(
         place(screen_, loopingSkeleton("fx_itemlist_itemselect", "mutiselect"), worldPositionOf(cell), 999));
-    marks_.back()->setTag(cell->getGoodsData()->have_id);
+    destroySpines.back()->setTag(cell->getGoodsData()->have_id);
 }

@@ -27,7 +27,7 @@ public:
 
     bool isActive() const { return step_ != Step::Begin; }
     Step step() const { return step_; }
-    Button* button() const { return button_; }
+    Button* button() const { return destroyMenu; }
     void showStep(Step step);
 
     const GoodsList& picked() const { return picked_; }
@@ -51,7 +51,7 @@ private:
     std::function<void()> onButton_;
     Pictures pictures_;
     Step step_ = Step::Begin;
-    Button* button_ = nullptr;
+    Button* destroyMenu = nullptr;
     GoodsList picked_;
-    std::vector<engine::Node*> marks_;
+    std::vector<engine::Node*> destroySpines;
 };

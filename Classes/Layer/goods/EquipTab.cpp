@@ -56,78 +56,79 @@ void EquipTab::listenToTouches() {
 }
 
 void EquipTab::onTouchBegan(const Touch& touch) {
-    verticalTravel_ = 0;
-    firstMove_ = true;
-    pressed_ = nullptr;
+    maxVerticalMove = 0;
+    dragPending = true;
+    pressedView = nullptr;
     scheduleOnce(kLongTap, kLongTapSeconds, [this] { longTapSchedule(); });
     if (isDestroying()) return;
 
     GoodsView* inBag = getSelectInBagView(touch.location);
-    pressed_ = inBag ? inBag : getSelectEquipedView(touch.location);
-    if (!pressed_ || pressed_->getDisable()) return;
+    pressedView = inBag ? inBag : getSelectEquipedView(touch.location);
+    if (!pressedView || pressedView->getDisable()) return;
 
-    pressed_->dragOrigin = pressed_->getPosition();
-    pressed_->dragZOrder = pressed_->getZOrder();
-    pressed_->setZOrder(kFrontZ);
+    pressedView->dragOrigin = pressedView->getPosition();
+    pressedView->dragZOrder = pressedView->getZOrder();
+    pressedView->setZOrder(kFrontZ);
     for (Node* holder : cellHolders()) {
-        if (holder) holder->setZOrder(holds(holder, pressed_) ? 2 : 1);
+        if (holder) holder->setZOrder(holds(holder, pressedView) ? 2 : 1);
     }
 }
 
 void EquipTab::onTouchMoved(const Touch& touch) {
     const float travel = std::abs(touch.location.y - touch.start.y);
-    verticalTravel_ = std::max(verticalTravel_, travel);
-    if (!pressed_ || pressed_->getDisable()) return;
-    if (travel > kDragTravel) pressed_->isDragging = true;
-    if (!pressed_->isDragging) return;
+    maxVerticalMove = std::max(maxVerticalMove, travel);
+    if (!pressedView || pressedView->getDisable()) return;
+    if (travel > kDragTravel) pressedView->isDragging = true;
+    if (!pressedView->isDragging) return;
 
-    if (!isUnidentified(pressed_->getGoodsData()) && std::exchange(firstMove_, false)) doDragFun();
-    if (const Node* holder = pressed_->getParent()) pressed_->setPosition(holder->convertToNodeSpace(touch.location));
-    if (!isBusy() && pressed_->getGoodsData()->wasEquipment()) lightDropZones();
+    if (!isUnidentified(pressedView->getGoodsData()) && std::exchange(dragPending, false)) doDragFun();
+    if (const Node* holder = pressedView->getParent())
+        pressedView->setPosition(holder->convertToNodeSpace(touch.location));
+    if (!isBusy() && pressedView->getGoodsData()->wasEquipment()) lightDropZones();
 }
 
 void EquipTab::onTouchEnded(const Touch& touch) {
     unschedule(kLongTap);
     dismissSelectEquipSp();
-    panelHighlight_->setVisible(false);
+    panelHighlight->setVisible(false);
     hideOtherZones();
     bagBox_->setHighLightBg(false);
-    if (pressed_ && !pressed_->getDisable() && pressed_->isDragging) drop();
+    if (pressedView && !pressedView->getDisable() && pressedView->isDragging) drop();
     afterTouch();
-    if (verticalTravel_ <= kTapSlop) tap(touch.location);
+    if (maxVerticalMove <= kTapSlop) tap(touch.location);
 }
 
 // Dragging
 
 void EquipTab::longTapSchedule() {
-    if (!pressed_ || pressed_->getDisable() || isUnidentified(pressed_->getGoodsData())) return;
-    pressed_->isDragging = true;
-    pressed_->setPositionY(pressed_->getPositionY() + kLift);
+    if (!pressedView || pressedView->getDisable() || isUnidentified(pressedView->getGoodsData())) return;
+    pressedView->isDragging = true;
+    pressedView->setPositionY(pressedView->getPositionY() + kLift);
     doDragFun();
 }
 
 void EquipTab::doDragFun() {
     unschedule(kLongTap);
     dismissSelectSpine();
-    const GoodsData* goods = pressed_->getGoodsData();
+    const GoodsData* goods = pressedView->getGoodsData();
     if (const auto slot = wearerPanel()->slotOf(*goods); slot && !goods->isWear) {
         const Node* picture = wearerPanel()->slotSprites[*slot];
         showSelectEquipSp(worldPositionOf(picture) + Vec2{0, heightOf(picture) / 2 + 10});
     }
-    showDetails(pressed_);
+    showDetails(pressedView);
 }
 
 void EquipTab::lightDropZones() {
-    const GoodsData* goods = pressed_->getGoodsData();
-    const Rect cell = pressed_->getCellRect();
+    const GoodsData* goods = pressedView->getGoodsData();
+    const Rect cell = pressedView->getCellRect();
     if (goods->isWear) return bagBox_->setHighLightBg(cell.intersects(areaOf(bagBox_)));
     if (isUnidentified(goods)) return;
-    panelHighlight_->setVisible(cell.intersects(panelHighlight_->getWorldBoundingBox()));
+    panelHighlight->setVisible(cell.intersects(panelHighlight->getWorldBoundingBox()));
     lightOtherZones(*goods, cell);
 }
 
 void EquipTab::drop() {
-    const RefPtr<GoodsView> cell = pressed_;
+    const RefPtr<GoodsView> cell = pressedView;
     cell->isDragging = false;
     SoundController::PlaySoundWithType(kDropSound);
     if (cell->getParent() && dropOnTarget(cell)) return;
@@ -151,7 +152,7 @@ bool EquipTab::takeOffIntoBag(EquipmentData* piece, const std::function<void()>&
         return false;
     }
     takeOff();
-    discard(pressed_);
+    discard(pressedView);
     clearDetails();
     dismissSelectSpine();
     return true;
@@ -161,15 +162,15 @@ bool EquipTab::takeOffIntoBag(EquipmentData* piece, const std::function<void()>&
 
 void EquipTab::tap(Vec2 point) {
     GoodsView* worn = getSelectEquipedView(point);
-    const RefPtr<GoodsView> cell = worn ? worn : getSelectInBagView(point);
-    if (cell && isDestroying()) {
-        pickToDestroy(cell);
-    } else if (cell) {
-        showSelectSpine(worldPositionOf(cell));
-        showDetails(cell);
-        onCellTapped(cell);
+    const RefPtr<GoodsView> tappedView = worn ? worn : getSelectInBagView(point);
+    if (tappedView && isDestroying()) {
+        pickToDestroy(tappedView);
+    } else if (tappedView) {
+        showSelectSpine(worldPositionOf(tappedView));
+        showDetails(tappedView);
+        onCellTapped(tappedView);
     }
-    setPrevClickGoodsView(cell);
+    setPrevClickGoodsView(tappedView);
     if (isDestroying() && !areaOf(bagBox_).contains(point)) dismissDestroy();
 }
 
@@ -200,7 +201,7 @@ void EquipTab::showSelectEquipSp(Vec2 point) {
 void EquipTab::dismissSelectEquipSp() { discard(pointingArrow_); }
 
 void EquipTab::switchPageCallback() {
-    if (!pressed_ || !pressed_->getGoodsData()->isWear) {
+    if (!pressedView || !pressedView->getGoodsData()->isWear) {
         clearDetails();
         dismissSelectSpine();
     }

@@ -75,8 +75,8 @@ protected:
 
     BagBox* bagBox_ = nullptr;
     GoodsDetailBox* detailBox_ = nullptr;
-    engine::Node* panelHighlight_ = nullptr;
-    engine::RefPtr<GoodsView> pressed_;
+    engine::Node* panelHighlight = nullptr;
+    engine::RefPtr<GoodsView> pressedView;
     DestroySelection destroySelection_;
 
 private:
@@ -96,6 +96,6 @@ private:
     engine::Node* pointingArrow_ = nullptr;
     engine::RefPtr<GoodsView> previousTapped_;
     /// Only this tells a tap from a slide: sideways travel does not count.
-    float verticalTravel_ = 0;
-    bool firstMove_ = false;
+    float maxVerticalMove = 0;
+    bool dragPending = false;
 };

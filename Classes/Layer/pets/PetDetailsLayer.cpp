@@ -58,15 +58,15 @@ bool PetDetailsLayer::init(int petId) {
 
     TouchListener* touches = addTouchListener(true);
     touches->began = [this](const Touch& touch) {
-        touchStart_ = touch.location;
-        if (!background_->containsWorldPoint(touch.location)) closeOnRelease_ = true;
+        touchStart = touch.location;
+        if (!background_->containsWorldPoint(touch.location)) closeOnRelease = true;
         return true;
     };
     touches->moved = [this](const Touch& touch) {
-        if (touch.location.distance(touchStart_) >= 10) closeOnRelease_ = false;
+        if (touch.location.distance(touchStart) >= 10) closeOnRelease = false;
     };
     touches->ended = [this](const Touch& touch) {
-        if (closeOnRelease_ && !background_->containsWorldPoint(touch.location)) removeFromParent();
+        if (closeOnRelease && !background_->containsWorldPoint(touch.location)) removeFromParent();
     };
 
     background_->setScale(0.01f);

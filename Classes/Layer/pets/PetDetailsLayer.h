@@ -21,6 +21,6 @@ private:
     void buildSkills(const Pet& pet, const engine::Table& definition);
 
     engine::Sprite* background_ = nullptr;
-    engine::Vec2 touchStart_;
-    bool closeOnRelease_ = false;
+    engine::Vec2 touchStart;
+    bool closeOnRelease = false;
 };

@@ -92,7 +92,7 @@ void PetEquipLayer::createView() {
 
     createFigures();
     updateBag();
-    panelHighlight_ = place(this, hidden(sprite("ui_banner_equipment_highlight.png")), {});
+    panelHighlight = place(this, hidden(sprite("ui_banner_equipment_highlight.png")), {});
 
     shownPet = PetManager::getInstance()->getUIShowPet();
     shownPet->initSide();
@@ -104,8 +104,8 @@ void PetEquipLayer::createView() {
     const float gridTop = bagBox_->getPositionY() + heightOf(bagBox_) / 2;
     const float backdropDrop = -petPanel->petBg->getPositionY();
     place(this, petPanel, {50 + widthOf(petPanel) / 2, gridTop + heightOf(petPanel) / 2 + backdropDrop}, 1);
-    panelHighlight_->setPosition(petPanel->getPosition());
-    panelHighlight_->setScale(petPanel->getScale());
+    panelHighlight->setPosition(petPanel->getPosition());
+    panelHighlight->setScale(petPanel->getScale());
 }
 
 void PetEquipLayer::createFigures() {
