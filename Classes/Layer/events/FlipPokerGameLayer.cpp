@@ -36,11 +36,17 @@ bool FlipPokerGameLayer::init() {
 }
 
 void FlipPokerGameLayer::initGameData() {
-    for (int slot = 0; slot < std::min(kPairs, config_["award_pool"].size()); ++slot)
-        deck_.insert(deck_.end(), 2,
-                     {config_["award_pool"][slot].asInt(), config_["icon_pool"][slot].asString(),
-                      localText(config_["text"][slot].asString())});
-    random::shuffle(deck_);
+    const int slots = std::min(kPairs, config_["award_pool"].size());
+    const std::vector<int> order = createRundomNumber(slots);
+    std::vector<int> dealt(slots, 0);
+    while (std::ssize(deck_) < 2 * slots) {
+        const int drawn = random::between(0, slots - 1);
+        if (dealt[drawn] == 2) continue;
+        ++dealt[drawn];
+        const int slot = order[drawn];
+        deck_.push_back({config_["award_pool"][slot].asInt(), config_["icon_pool"][slot].asString(),
+                         localText(config_["text"][slot].asString())});
+    }
 }
 
 void FlipPokerGameLayer::initView() {
@@ -85,12 +91,14 @@ void FlipPokerGameLayer::turn(int index) {
     card.tappable = false;
     showTriesLeft(--flipsLeft);
 
-    if (const int first = std::exchange(firstPick, kNoPick); first == kNoPick)
-        firstPick = index;
-    else if (deck_[first].prize == card.prize)
-        takePair(first, index);
-    else
-        turnBack(first, index);
+    (firstPick == kNoPick ? firstPick : secondPick) = index;
+    if (secondPick != kNoPick) {
+        if (deck_[firstPick].prize == deck_[secondPick].prize)
+            takePair(firstPick, secondPick);
+        else
+            turnBack(firstPick, secondPick);
+        firstPick = secondPick = kNoPick;
+    }
 
     animate(card, "flipcard_back_front");
     runAction(act::after(kFaceUpAt, [&card] { card.face->setVisible(true); }));

@@ -49,6 +49,7 @@ private:
     int flipsLeft = 12;
     int pairsFound = 0;
     int firstPick = kNoPick;
+    int secondPick = kNoPick;
     std::vector<int> wonResults;
 
     engine::Node* board_ = nullptr;

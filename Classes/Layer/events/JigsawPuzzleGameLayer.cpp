@@ -1,11 +1,10 @@
 #include "Layer/events/JigsawPuzzleGameLayer.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "foundation/XqUtils.h"
+#include "managers/events/EventRules.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -43,9 +42,8 @@ bool JigsawPuzzleGameLayer::init() {
 
 /// The first piece never starts at home, so the picture is never whole to begin with.
 void JigsawPuzzleGameLayer::initGameData() {
-    std::iota(contents_.begin(), contents_.end(), 0);
-    random::shuffle(contents_);
-    if (contents_[0] == 0) std::swap(contents_[0], contents_[random::between(1, kCells - 1)]);
+    const std::vector<int> cells = createRundomNumber(kCells, true);
+    for (int piece = 0; piece < kCells; ++piece) contents_[cells[piece]] = piece;
 }
 
 void JigsawPuzzleGameLayer::createView() {

@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+
+std::vector<int> createRundomNumber(int count, bool notFirstAtZero) {
+    std::vector<int> order;
+    std::vector<bool> taken(std::max(count, 0), false);
+    for (int place = 0; place < count; ++place) {
+        int value = 0;
+        do value = engine::random::between(0, count - 1);
+        while (taken[value] || (place == 0 && notFirstAtZero && count > 1 && value == 0));
+        taken[value] = true;
+        order.push_back(value);
+    }
+    return order;
+}
 
 int prizeWheelSector(const std::vector<int>& thresholds, int draw) {
     const auto above = std::ranges::find_if(thresholds, [draw](int threshold) { return draw < threshold; });

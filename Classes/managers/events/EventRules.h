@@ -43,6 +43,10 @@ constexpr int cardPairsResult(int pairsFound) {
     return pairsFound >= kCardPairs ? 2 : pairsFound >= kPairsForFairEnd ? 1 : 0;
 }
 
+/// An order of 0 to `count` - 1 for the games' deals, drawn place by place: each place draws again while its value
+/// is taken, and the first also while it is 0 when `notFirstAtZero` and there is more than one place.
+std::vector<int> createRundomNumber(int count, bool notFirstAtZero = false);
+
 // The prize wheel
 
 /// The sector that a draw of 0 to 99 gives: the first whose threshold, of the wheel's rising ones in percent, lies

@@ -2,11 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Random.h"
+
 namespace {
 
 TEST(CardPairs, ThreePairsEarnTheFairResultAndAllSixTheBest) {
     const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}};
     for (const auto [found, result] : cases) EXPECT_EQ(cardPairsResult(found), result) << found << " pairs";
+}
+
+TEST(GameDeals, AnOrderDrawsEachPlaceAgainWhileItsValueIsTakenOrTheFirstWouldStayAtHome) {
+    struct Case {
+        int count;
+        bool notFirstAtZero;
+        std::vector<std::uint32_t> draws;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {4, false, {2, 2, 0, 2, 0, 3, 1}, {2, 0, 3, 1}},
+        {3, true, {0, 3, 1, 1, 0, 2}, {1, 0, 2}},  // 0 and 3 (that is 0 again) are drawn again for the first place
+        {3, false, {0, 1, 2}, {0, 1, 2}},
+        {1, true, {0}, {0}},  // a single place may stay at home
+        {0, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        engine::random::setSource([&] { return next < c.draws.size() ? c.draws[next++] : 0u; });
+        EXPECT_EQ(createRundomNumber(c.count, c.notFirstAtZero), c.order) << c.count << " places";
+        EXPECT_EQ(next, c.draws.size()) << c.count << " places";
+    }
+    engine::random::setSource({});
 }
 
 TEST(PrizeWheel, TheFirstThresholdAboveTheDrawChoosesTheSectorAndTheFirstIfNoneIs) {
