@@ -74,10 +74,12 @@ void AdventureLicenseTaskCell::onTapped() {
             postRefresh();
         });
     } else if (task->type == static_cast<int>(PassTaskType::WatchVideo)) {
-        GameController::playAdView(AdEventType::PassTask, "ad_video_town", [taskId = taskId_] {
+        // Runs only once a video has been watched to its end.
+        auto onRewarded = [taskId = taskId_] {
             AdventureLicenseManager* pass = AdventureLicenseManager::getInstance();
             pass->addTaskDegreeOfCompletion(pass->findTask(taskId), 1, postRefresh);
-        });
+        };
+        GameController::playAdView(AdEventType::PassTask, "ad_video_town", onRewarded);
     }
 }
 

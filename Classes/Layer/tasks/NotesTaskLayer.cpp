@@ -43,6 +43,8 @@ std::string cardName(int position) { return "notestask" + std::to_string(positio
 
 }  // namespace
 
+bool my_cmp(const NotesTaskEntity* a, const NotesTaskEntity* b) { return a->id < b->id; }
+
 NotesTaskLayer* NotesTaskLayer::NotesTaskLayerCreate(std::function<void()> callback) {
     auto* list = make<NotesTaskLayer>();
     list->initCreate(std::move(callback));

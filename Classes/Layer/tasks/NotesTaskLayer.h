@@ -26,6 +26,9 @@ private:
     bool firstBuild_ = true;
 };
 
+/// Orders missions by ascending id. The game never calls it.
+bool my_cmp(const NotesTaskEntity* a, const NotesTaskEntity* b);
+
 /// One card of the block missions.
 class NotesTaskCellLayer : public engine::Layer {
 public:

@@ -39,7 +39,7 @@ bool FishFarmingLakeLayer::init() {
         refresh();
         createWave();
     }));
-    listen(kFishPondRefreshedEvent, [this] {
+    _pondListener = listen(kFishPondRefreshedEvent, [this] {
         refresh();
         createWave();
     });

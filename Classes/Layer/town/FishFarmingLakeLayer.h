@@ -26,4 +26,6 @@ private:
     float _behindOffset = 150;
     int _fishCount = 0;
     float _cycleTime = 10;
+    /// Owned by the layer, which lets it go as it goes.
+    engine::Listener* _pondListener = nullptr;
 };
