@@ -978,7 +978,7 @@ public:
         auto* row = driver.find<ShopScrollLayer>();
         ASSERT_TRUE(row) << driver.tree();
         for (GoodsView* cell : row->getCells()) {
-            if (cell->getGoodsData()->diamond != 0) continue;
+            if (cell->getGoodsData()->diamondPrice != 0) continue;
             const Vec2 from = worldPositionOf(cell);
             driver.drag(from, {from.x, 150});
             driver.step(2);
