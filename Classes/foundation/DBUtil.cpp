@@ -455,6 +455,10 @@ bool DBUtil::excSql(const std::string& statement) {
     return result == SQLITE_OK;
 }
 
+int DBUtil::insertData(const std::string& statement) { return execute(statement); }
+int DBUtil::updateData(const std::string& statement) { return execute(statement); }
+int DBUtil::deleteData(const std::string& statement) { return execute(statement); }
+
 bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> values) {
     if (!pDB) return false;
     Connection& connection = currentConnection();

@@ -66,6 +66,11 @@ public:
     // nothing, however it was run.
 
     [[nodiscard]] static bool excSql(const std::string& statement);  ///< logs a failure
+    /// Each runs one statement as `excSql` does, but answers its result code and logs nothing. The game never calls
+    /// them.
+    [[nodiscard]] static int insertData(const std::string& statement);
+    [[nodiscard]] static int updateData(const std::string& statement);
+    [[nodiscard]] static int deleteData(const std::string& statement);
     /// Runs a statement with `?` for each of `values`, compiled once for the connection; logs a failure.
     [[nodiscard]] static bool excBound(std::string_view statement, std::span<const sql::Value> values);
     /// While one lives, the statements that fail are still logged and counted, but cost the transaction around them

@@ -25,6 +25,13 @@ public:
     static std::string databasePath(std::string_view fileName = DB_NAME);
 
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
+    /// Runs every statement, whatever becomes of the others, in a transaction of the batch's own that keeps those that
+    /// succeeded; within another transaction a failure costs that one its commit. Each failure is logged, then ten
+    /// lines of the batch's name. False when one failed. `sql::run` of a batch comes here.
+    [[nodiscard]] static bool excSqlVec(const sql::Statements& statements);
+    /// The same without a transaction of the batch's own: alone, each statement is kept as it runs; within a
+    /// transaction each joins it, and a failure costs it its commit.
+    [[nodiscard]] static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
     /// Adds the columns that the table lacks; false when there is no such table or the save did not keep them. The game
     /// never calls it: a table of the save gains its missing columns from its declaration (`sql::Table`).
     [[nodiscard]] static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
@@ -32,7 +39,7 @@ public:
     static bool tableIsExist(const std::string& table);
 
     static std::string makeTableName(const std::string& table, bool runCopy);
-    /// A delete and an insert of the named columns, which a batch (`sql::run`) applies together or not at all. Named,
+    /// A delete and an insert of the named columns, which a batch (`excSqlVec`) applies together or not at all. Named,
     /// since a table and its run copy that different versions made may hold their columns in different orders.
     static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy,
                                            const sql::Columns& columns);

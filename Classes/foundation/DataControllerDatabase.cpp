@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/Answers.h"
@@ -39,6 +41,19 @@ namespace {
 sql::Rows DataController::selectExc(const std::string& query, const std::string& fileName) {
     const FileAccess access(fileName);
     return DBUtil::searchData(query);
+}
+
+bool DataController::excSqlVec(const sql::Statements& statements) {
+    const FileAccess access;
+    // Alone, the batch keeps the statements that succeeded; within a transaction, a failure costs that one its commit.
+    std::optional<DBUtil::FailuresAllowed> alone;
+    if (!DBUtil::inTransaction()) alone.emplace();
+    return DBUtil::inSavepoint([&] { return DBUtil::excSqlEach(statements, "excSqlVec"); });
+}
+
+bool DataController::excSqlVecNoUseTransaction(const sql::Statements& statements) {
+    const FileAccess access;
+    return DBUtil::excSqlEach(statements, "excSqlVecNoUseTransaction");
 }
 
 bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const std::string& table) {

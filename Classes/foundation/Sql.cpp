@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -16,14 +15,7 @@ bool run(const std::string& statement) {
     return DBUtil::excSql(statement);
 }
 
-bool run(const Statements& batch) {
-    const Access access;
-    // Alone, the batch is a savepoint of its own that keeps the statements that succeeded; within a transaction, a
-    // failure costs that one its commit.
-    std::optional<DBUtil::FailuresAllowed> alone;
-    if (!DBUtil::inTransaction()) alone.emplace();
-    return DBUtil::inSavepoint([&] { return DBUtil::excSqlEach(batch, "excSqlVec"); });
-}
+bool run(const Statements& batch) { return DataController::excSqlVec(batch); }
 
 Rows query(const std::string& statement) { return DataController::selectExc(statement); }
 

@@ -204,11 +204,48 @@ TEST_F(Database, AKeptQueryFollowsItsTableThroughChanges) {
 }
 
 TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
+    const struct {
+        const char* name;
+        bool (*run)(const sql::Statements&);
+    } batches[] = {
+        {"excSqlVec", [](const sql::Statements& batch) { return sql::run(batch); }},
+        {"excSqlVec", DataController::excSqlVec},
+        {"excSqlVecNoUseTransaction", DataController::excSqlVecNoUseTransaction},
+    };
     startWithNotes();
-    const sql::Statements batch{"insert into notes values('a')", "nonsense", "insert into notes values('b')"};
-    EXPECT_FALSE(sql::run(batch));
-    EXPECT_THAT(notes(), ElementsAre("first", "a", "b"));
-    EXPECT_EQ(log.count("excSqlVec have err"), 10);
+    for (const auto& [name, run] : batches) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(run({"delete from notes", "insert into notes values('first')"}));
+        const int markersBefore = log.count(fmt::format("---------------  {} have err ---------------", name));
+        const int failuresBefore = log.count("插入记录失败");
+        const sql::Statements batch{"insert into notes values('a')", "nonsense", "insert into notes values('b')",
+                                    "nonsense again"};
+        EXPECT_FALSE(run(batch));
+        EXPECT_THAT(notes(), ElementsAre("first", "a", "b"));
+        EXPECT_EQ(log.count(fmt::format("---------------  {} have err ---------------", name)) - markersBefore, 20)
+            << "ten lines for each statement that failed";
+        EXPECT_EQ(log.count("插入记录失败") - failuresBefore, 2);
+    }
+}
+
+// The single statements of the handle answer SQLite's own result code and log nothing.
+TEST_F(Database, AStatementRunAloneAnswersItsResultCode) {
+    startWithNotes();
+    const int linesBefore = log.count("");
+    {
+        const sql::Access access;
+        EXPECT_EQ(DBUtil::insertData("insert into notes values('a')"), SQLITE_OK);
+        EXPECT_EQ(DBUtil::updateData("update notes set note = 'b' where note = 'a'"), SQLITE_OK);
+        EXPECT_EQ(DBUtil::deleteData("delete from notes where note = 'first'"), SQLITE_OK);
+        EXPECT_EQ(DBUtil::insertData("insert into lost_notes values('a')"), SQLITE_ERROR);
+        EXPECT_THAT(DBUtil::errMsg, testing::HasSubstr("no such table"));
+        EXPECT_EQ(DBUtil::updateData("update notes set stars = 3"), SQLITE_ERROR);
+        EXPECT_EQ(DBUtil::deleteData("delete from"), SQLITE_ERROR);
+        EXPECT_THAT(DBUtil::errMsg, testing::HasSubstr("syntax error"));
+    }
+    EXPECT_EQ(log.count(""), linesBefore) << "nothing is logged";
+    EXPECT_THAT(notes(), ElementsAre("b"));
+    EXPECT_EQ(DBUtil::insertData("insert into notes values('closed')"), kMisuse) << "with no access open";
 }
 
 TEST_F(Database, AKeptBatchIsSentAgainOnlyWhenItChangedOrItsTableWasWrittenSince) {
@@ -626,6 +663,33 @@ TEST_F(Database, AWriteOutsideAnOperationStopsTheCheckBuildNamingItsCaller) {
                  "outside any operation: table notes, by "
                  "Database_AWriteOutsideAnOperationStopsTheCheckBuildNamingItsCaller_Test::TestBody "
                  "\\(tests/foundation/DatabaseTest\\.cpp:[0-9]+\\); statement: delete from notes");
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } doors[] = {
+        {"a batch", [] { (void)DataController::excSqlVec({"delete from notes"}); }},
+        {"a batch without its own transaction",
+         [] { (void)DataController::excSqlVecNoUseTransaction({"delete from notes"}); }},
+        {"an insert",
+         [] {
+             const sql::Access access;
+             (void)DBUtil::insertData("insert into notes values('alone')");
+         }},
+        {"an update",
+         [] {
+             const sql::Access access;
+             (void)DBUtil::updateData("update notes set note = 'alone'");
+         }},
+        {"a delete",
+         [] {
+             const sql::Access access;
+             (void)DBUtil::deleteData("delete from notes");
+         }},
+    };
+    for (const auto& [what, write] : doors) {
+        SCOPED_TRACE(what);
+        EXPECT_DEATH(write(), "A write to the save outside any operation: table notes");
+    }
 
     const struct {
         const char* what;
@@ -668,6 +732,15 @@ TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
         {"a statement of a batch",
          [&] {
              return sql::run(sql::Statements{"delete from notes", missingColumn});
+         }},
+        {"a statement of a batch without its own transaction",
+         [&] {
+             return DataController::excSqlVecNoUseTransaction(sql::Statements{"delete from notes", missingColumn});
+         }},
+        {"a statement that answers its result code",
+         [&] {
+             const sql::Access access;
+             return DBUtil::updateData(missingColumn) == SQLITE_OK;
          }},
         {"a bound statement",
          [] {
