@@ -156,7 +156,7 @@ TEST_F(Belongings, AQueuedRewardWaitsUntilTheBagHasBeenTidied) {
     fillBag();
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods = {make(kKingsRing)};
-    EXPECT_TRUE(OwedGoods::getInstance()->grantBundle(reward));
+    EXPECT_TRUE(OwedGoods::getInstance()->addOrvaneRewards(reward));
     driver.wait(1);
     EXPECT_EQ(inBag(kKingsRing), 0);
     tidyUp(1);

@@ -128,6 +128,6 @@ bool FishManager::landCatch() {
         tellNotSaved();
         return false;
     }
-    return OwedGoods::getInstance()->grantBundle(bundle, owed::Source::Bundle,
-                                                 [this, town] { return !town || chargingFishing(); });
+    return OwedGoods::getInstance()->addOrvaneRewards(bundle, owed::Source::Bundle,
+                                                      [this, town] { return !town || chargingFishing(); });
 }

@@ -107,13 +107,13 @@ void OwedGoods::onHandOver(Source source, std::function<void(const Entry&)> hook
 
 std::optional<Entry> OwedGoods::offering() const {
     if (offering_.expired() && !waitingOffer_) return std::nullopt;
-    return offered_;
+    return currentReward;
 }
 
 void OwedGoods::forget() {
     declined_.clear();
     madeInThisGame_.clear();
-    offered_.reset();
+    currentReward.reset();
     shown_.clear();
     onDone_.clear();
     offering_.reset();
@@ -156,7 +156,7 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     return row;
 }
 
-bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const std::function<bool()>& alsoWrite) {
+bool OwedGoods::addOrvaneRewards(Struct_OrvaneReward* bundle, Source source, const std::function<bool()>& alsoWrite) {
     if (!bundle) return false;
     const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
     long long row = 0;
@@ -265,14 +265,14 @@ void OwedGoods::offerNext() {
     for (const Entry& entry : owed::owedGoods()) {
         // In a run only what the run itself brought comes: what the town owes would go to a bag that a death empties.
         if (inDungeon() && !madeInThisGame_.contains(entry.row)) continue;
-        if (!declined_.contains(entry.row)) return offer(entry);
+        if (!declined_.contains(entry.row)) return checkBagIsFull(entry);
     }
 }
 
-void OwedGoods::offer(const Entry& entry) {
+void OwedGoods::checkBagIsFull(const Entry& entry) {
     const auto answerable = std::make_shared<bool>();
     offering_ = answerable;
-    offered_ = entry;
+    currentReward = entry;
     const auto kept = shown_.find(entry.row);
     const Owing owing = kept != shown_.end() ? Owing{kept->second.goods, noAmounts()} : readRewardText(entry);
     const std::vector<int>& amounts = kept != shown_.end() ? kept->second.amounts : owing.amounts;
@@ -346,7 +346,7 @@ void OwedGoods::letGo(const Entry& entry) {
 void OwedGoods::finished(long long row) {
     shown_.erase(row);
     offering_.reset();
-    offered_.reset();
+    currentReward.reset();
     offerNext();
 }
 
@@ -362,6 +362,6 @@ void OwedGoods::closeBagCallback() {
     const long long row = std::exchange(waitingForRoom_, 0);
     const std::shared_ptr<void> offer = std::exchange(waitingOffer_, {});
     if (row == 0) return;
-    if (const std::optional<Entry> entry = owed::find(row)) return this->offer(*entry);
+    if (const std::optional<Entry> entry = owed::find(row)) return checkBagIsFull(*entry);
     finished(row);
 }

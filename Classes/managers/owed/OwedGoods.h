@@ -15,11 +15,11 @@
 
 class Struct_OrvaneReward;
 
-/// The goods owed to the player, handed over one after another: those of a bundle (a gift code, a mail, a plot's
-/// result, a catch, an analysis), goods paid for, and whatever a service credited. What is owed is kept in the save
-/// (`state/OwedGoodsRecord.h`) until it is in the bag or the player lets it go on a full bag, so that a game that ends
-/// while he makes room offers it again. Each hand-over is one commit with the end of the debt; it is shown only once it
-/// is kept, and a commit that fails tells the player and leaves the game as it was.
+/// The queue of rewards, which hands the goods owed to the player over one after another: those of a bundle (a gift
+/// code, a mail, a plot's result, a catch, an analysis), goods paid for, and whatever a service credited. What is owed
+/// is kept in the save (`state/OwedGoodsRecord.h`) until it is in the bag or the player lets it go on a full bag, so
+/// that a game that ends while he makes room offers it again. Each hand-over is one commit with the end of the debt;
+/// it is shown only once it is kept, and a commit that fails tells the player and leaves the game as it was.
 class OwedGoods final : public BagRootLayerListener {
 public:
     static OwedGoods* getInstance();
@@ -27,8 +27,8 @@ public:
     /// Grants the bundle's currencies and owes its goods in one commit, then offers the goods when their turn comes.
     /// False when that could not be saved; the player has been told, and nothing is granted. `alsoWrite` writes what
     /// the caller keeps with the grant, in the same commit; its false gives up the whole.
-    [[nodiscard]] bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
-                                   const std::function<bool()>& alsoWrite = {});
+    [[nodiscard]] bool addOrvaneRewards(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
+                                        const std::function<bool()>& alsoWrite = {});
     /// The same within an operation that commits it, as a plot's result: nothing is told or offered here. Answers the
     /// row owed, 0 when it could not be written. Once the operation's commit held, `offerOwed` offers the goods; when
     /// it did not, `forgetUnkept` forgets the row.
@@ -73,7 +73,8 @@ private:
     OwedGoods() = default;
     /// Offers the oldest row that the player has not let go in this offer's round.
     void offerNext();
-    void offer(const owed::Entry& entry);
+    /// Hands over what the row owes when it fits the bag, or asks the player to make room or let it go.
+    void checkBagIsFull(const owed::Entry& entry);
     /// Grants what the row owes and ends its debt in one commit; false when that could not be saved.
     [[nodiscard]] bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
     void letGo(const owed::Entry& entry);
@@ -89,7 +90,7 @@ private:
     /// Rows of packs that the player let go on a full bag: paid for with money, they stay owed, and are offered again
     /// only when the next offer is asked for.
     std::set<long long> declined_;
-    std::optional<owed::Entry> offered_;
+    std::optional<owed::Entry> currentReward;
     /// Rows owed since the game started, which alone are offered during a run.
     std::set<long long> madeInThisGame_;
     /// Alive while the row offered can still be answered: a dialog that went away with its scene, unanswered, leaves

@@ -30,7 +30,7 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
     if (terms.specialMaterial > 0 && !game().addErms(mode, -terms.specialMaterial)) pieceForFind.abandon();
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
-    if (!OwedGoods::getInstance()->grantBundle(reward)) pieceForFind.abandon();
+    if (!OwedGoods::getInstance()->addOrvaneRewards(reward)) pieceForFind.abandon();
     return saveCycle::committed(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
 }
 

@@ -53,8 +53,8 @@ protected:
 TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHasRoom) {
     const int gold = game().getGold(kNormal);
     fillBag(sample::kSword);
-    ASSERT_TRUE(goods().grantBundle(bundle(10, {{sample::kPotion, 2}})));
-    ASSERT_TRUE(goods().grantBundle(bundle(5, {{sample::kMap, 1}})));
+    ASSERT_TRUE(goods().addOrvaneRewards(bundle(10, {{sample::kPotion, 2}})));
+    ASSERT_TRUE(goods().addOrvaneRewards(bundle(5, {{sample::kMap, 1}})));
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 15) << "both bundles' gold, in the save";
     ASSERT_TRUE(player.makeRoom) << "the first bundle's bag-full question";
     EXPECT_EQ(player.offeredCounts(), (std::map<int, int>{{sample::kPotion, 2}}));
@@ -72,10 +72,37 @@ TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHa
     ASSERT_NE(bag().getGoldPointItem(sample::kPotion, true), nullptr) << "items that come in town are gilded";
 }
 
+// The player goes to make room from the bag-full question, the game ends while the bag is open, and the next start
+// asks again: the goods come once, when a bag closes with room for them.
+TEST_F(OwedGoodsRules, GoodsLeftAtTheBagFullQuestionReachTheBagOnceWhenItClosesWithRoom) {
+    fillBag(sample::kSword);
+    ASSERT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kPotion, 2}})));
+    ASSERT_TRUE(player.makeRoom);
+    player.makeRoom();
+    reopen();
+
+    goods().offerOwed();
+    ASSERT_TRUE(player.makeRoom) << "asked again after the restart";
+    player.makeRoom();
+    goods().closeBagCallback();
+    ASSERT_TRUE(player.makeRoom) << "a bag closed without room asks again";
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 0);
+    player.makeRoom();
+    makeRoom(sample::kSword, 1);
+    goods().closeBagCallback();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+
+    goods().closeBagCallback();
+    reopen();
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2) << "handed over once";
+}
+
 TEST_F(OwedGoodsRules, LettingGoOnAFullBagDropsThatBundlesGoodsOnlyAndTheNextFollows) {
     fillBag(sample::kSword);
-    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kSword, 1}})));
-    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
+    EXPECT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kSword, 1}})));
+    EXPECT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kMap, 1}})));
     ASSERT_TRUE(player.letGo);
     makeRoom(sample::kSword, 1);
     player.letGo();
@@ -125,7 +152,7 @@ TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWai
     saveCycle::createTables();
     ASSERT_TRUE(owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2"));
     game().currentScene = GameScene::Dungeon;
-    EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
+    EXPECT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kMap, 1}})));
     takeAllOwed();
     EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
     EXPECT_EQ(bag().getUseItemNum(sample::kPick), 0);
@@ -142,7 +169,7 @@ TEST_F(OwedGoodsRules, InARunAFindIsHandedOverOnlyWithTheRunsCommit) {
     game().currentScene = GameScene::Dungeon;
     {
         const RefusedRunCommits refused;
-        EXPECT_TRUE(goods().grantBundle(bundle(0, {{sample::kMap, 1}})));
+        EXPECT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kMap, 1}})));
         EXPECT_EQ(refused.asked, 1);
     }
     EXPECT_EQ(OwedGoods::owedCount(), 1) << "the find waits in the save";

@@ -48,7 +48,7 @@ TEST_F(OwedGoodsKills, AKillAtAnyWriteOfABundleLeavesItUngrantedOrItsCurrenciesP
             Struct_OrvaneReward* bundle = Struct_OrvaneReward::create();
             bundle->_goldNum = 10;
             bundle->goods.emplace_back(make(sample::kPotion, 2));
-            EXPECT_TRUE(OwedGoods::getInstance()->grantBundle(bundle));
+            EXPECT_TRUE(OwedGoods::getInstance()->addOrvaneRewards(bundle));
         },
         [gold] {
             if (goldSaved() == gold) return owedRows() == 0 && potionsSaved() == 0;

@@ -1,3 +1,5 @@
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
 #include "data/Struct_OrvaneReward.h"
@@ -28,7 +30,7 @@ protected:
             bundle->goods.emplace_back(inventory().createEquipmentOrItem(kNormal, goodsId));
             bundle->goods.back()->setHaveNum(1);
         }
-        EXPECT_TRUE(OwedGoods::getInstance()->grantBundle(bundle));
+        EXPECT_TRUE(RedeemManageLayer::getInstance()->addOrvaneRewards(bundle));
     }
 };
 
@@ -64,4 +66,34 @@ TEST_F(RewardQueue, ADialogLostWithItsSceneNeitherBlocksNorPaysTwice) {
     while (TipsLayer* dialog = driver.find<TipsLayer>()) dialog->okCallback();
     EXPECT_EQ(inventory().getUseItemNum(kPick), 1);
     EXPECT_EQ(inventory().getUseItemNum(kMap), 1);
+}
+
+TEST_F(RewardQueue, TheBagOpenedFromTheFullBagQuestionHandsTheGoodsOverOnceWhenItClosesWithRoom) {
+    while (inventory().addEquipmenOrItem(kNormal, inventory().createEquipmentOrItem(kNormal, kDagger), true)) {
+    }
+    reward(0, kMap);
+    ASSERT_NE(driver.find<TipsLayer>(), nullptr);
+    driver.find<TipsLayer>()->okCallback();
+    driver.step();
+    ASSERT_NE(driver.find<BagRootLayer>(), nullptr);
+    driver.find<BagRootLayer>()->back();
+    driver.step();
+    ASSERT_NE(driver.find<TipsLayer>(), nullptr) << "still no room: the question comes again";
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 0);
+
+    driver.find<TipsLayer>()->okCallback();
+    driver.step();
+    ASSERT_TRUE(driver.sees("BagRootLayer"));
+    for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (goods->goods_id == kDagger && !goods->isWear && inventory().destoryEqupmentOrItem(goods)) break;
+    }
+    driver.find<BagRootLayer>()->back();
+    driver.step();
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 1);
+    ASSERT_NE(driver.find<TipsLayer>(), nullptr) << "the reward dialog";
+    driver.find<TipsLayer>()->okCallback();
+    RedeemManageLayer::getInstance()->closeBagCallback();
+    RedeemManageLayer::getInstance()->offerOwed();
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 1) << "handed over once";
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
 }
