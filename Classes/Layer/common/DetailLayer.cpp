@@ -50,8 +50,8 @@ DetailLayerListener* DetailLayer::livingListener() const {
 void DetailLayer::updateScrollView() {
     for (int slot = 0; slot < kSlots; ++slot) {
         const int side = slot - 1;
-        discard(holders[slot]);
-        holders[slot] =
+        discard(holder(slot));
+        holder(slot) =
             place(this, createItemView(currentIndex + side), windowCentre() + Vec2{side * windowSize().width, 0});
     }
     switchToPage(1, false);
@@ -77,14 +77,14 @@ void DetailLayer::switchToRight() {
 
 void DetailLayer::switchToPage(int slot, bool notify) {
     centerSlot = slot < 0 ? kSlots - 1 : slot >= kSlots ? 0 : slot;
-    for (Node* holder : holders) holder->stopAllActions();
-    Node* middle = holders[centerSlot];
+    for (Node* each : holders()) each->stopAllActions();
+    Node* middle = holder(centerSlot);
     middle->runAction(act::moveTo(0.2f, windowCentre()));
     currentIndex = std::max(middle->getTag(), 0);
 
     if (livingListener()) {
-        for (Node* holder : holders) {
-            if (holder != middle) listener->updatePageView(holder);
+        for (Node* each : holders()) {
+            if (each != middle) listener->updatePageView(each);
         }
         if (notify) listener->switchPageCallback(currentIndex);
     }
@@ -93,17 +93,17 @@ void DetailLayer::switchToPage(int slot, bool notify) {
 }
 
 void DetailLayer::updateView() {
-    const Node* middle = holders[centerSlot];
+    const Node* middle = holder(centerSlot);
     for (const int side : {-1, 1}) {
-        Node*& holder = holders[(centerSlot + side + kSlots) % kSlots];
+        Node*& neighbour = holder((centerSlot + side + kSlots) % kSlots);
         const int index = middle->getTag() + side;
-        if (holder->getTag() != (index >= 0 && index < std::ssize(adapter) ? index : kNoTag)) {
-            discard(holder);
-            holder = place(this, createItemView(index), {});
+        if (neighbour->getTag() != (index >= 0 && index < std::ssize(adapter) ? index : kNoTag)) {
+            discard(neighbour);
+            neighbour = place(this, createItemView(index), {});
         }
-        holder->setPosition(middle->getPosition() + Vec2{side * windowSize().width, 0});
+        neighbour->setPosition(middle->getPosition() + Vec2{side * windowSize().width, 0});
     }
-    for (Node* holder : holders) changeTransparency(holder);
+    for (Node* each : holders()) changeTransparency(each);
 }
 
 void DetailLayer::changeTransparency(Node* holder) {
@@ -112,8 +112,22 @@ void DetailLayer::changeTransparency(Node* holder) {
     holder->setOpacity(static_cast<int>(std::clamp(255 - 255 / half * beyondMargin, 0.0f, 255.0f)));
 }
 
+Node*& DetailLayer::holder(int slot) { return slot == 0 ? leftHolder : slot == 1 ? centerHolder : rightHolder; }
+
+bool DetailLayer::onTouchBegan(const Touch& touch) {
+    touchStartPos = touchLastPos = touch.location;
+    touchDistanceX = 0;
+    return true;
+}
+
+// Dragging does not move the pages: it only keeps the touch from closing the popup.
+void DetailLayer::onTouchMoved(const Touch& touch) {
+    touchDistanceX = touch.location.x - touchStartPos.x;
+    touchLastPos = touch.location;
+}
+
 void DetailLayer::onTouchEnded(const Touch& touch) {
     const Size size = pictureSize(kPanel);
     const bool inPanel = Rect(windowCentre() - size.centre(), size).contains(touch.location);
-    if (!inPanel && std::abs(touch.location.x - touch.start.x) < kTapSlop) removeFromParent();
+    if (!inPanel && std::abs(touchDistanceX) < kTapSlop) removeFromParent();
 }

@@ -28,6 +28,8 @@ public:
     void switchToPage(int slot, bool notify);
     int getCurrentIndex() const { return currentIndex; }
 
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
@@ -39,14 +41,23 @@ private:
     engine::Node* createItemView(int index);
     void updateView();
     static void changeTransparency(engine::Node* holder);
+    /// Holders 0, 1 and 2.
+    engine::Node*& holder(int slot);
+    std::array<engine::Node*, kSlots> holders() const { return {leftHolder, centerHolder, rightHolder}; }
 
     DetailLayerListener* listener = nullptr;
     /// Set when the listener is itself counted, as screens are: it may be closed before this popup.
     std::optional<engine::WeakRef<engine::Ref>> listenerLife_;
     Entries adapter;
     int currentIndex = 0;
+    engine::Vec2 touchStartPos;
+    engine::Vec2 touchLastPos;
+    float touchDistanceX = 0;
     int centerSlot = 1;
-    std::array<engine::Node*, kSlots> holders{};
+    /// Each holds the view of one entry, tagged with its index, or is empty.
+    engine::Node* leftHolder = nullptr;
+    engine::Node* centerHolder = nullptr;
+    engine::Node* rightHolder = nullptr;
     engine::Node* leftArrowMenu = nullptr;
     engine::Node* rightArrowMenu = nullptr;
 };

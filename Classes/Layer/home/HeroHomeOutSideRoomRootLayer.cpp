@@ -44,19 +44,23 @@ bool HeroHomeOutSideRoomRootLayer::init(HOUSE_OUT_SIDE_TYPE openTab, ROMM_FURNIT
     closing->ended = [this, kept](const Touch& touch) {
         if (!kept.contains(touch.location)) back();
     };
-    const std::array<std::pair<const char*, void (HeroHomeOutSideRoomRootLayer::*)()>, 3> buttons{{
-        {"ui_home_btn_build", &HeroHomeOutSideRoomRootLayer::switchTabToConstruction},
-        {"ui_home_btn_decoration", &HeroHomeOutSideRoomRootLayer::switchTabToAppearance},
-        {"ui_home_btn_furniture", &HeroHomeOutSideRoomRootLayer::switchTabToFurniture},
-    }};
-    for (int button = 0; button < 3; ++button) {
-        const std::string picture = std::string(buttons[button].first) + ".png";
-        const std::string selected = std::string(buttons[button].first) + "_selected.png";
-        const auto action = buttons[button].second;
-        tabs_[button] = place(panel_,
+    using Self = HeroHomeOutSideRoomRootLayer;
+    const struct {
+        const char* picture;
+        void (Self::*action)();
+        Button* Self::*button;
+    } buttons[] = {
+        {"ui_home_btn_build", &Self::switchTabToConstruction, &Self::constructionTab},
+        {"ui_home_btn_decoration", &Self::switchTabToAppearance, &Self::appearanceTab},
+        {"ui_home_btn_furniture", &Self::switchTabToFurniture, &Self::furnitureTab},
+    };
+    for (int index = 0; const auto& [name, action, button] : buttons) {
+        const std::string picture = std::string(name) + ".png";
+        const std::string selected = std::string(name) + "_selected.png";
+        this->*button = place(panel_,
                               pictureButton(picture, [this, action] { (this->*action)(); },
                                             {.disabled = selected, .pressed = picture, .pressedScale = 1}),
-                              {132.0f + 160 * button, 120}, 999);
+                              {132.0f + 160 * index++, 120}, 999);
     }
     switchTabToType();
     place(this, sprite("ui_home_up.png"), {window.width / 2, window.height / 2 - 349}, anchor::kBottom, 100);
@@ -90,13 +94,13 @@ void HeroHomeOutSideRoomRootLayer::switchTabToFurniture() {
 }
 
 void HeroHomeOutSideRoomRootLayer::switchTabToType() {
-    discard(view_);
+    for (engine::Node** view : {&unlockView, &constructionView, &appearanceView, &furnitureView}) discard(*view);
     const auto enableAllBut = [this](int open) {
-        for (int button = 0; button < 3; ++button) tabs_[button]->setEnabled(button != open);
+        for (int button = 0; Button * each : tabButtons()) each->setEnabled(button++ != open);
     };
     switch (tab) {
         case OUT_SIDE_UNLOCK:
-            for (Button* button : tabs_) button->setVisible(false);
+            for (Button* button : tabButtons()) button->setVisible(false);
             return createUnlock();
         case OUT_SIDE_CONSTRUCTION: enableAllBut(0); return refreshConstructionView();
         case OUT_SIDE_APPEARANCE: enableAllBut(1); return refreshAppearanceView();
@@ -104,20 +108,20 @@ void HeroHomeOutSideRoomRootLayer::switchTabToType() {
     }
 }
 
-void HeroHomeOutSideRoomRootLayer::createUnlock() { view_ = place(this, UnlockHeroHomeLayer::create(), {}); }
+void HeroHomeOutSideRoomRootLayer::createUnlock() { unlockView = place(this, UnlockHeroHomeLayer::create(), {}); }
 
 void HeroHomeOutSideRoomRootLayer::refreshConstructionView() {
     // A day's tasks that the save refused were told, and the house read back as it stands.
     notActedOn(HomeManager::getInstance()->refreshBuildTask(), "told");
-    view_ = place(this, HomeBuildLayer::create(), {});
+    constructionView = place(this, HomeBuildLayer::create(), {});
 }
 
 void HeroHomeOutSideRoomRootLayer::refreshAppearanceView() {
-    view_ = place(this, HomeOutSideViewLayer::create(furnitureKind), {});
+    appearanceView = place(this, HomeOutSideViewLayer::create(furnitureKind), {});
 }
 
 void HeroHomeOutSideRoomRootLayer::refreshFurnitureView() {
-    view_ = place(this, HomeFurnitureViewLayer::create(furnitureKind), {});
+    furnitureView = place(this, HomeFurnitureViewLayer::create(furnitureKind), {});
 }
 
 void HeroHomeOutSideRoomRootLayer::back() { removeFromParent(); }

@@ -32,7 +32,15 @@ public:
     ROMM_FURNITURE_TYPE furnitureKind = FURNITURE_HOUSE_NUMBER;
 
 private:
+    std::array<Button*, 3> tabButtons() const { return {constructionTab, appearanceTab, furnitureTab}; }
+
     engine::Sprite* panel_ = nullptr;
-    std::array<Button*, 3> tabs_{};  ///< construction, appearance, furniture
-    engine::Node* view_ = nullptr;   ///< the open tab's
+    Button* constructionTab = nullptr;
+    Button* appearanceTab = nullptr;
+    Button* furnitureTab = nullptr;
+    // The open tab's sub-screen; only one of them exists at a time.
+    engine::Node* unlockView = nullptr;
+    engine::Node* constructionView = nullptr;
+    engine::Node* appearanceView = nullptr;
+    engine::Node* furnitureView = nullptr;
 };

@@ -13,7 +13,12 @@ constexpr float kGrowSeconds = 3;
 constexpr float kCore = 0.64f;
 }  // namespace
 
+TitleLight::TitleLight(Sprite* mask, Sprite* glow)
+    : lightMask(mask), lightGlow(glow), growDuration(kGrowSeconds), growScale(fullScale()) {}
+
 void TitleLight::growAt(Vec2 point) {
+    growScale = fullScale();
+    growDuration = kGrowSeconds;
     if (!coreContains(point)) {
         const auto angle = static_cast<float>(random::between(1, 360));
         for (Sprite* part : {lightGlow, lightMask}) {
@@ -22,15 +27,15 @@ void TitleLight::growAt(Vec2 point) {
             part->setRotation(angle);
         }
     }
-    run(act::scaleTo(kGrowSeconds, growScale()));
+    run(act::scaleTo(growDuration, growScale));
 }
 
 void TitleLight::selScaleToSmall() {
-    const float rate = growScale() / kGrowSeconds * 0.5f;
+    const float rate = growScale / growDuration * 0.5f;
     run(act::easeExponentialOut(act::scaleTo(std::clamp(lightMask->getScale() / rate, 1.3f, 4.8f), 0)));
 }
 
-float TitleLight::growScale() const {
+float TitleLight::fullScale() const {
     const double maskArea = std::max(1.0f, widthOf(lightMask) * heightOf(lightMask));
     return static_cast<float>(2.5 * windowSize().width * windowSize().height / maskArea);
 }

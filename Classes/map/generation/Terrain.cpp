@@ -98,21 +98,21 @@ void MapManager::parseTerrainOfTileDatasAroundCoord(Vec2 coord) {
 void MapManager::parseMiniTerrain() { refreshMiniTerrain(mapData->gridRect()); }
 
 void MapManager::refreshMiniTerrain(const Rect& rect) {
-    forEachCell(rect, [&](int x, int y) { mapData->miniTerrain.set(x, y, isSolidOnMiniMap(mapData->tileAt(x, y))); });
+    forEachCell(rect, [&](int x, int y) { mapData->miniWallGrid.set(x, y, isSolidOnMiniMap(mapData->tileAt(x, y))); });
     parseMiniTerrainAtRect(rect);
 }
 
 void MapManager::parseMiniTerrainAtRect(const Rect& rect) {
     const Cell low = rect.origin;
     const Cell end = Vec2{rect.maxX(), rect.maxY()};
-    MapParser::parseAs4Bits(mapData->miniTerrain, low.x, low.y, end.x - 1, end.y - 1, mapData->miniTerrainBits);
+    MapParser::parseAs4Bits(mapData->miniWallGrid, low.x, low.y, end.x - 1, end.y - 1, mapData->miniTerrainCodes);
     updateMiniTerrainData(rect);
 }
 
 void MapManager::parseMiniTerrainAroundCoord(Vec2 coord) { parseMiniTerrainAtRect(blockAround(coord)); }
 
 void MapManager::updateMiniTerrainData(const Rect& rect) {
-    const auto& bits = mapData->miniTerrainBits;
+    const auto& bits = mapData->miniTerrainCodes;
     forEachCell(rect, [&](int x, int y) {
         if (TileData* tile = mapData->tileAt(x, y)) tile->miniTerrainIDs.assign(1, bits.get(x, y));
     });

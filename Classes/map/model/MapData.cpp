@@ -42,8 +42,8 @@ MapData::MapData(int width, int height, int tileWidth, int tileHeight)
       openedMinY(height),
       tileDataMap(width, height),
       openedCoords(width, height),
-      miniTerrain(width, height),
-      miniTerrainBits(width, height),
+      miniWallGrid(width, height),
+      miniTerrainCodes(width, height),
       usedCells_(width, height) {}
 
 MapData::MapData(const MapData& shape) : MapData(shape.width, shape.height, shape.tileWidth, shape.tileHeight) {
@@ -81,7 +81,7 @@ TileData* MapData::replace(TileData tile) {
     TileData* old = tileAt(tile.x, tile.y);
     auto& owner = tile.occupyType == OccupyType::EventMonster ? runtimeEventMonsterTileDatas : runtimeTileDatas;
     TileData* fresh = owner.emplace_back(std::make_unique<TileData>(std::move(tile))).get();
-    fresh->miniTerrainIDs = {miniTerrainBits.get(fresh->x, fresh->y)};
+    fresh->miniTerrainIDs = {miniTerrainCodes.get(fresh->x, fresh->y)};
     std::ranges::replace(tileDatas, old, fresh);
     std::ranges::replace(backRoomTileDatas, old, fresh);
     std::erase(usedTileDatas, old);

@@ -84,8 +84,8 @@ public:
     TileDatas backRoomTileDatas;
 
     // Derived from the cells.
-    CellGrid<int> miniTerrain;      ///< 1 where the minimap draws solid ground
-    CellGrid<int> miniTerrainBits;  ///< the outline code of each cell
+    CellGrid<int> miniWallGrid;      ///< 1 where the minimap draws solid ground
+    CellGrid<int> miniTerrainCodes;  ///< the outline code of each cell
     CoordMap<Coords> triggerObjectAreaCoords;
     CoordMap<Coords> triggerMonsterEventCoords;
     CoordMap<Coords> trapEventCoords;

@@ -91,6 +91,7 @@ public:
     [[nodiscard]] bool revertTempExplorerData(TOLM_MODE mode);
 
     // The crystal box (HeroManagerValues.cpp).
+    /// The prices' table, read on first use and kept; a file that could not be read is tried again.
     engine::Table getOpenBoxDict();
     int getOpenBoxDiamond();
 
@@ -151,4 +152,5 @@ private:
     SkeletonDataPtr sideSkeletonData;
     SkeletonDataPtr weaponSkeletonData;
     SkeletonDataPtr wolfWeaponSkeletonData;
+    engine::Table openBoxDict;
 };

@@ -137,7 +137,10 @@ HeroManager::SkeletonDataPtr HeroManager::getWeaponSkeletonData() {
 
 // The crystal box
 
-Table HeroManager::getOpenBoxDict() { return Table::load("crystalBox.plist"); }
+Table HeroManager::getOpenBoxDict() {
+    if (!openBoxDict || openBoxDict.empty()) openBoxDict = Table::load("crystalBox.plist");
+    return openBoxDict;
+}
 
 int HeroManager::getOpenBoxDiamond() {
     constexpr const char* kPriceKeys[] = {"normal", "nightmare", "hell", "purgatory"};
