@@ -117,3 +117,10 @@ sheet("camp_general_iapshop.plist", {
 picture("ui_iapshop_tips_paper2.png", frame(550, 560, "bronze", 6))
 effect("effect_store_02", glow(420, 90, "gold"), "idle", 1.6)
 effect("effect_store_03", glow(300, 80, "yellow"), "idle", 2.0)
+
+# The store's boards of the first purchase and of the refill: the first shows how the gift is fetched, in town or not.
+boards = skeleton("fx_firstcharge")
+boards.slot("board", {"fx-firstcharge-board_cn": banner(460, 150, "blood", "First purchase"),
+                      "fx-updatecharge-board_cn": banner(460, 150, "blood", "Refill gift")}, shown="fx-firstcharge-board_cn")
+boards.slot("text_getintown", {"fx-firstcharge-board-text_cn": caption("Fetch it in town", 300, 40)}, y=-50)
+boards.clip("showup_update", 0.8, pop("board")).clip(["idle1", "idle2", "idle3"], 1.6, pulse(1.04, "board"))

@@ -84,11 +84,14 @@ void IapShopLayer::buildShell() {
     verticalScale = (window.height - bottom - topInset()) / kDesignHeight;
 
     // Nothing under the store is touched, and nothing in it while the server time is awaited.
-    swallowTouches(place(this, dimmer(128), {}));
+    TouchListener* dimmed = swallowTouches(place(this, dimmer(128), {}));
+    dimmed->began = [this](const Touch& touch) { return onTouchBegan2(touch); };
+    dimmed->ended = [this](const Touch& touch) { onTouchEnded2(touch); };
     Layer* touchBlocker = place(this, Layer::create(), {}, 100);
     touchBlocker->setContentSize(window);
     TouchListener* blocking = touchBlocker->addTouchListener(true);
-    blocking->began = [this](const Touch&) { return !inputOpen; };
+    blocking->began = [this](const Touch& touch) { return onTouchBegan1(touch); };
+    blocking->ended = [this](const Touch& touch) { onTouchEnded1(touch); };
 
     listenToStore();
     schedule("updateTimeLabel", 1.0f, [this](float seconds) { updateTimeLabel(seconds); });
@@ -165,6 +168,11 @@ void IapShopLayer::markFreePacks() {
     if (IapShopDataManage::getInstance()->isFreePacks())
         place(tabButtons[1]->item(), Sprite::createWithFile(kFreeMark), {66, 66})->setTag(kFreeMarkTag);
 }
+
+bool IapShopLayer::onTouchBegan1(const Touch&) { return !inputOpen; }
+void IapShopLayer::onTouchEnded1(const Touch&) {}
+bool IapShopLayer::onTouchBegan2(const Touch&) { return true; }
+void IapShopLayer::onTouchEnded2(const Touch&) {}
 
 void IapShopLayer::showOverlay(bool shown) {
     loadingOverlay->setVisible(shown);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "data/GoodsTypes.h"
+#include "engine/core/Table.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/ScreenListeners.h"
 #include "foundation/Screens.h"
@@ -16,6 +18,8 @@
 
 namespace engine {
 class Label;
+class Skeleton;
+struct Touch;
 class ScrollView;
 class Sprite;
 class ColorLayer;
@@ -63,6 +67,34 @@ public:
 
     void closeBagCallback() override;
 
+    // What no flow of the game calls: the first-purchase boards, the pay overlay, a bonus badge on the tiers and the
+    // readers of a goods table (IapShopSpare.cpp)
+
+    /// Plays the refill board's appearance once, made on the first call.
+    void updateFirstPlayBox();
+    /// Sets the first-purchase board's pose, if there is one; none is ever made.
+    void firstChange();
+    void startPay();
+    void endPay();
+    /// A bonus badge on each tier card whose text is a positive number.
+    void pullUpdata(const std::vector<std::string>& texts);
+    void firstPlayBox() {}
+    void updatefirstChange() {}
+    void startReceiveLogic() {}
+    void updateReceiveLogic() {}
+    void firstAnimationEnd() {}
+    void updateAnimationEnd() {}
+    void everySchedu(float) {}
+    void EveryDayLogic() {}
+    void everyDayChange() {}
+    void startEveryDayReceiveLogic() {}
+
+    static engine::Table getTaskDictionary(const std::string& path);
+    static engine::Table onDictionary(const engine::Table& dictionary, const std::string& key);
+    static engine::Table getAllTaskEntityFromPlist(const std::string& key, const std::string& path);
+    /// Makes the goods of a table of ids and counts, golden, as pieces of equipment when `equipment` is not 0.
+    static void createGoods(const engine::Table& dictionary, GoodsList& list, int equipment);
+
 private:
     // The shell and tabs 1 and 3 (IapShopLayer.cpp)
     void buildShell();
@@ -84,6 +116,13 @@ private:
     void onServerPackGranted(int id);
     void onLocalPackGranted(int id);
     void close();
+
+    // The touches of the dim layer (2), which keeps them from what lies under the store, and of the blocker over it
+    // (1), which takes them while the server time is awaited (IapShopLayer.cpp)
+    bool onTouchBegan1(const engine::Touch& touch);
+    void onTouchEnded1(const engine::Touch& touch);
+    bool onTouchBegan2(const engine::Touch& touch);
+    void onTouchEnded2(const engine::Touch& touch);
 
     int currentTab = kDefaultTab;
     bool requestPending = false;
@@ -118,4 +157,7 @@ private:
     engine::ScrollView* tabLists[3] = {};
     engine::Label* dailyLabel = nullptr;
     engine::Label* weeklyLabel = nullptr;
+    engine::Skeleton* updateChargeBoard = nullptr;
+    bool updateBoardShown = false;
+    engine::Skeleton* firstChargeBoard = nullptr;
 };

@@ -28,7 +28,7 @@ bool isFirstPurchase(int index) {
 }  // namespace
 
 /// The badge of a card's extra amount, as the tier and exchange cards show it.
-void placeBonusBadge(Node* card, int bonus) {
+void placeBonusBadge(Node* card, const std::string& bonus) {
     Sprite* badge = sprite("ui_iapshop_article_02.png");
     place(card, badge, {widthOf(badge) / 2 - 11, heightOf(card) / 2 - 47}, 11);
     Label* label = titleLabel(fmt::format("{}+{}", localText("513051"), bonus), 0.7f, {217, 218, 193},
@@ -36,6 +36,8 @@ void placeBonusBadge(Node* card, int bonus) {
     place(badge, label, {98, 31}, anchor::kCentre);
     if (label->getBoundingBox().size.width > 170) label->setScale(170 / label->getContentSize().width);
 }
+
+void placeBonusBadge(Node* card, int bonus) { placeBonusBadge(card, std::to_string(bonus)); }
 
 IapShopLayerCell* IapShopLayerCell::create(int tier, bool flag, std::function<void()> onCredited) {
     auto* cell = make<IapShopLayerCell>();

@@ -3,8 +3,10 @@
 
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/store/StoreCards.h"
+#include "data/GoodsData.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Image.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/PriceTiers.h"
@@ -12,6 +14,7 @@
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/Values.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -106,6 +109,51 @@ TEST_F(StoreCards, TheCouponTabShowsTheStoresTiersAndTellsTheStoreTheSame) {
     }
     // What the screen tells the store is what the store credits.
     EXPECT_THAT(IapShopDataManage::getInstance()->getIapNum(), ElementsAreArray(priceTiers::kAmounts));
+}
+
+// What no flow of the game calls still does what it says: a badge only on a tier of a positive bonus, the pay overlay
+// that closes input, the refill board made once, the first-purchase board that is never made, and golden goods from
+// a table of ids and counts.
+TEST_F(StoreCards, TheStoresUncalledOperationsDoWhatTheySay) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    auto* screen = IapShopLayer::create(IapShopLayer::kCouponTab);
+    driver.show(screen);
+    settle();
+    std::vector<IapShopLayerCell*> cards;
+    collect(screen, cards);
+    ASSERT_EQ(cards.size(), priceTiers::kCount);
+
+    screen->pullUpdata({"5", "0", "-2", "many", "12.5"});
+    const std::pair<int, const char*> badges[] = {
+        {0, "Bonus+5"}, {1, "Bonus+0"}, {2, "Bonus+-2"}, {3, "Bonus+many"}, {4, "Bonus+12.5"}};
+    for (const auto& [tier, badge] : badges) {
+        std::vector<std::string> texts;
+        collectTexts(cards[tier], texts);
+        EXPECT_EQ(std::ranges::count(texts, std::string(badge)), tier == 0 || tier == 4 ? 1 : 0) << badge;
+    }
+
+    screen->startPay();
+    EXPECT_TRUE(driver.sees("ui_icon_loadingcircle.png"));
+    const std::vector<Node*> before = driver.shownNodes();
+    driver.tap(windowCentre());
+    EXPECT_EQ(driver.shownNodes(), before) << "no touch goes through while paying";
+    screen->endPay();
+    EXPECT_FALSE(driver.sees("ui_icon_loadingcircle.png"));
+
+    screen->updateFirstPlayBox();
+    screen->updateFirstPlayBox();
+    std::vector<Skeleton*> boards;
+    collect(screen, boards);
+    EXPECT_EQ(boards.size(), 1u) << "the refill board is made once";
+    screen->firstChange();
+
+    GoodsList goods;
+    IapShopLayer::createGoods(Table::of(mapOf({{"90030", 3}, {"1", 2}})), goods, 0);
+    ASSERT_EQ(goods.size(), 1u) << "an id without a record is passed over";
+    EXPECT_EQ(goods[0]->goods_id, 90030);
+    EXPECT_EQ(goods[0]->have_num, 3);
+    EXPECT_TRUE(goods[0]->gold_point);
+    EXPECT_GE(goods[0]->rare, 3);
 }
 
 TEST_F(StoreCards, TheCardsAtTheFootOfTheCouponTabAreDrawn) {
