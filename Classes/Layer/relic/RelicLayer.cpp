@@ -106,6 +106,8 @@ void RelicLayer::buildBuyButton() {
 
 void RelicLayer::refreshView() {
     discard(detailPanel);
+    selectMenu = cancelMenu = nullptr;
+    selectItem = nullptr;
     discard(placeholder);
     placeholder = place(panel, sprite("ui_generalpanel_bg_01.png"), detailCorner(panel), anchor::kBottomLeft);
 
@@ -139,6 +141,8 @@ void RelicLayer::addCell(Node* content, int index, const std::string& record) {
 void RelicLayer::showEquipView(GoodsData* goods) {
     discard(placeholder);
     discard(detailPanel);
+    selectMenu = cancelMenu = nullptr;
+    selectItem = nullptr;
     detailPanel = place(panel, UnknownItemPanelLayer::create(goods, false), detailCorner(panel));
 
     RelicCell* cell = nullptr;
@@ -150,11 +154,15 @@ void RelicLayer::showEquipView(GoodsData* goods) {
     });
 
     const bool chosen = cell && cell->isSelectRelic();
-    Button* button =
-        chosen ? pictureButton("ui_btn_relic_cancel.png", toggle)
-               : pictureButton("ui_btn_relic_select.png", toggle, {.disabled = "ui_btn_relic_select_gray.png"});
-    button->setEnabled(chosen || tickedCount() < kPicks);
-    place(detailPanel->bgSprite, button, {widthOf(detailPanel->bgSprite) / 2, 54});
+    const Vec2 at{widthOf(detailPanel->bgSprite) / 2, 54};
+    selectMenu = place(detailPanel->bgSprite, Node::create(), at);
+    selectItem = place(
+        selectMenu, pictureButton("ui_btn_relic_select.png", toggle, {.disabled = "ui_btn_relic_select_gray.png"}), {});
+    cancelMenu = place(detailPanel->bgSprite, Node::create(), at);
+    place(cancelMenu, pictureButton("ui_btn_relic_cancel.png", toggle), {});
+    selectMenu->setVisible(!chosen);
+    cancelMenu->setVisible(chosen);
+    selectItem->setEnabled(tickedCount() < kPicks);
     buyItem->setEnabled(tickedCount() > 0);
     showCount();
 }

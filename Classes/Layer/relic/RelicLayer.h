@@ -56,5 +56,9 @@ private:
     engine::Node* placeholder = nullptr;
     UnknownItemPanelLayer* detailPanel = nullptr;
     engine::Label* countLabel = nullptr;
+    // The tick and the untick button of the description; one of the two menus is shown.
+    engine::Node* selectMenu = nullptr;
+    engine::Node* cancelMenu = nullptr;
+    Button* selectItem = nullptr;
     Button* buyItem = nullptr;
 };
