@@ -277,8 +277,11 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
     const Owing owing = kept != shown_.end() ? Owing{kept->second.goods, noAmounts()} : readRewardText(entry);
     const std::vector<int>& amounts = kept != shown_.end() ? kept->second.amounts : owing.amounts;
     if (kept == shown_.end() && isEmpty(owing)) {
-        // Nothing that the game still knows how to hand over, or a dialog of currencies shown before the game ended.
-        notActedOn(owed::drop(entry.row), "retried");
+        // Nothing that the game still knows how to hand over, or a dialog of currencies shown before the game ended:
+        // its end is a write of its own. One that the save refused is passed over until the next offer, which drops it
+        // again, so that the debts after it still come.
+        if (!saveCycle::keptOrLogged([&entry] { return owed::drop(entry.row); }, "the end of a debt with nothing left"))
+            declined_.insert(entry.row);
         return finished(entry.row);
     }
 

@@ -231,6 +231,29 @@ TEST_F(OwedGoodsRules, GoodsWhoseHandOverTheSaveRefusesAreNeitherShownNorHeldAnd
     EXPECT_EQ(OwedGoods::owedCount(), 0);
 }
 
+// A bundle of currencies alone is written down so that its dialog takes its turn; the game may end before it is shown.
+// The next start finds nothing left to hand over and drops the debt, as the town's entry does while the game plays.
+TEST_F(OwedGoodsRules, ADebtLeftWithNothingToHandOverIsDroppedAloneAndARefusedDropDoesNotHoldUpTheNext) {
+    ASSERT_TRUE(owed::owe(Source::Bundle, ""));
+    ASSERT_TRUE(owed::owe(Source::Mail, fmt::format("{},1", sample::kMap)));
+    reopen();
+    {
+        const RefusedTable refused(owed::kTable);
+        const DBUtil::PreparingSave::GamePlays asTheTownsEntry;
+        goods().offerOwed();
+    }
+    EXPECT_EQ(OwedGoods::owedCount(), 2) << "neither drop was kept";
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 0) << "the map's debt stays, so the map is not in the bag";
+
+    reopen();
+    {
+        const DBUtil::PreparingSave::GamePlays asTheTownsEntry;
+        goods().offerOwed();
+    }
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+}
+
 TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {
     // As a save of the game before the goods owed were kept in one place leaves them.
     EXPECT_TRUE(sql::run(sql::Statements{
