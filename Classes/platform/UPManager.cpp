@@ -34,6 +34,8 @@ constexpr Setting<std::string> kTownVideoUnderWay{"KEY_TOWN_VIDEO_UNDER_WAY", ""
 constexpr Setting<std::string> kWheelVideoUnderWay{"KEY_WHEEL_VIDEO_UNDER_WAY", "", Flush::Now};
 constexpr Setting<std::string> kPondVideoUnderWay{"KEY_POND_VIDEO_UNDER_WAY", "", Flush::Now};
 constexpr Setting<std::string> kExpeditionVideoUnderWay{"KEY_EXPEDITION_VIDEO_UNDER_WAY", "", Flush::Now};
+constexpr Setting<std::string> kShopVideoUnderWay{"KEY_SHOP_VIDEO_UNDER_WAY", "", Flush::Now};
+constexpr Setting<std::string> kReviveVideoUnderWay{"KEY_REVIVE_VIDEO_UNDER_WAY", "", Flush::Now};
 
 struct DailyCap {
     int cap = 0;
@@ -50,8 +52,8 @@ constexpr DailyCap kUncounted{999};
 constexpr DailyCap kDailyCaps[] = {
     {20, DataController::getADTownNum, DataController::setADTownNum, &kTownVideoUnderWay},
     {1, DataController::getADTurntableNum, DataController::setADTurntableNum, &kWheelVideoUnderWay},
-    {20, DataController::getADShopNum, DataController::setADShopNum},
-    {2, DataController::getADRebirtNum, DataController::setADRebirtNum},
+    {20, DataController::getADShopNum, DataController::setADShopNum, &kShopVideoUnderWay},
+    {2, DataController::getADRebirtNum, DataController::setADRebirtNum, &kReviveVideoUnderWay},
     {3, DataController::getADFishNum, DataController::setADFishNum, &kPondVideoUnderWay},
     kUncounted,
     kUncounted,

@@ -35,8 +35,9 @@ public:
     [[nodiscard]] static VideoReward giveTownVideoDiamonds();
     /// Gives what a video of `kind` was watched for, which `give` writes to the save and answers whether it held, in
     /// one commit, and counts the view against the kind's daily cap: the town's video, the pond's, the expedition
-    /// map's and the wheel's count exactly when the save has kept what they give, also after a kill at any write of
-    /// the save or of the settings. Called by the video's reward, whose view is then not counted as it returns.
+    /// map's, the wheel's, the camp shop's and the revival's count exactly when the save has kept what they give, also
+    /// after a kill at any write of the save or of the settings. Called by the video's reward, whose view is then not
+    /// counted as it returns.
     [[nodiscard]] static VideoReward giveCounted(AdEventType kind, const std::function<bool()>& give);
     /// At a start, before the day's counts are read: counts each video whose count a kill cut short when the save
     /// kept what it gave, and otherwise forgets it.

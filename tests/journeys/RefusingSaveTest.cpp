@@ -148,7 +148,8 @@ std::string heldInMemory() {
                             data.skill_two_level, data.skill_three_level, data.skill_four_level, data.skill_five_level);
         for (const std::string& skin : pet->getPetData()->getSkinIDVector()) held += "+" + skin;
     }
-    held += fmt::format("\nvideos {}", DataController::getADTownNum());
+    held += fmt::format("\nvideos {} {} {}", DataController::getADTownNum(), DataController::getADShopNum(),
+                        DataController::getADRebirtNum());
     held += "\nbuffs";
     for (const BuffPtr& buff : TolmBuffManager::getInstance()->heroBuffs) held += fmt::format(" {}", buff->id);
     const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
@@ -163,7 +164,8 @@ std::string heldInMemory() {
                         tasks.dailyTasks, tasks.weekTasks, tasks.completedMainTasks, tasks.completedBranchTasks);
     held += fmt::format("\ncamp renewed {} stock", shop_trade::lastRenewal(ShopCounter::Camp));
     for (const GoodsData* goods : TolmShopManager::getInstance()->campShopGoods)
-        held += fmt::format(" {}:{}x{}", goods->have_id, goods->goods_id, goods->have_num);
+        held += fmt::format(" {}:{}x{}@{}:{}", goods->have_id, goods->goods_id, goods->have_num, goods->price,
+                            goods->diamondPrice);
     held += fmt::format("\npages of the bag {} of the warehouse {}", storage_pages::owned(PagedStore::Bag),
                         storage_pages::owned(PagedStore::Warehouse));
     held += "\nachievements collected";
@@ -771,6 +773,11 @@ const Refusal kRefusals[] = {
          ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
          driver.wait(1);
      }},
+    {"the town's shop discounted for a video", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Goods); },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_shop_btn_free.png")) << driver.tree();
+         driver.wait(0.5f);
+     }},
     {"a boost drunk at the town's potion counter", [](Driver& driver) { campShop(driver, CAMP_SHOP_TYPE::Potions); },
      [](Driver& driver) {
          driver.tap(Vec2{95 + 81 * 2, 960});
@@ -1082,6 +1089,11 @@ const RunRefusal kRunRefusals[] = {
      [](RefusingSaveInARun& run) {
          ASSERT_TRUE(run.driver.tap("ui_explore_btn_achievement.png")) << run.driver.tree();
          run.driver.wait(0.5f);
+     }},
+    {"a revival given by a video", [](RefusingSaveInARun& run) { run.fallWithCoupons(); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_gaming_dead_free.png")) << run.driver.tree();
+         run.driver.wait(1);
      }},
     {"a revival bought with coupons", [](RefusingSaveInARun& run) { run.fallWithCoupons(); },
      [](RefusingSaveInARun& run) {

@@ -104,6 +104,8 @@ private:
     void runDungeonErrand();
     void buyRelic();
     void reviveForCoupons();
+    /// A revival for a video on the death screen, which counts against the day's revival videos with the revival.
+    void reviveForVideo();
     void drinkBoost();
     /// A box beside the hero that holds the first wings of the save.
     void openFirstWingsBox();
@@ -155,6 +157,8 @@ private:
     /// The video at the town's spent pond, which gives catches of the day back in a commit of their own and counts
     /// against the pond's videos of the day once they are kept.
     void watchPondVideo();
+    /// The video at the town's shop, whose discount of the stock counts against the shop's videos of the day with it.
+    void watchShopVideo();
     void replaceTask();
     /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.

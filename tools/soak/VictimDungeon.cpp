@@ -11,13 +11,16 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/relic/RelicCell.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/StairsReward.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
+#include "platform/UPManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -35,6 +38,7 @@ namespace {
 
 constexpr float kPatience = 15;
 constexpr char kRevive[] = "ui_btn_gaming_dead_revival.png", kBuy[] = "ui_btn_relic_buy.png";
+constexpr char kReviveVideo[] = "ui_btn_gaming_dead_free.png";
 constexpr char kSelect[] = "ui_btn_relic_select.png";
 constexpr std::size_t kMostPicks = 3;
 /// The first revival of a save is free; the next is paid.
@@ -161,6 +165,34 @@ void Victim::reviveForCoupons() {
         tally(paid ? "revivals bought with coupons" : "revivals for free");
     }
     risen();
+}
+
+void Victim::reviveForVideo() {
+    reach(UPManager::getInstance()->isReady(AdEventType::Revive), "the revival's videos of the day are spent");
+    // The hero can fall only as he really is.
+    DataController::setHeroInvincible(false);
+    DataController::setHeroATKMax(false);
+    const auto risen = [] {
+        DataController::setHeroInvincible(true);
+        DataController::setHeroATKMax(true);
+    };
+    if (setups::fall(driver_) || !driver_.until(kReviveVideo, kPatience)) {
+        risen();
+        reach(false, "the hero does not fall");
+    }
+    driver_.wait(0.5f);
+    const int watched = DataController::getADRebirtNum(), revivals = GameController::getRevivalTimes();
+    require(driver_.tap(kReviveVideo), "the death screen offers no video");
+    // The stand-in's video ends at once; the revival is kept a moment later, before he rises.
+    driver_.wait(1);
+    require(!driver_.sees(localText(kNotSavedText)), "the revival for a video is not saved");
+    require(
+        driver_.until([] { return currentHero() && currentHero()->getHeroStatus() != HERO_STATUS::Dead; }, kPatience),
+        "the hero does not rise");
+    risen();
+    require(DataController::getADRebirtNum() == watched + 1 && GameController::getRevivalTimes() == revivals + 1,
+            "the revival's video is not counted with the revival");
+    tally("revivals for a video");
 }
 
 void Victim::drinkBoost() {

@@ -122,11 +122,20 @@ std::string marksHeld() {
                        count("table_Achievement", "_achieveGot = 1"), FishManager::catchesToday());
 }
 
-/// The day's videos counted in the settings, of the town, the pond, the expedition map and the wheel, each held to
-/// what it gave: the diamonds, the catches, the map's free refresh and the spin.
+/// The discount of the town shop's stock as the save holds it, in tenths; -1 before the stock is first drawn.
+int campDiscountSaved() {
+    const sql::Access access;
+    if (!DBUtil::tableIsExist("camp_shop")) return -1;
+    const sql::Rows rows = sql::query("select min(discount) as tenths from camp_shop");
+    return rows.empty() ? -1 : rows.front().getInt("tenths");
+}
+
+/// The day's videos counted in the settings, of the town, the pond, the expedition map, the wheel and the town's
+/// shop, each held to what it gave: the diamonds, the catches, the map's free refresh, the spin and the discount.
 std::string videosCounted() {
-    return fmt::format("{}:{}:{}:{}", DataController::getADTownNum(), DataController::getADFishNum(),
-                       DataController::getADPetExploreNum(), DataController::getADTurntableNum());
+    return fmt::format("{}:{}:{}:{}:{}@{}", DataController::getADTownNum(), DataController::getADFishNum(),
+                       DataController::getADPetExploreNum(), DataController::getADTurntableNum(),
+                       DataController::getADShopNum(), campDiscountSaved());
 }
 
 /// The spends that the coupon service has not answered yet, or whose coupons it has not had back.
@@ -225,9 +234,11 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::watchTownVideo, "a video's diamonds in town"},
         {&Victim::watchPondVideo, "a video's catches at the pond"},
         {&Victim::watchExpeditionVideo, "a video's refresh of the expedition map"},
+        {&Victim::watchShopVideo, "a video's discount at the town's shop"},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
+        {&Victim::reviveForVideo, "a revival for a video", true, true},
         {&Victim::drinkBoost, "a boost drunk in a run", true, true},
         {&Victim::takeStairsReward, "a stairs' reward taken", true, true},
         {&Victim::enchant, "an enchantment at the desk", true, true},
@@ -675,8 +686,10 @@ int Victim::serverCoupons() {
 /// What an errand of the run may change outside of the run's holdings: the spends and their goods owed, and what
 /// lasts.
 std::string Victim::spendsAndLasting() {
-    return fmt::format("{} {} | coupons {} | owed {} | {}", kSpendsMark, lasting(), serverCoupons(),
-                       OwedGoods::owedCount(), marksHeld());
+    // The revivals with the videos that gave them: a video is counted with the revival that it gave.
+    return fmt::format("{} {} | coupons {} | owed {} | {} | revivals {} videos {}", kSpendsMark, lasting(),
+                       serverCoupons(), OwedGoods::owedCount(), marksHeld(), GameController::getRevivalTimes(),
+                       DataController::getADRebirtNum());
 }
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.

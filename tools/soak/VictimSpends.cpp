@@ -15,6 +15,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
@@ -335,6 +336,32 @@ void Victim::watchTownVideo() {
     answerTips();
     require(given == (DataController::getADTownNum() == watched + 1), "the video is counted without its diamonds");
     tally(given ? "town videos watched" : "town videos not saved");
+}
+
+void Victim::watchShopVideo() {
+    readOn();
+    reach(UPManager::getInstance()->isReady(AdEventType::ShopRefresh), "the shop's videos of the day are spent");
+    reach(turnTo(TOWNS_BUILDING::Shop), "the town does not turn");
+    reach(tapBox("bound_1") && tapBox("toucharea_middle") && driver_.until("CampShopLayer", 3),
+          "the town's shop does not open");
+    driver_.wait(1);
+    // A stock drawn as the shop opens for the first time is a commit of its own.
+    noteStep();
+    const int watched = DataController::getADShopNum();
+    require(driver_.tap("ui_shop_btn_free.png"), "the shop offers no video");
+    // The stand-in's video ends at once; the discount comes a moment later.
+    driver_.wait(1);
+    const bool given = !driver_.sees(localText(kNotSavedText));
+    answerTips();
+    require(given == (DataController::getADShopNum() == watched + 1),
+            "the shop's video is counted without its discount");
+    tally(given ? "shop videos watched" : "shop videos not saved");
+    for (int backs = 0; backs < 3 && driver_.sees("CampShopLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(1);
+        answerTips();
+    }
+    require(!driver_.sees("CampShopLayer"), "the town's shop does not close");
 }
 
 void Victim::watchPondVideo() {

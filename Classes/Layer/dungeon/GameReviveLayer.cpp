@@ -7,6 +7,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/DesignSize.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
@@ -166,11 +167,24 @@ void GameReviveLayer::adReviveCallback() {
     pauseCountDown();
     const auto reviveForFree = [this] {
         if (decided_) return;
+        Hero& hero = *GameLogic::getInstance()->getHero();
+        // The video counts with the revival that it gives, which the save keeps before he rises.
+        if (UPManager::giveCounted(AdEventType::Revive, [&hero] { return hero.keepRevivalForVideo(); }) ==
+            UPManager::VideoReward::NotSaved) {
+            hero.forgoRevivalForVideo();
+            // The count-down waits for the notice, as for any other box.
+            tellNotSaved(whileAlive(this, [this] { initTimeOut(); }));
+            return;
+        }
         game().isVideoRevive = true;
         menuReviveClick();
     };
-    UPManager::getInstance()->checkADReady(AdEventType::Revive, "ad_video_die",
-                                           whileAlive(this, [=, this] { runAction(act::after(0.1f, reviveForFree)); }));
+    const auto later = whileAlive(this, [=, this] { runAction(act::after(0.1f, reviveForFree)); });
+    UPManager::getInstance()->checkADReady(AdEventType::Revive, "ad_video_die", [later] {
+        // Counted only with the revival, which a screen gone meanwhile never gives.
+        UPManager::getInstance()->forgoView();
+        later();
+    });
 }
 
 void GameReviveLayer::handleRivive() {

@@ -2,10 +2,10 @@
 
 #include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/Notices.h"
 #include "managers/shops/TolmShopManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -100,11 +100,18 @@ void CampShopLayer::refreshADMenu(Node* counter) {
 
 void CampShopLayer::handleADRefresh() {
     const auto discount = [this] {
-        // All that the video gives.
-        notActedOn(saveCycle::keptOrTold([] { return shops().discountCampByVideo(); }), "told");
+        // All that the video gives, and its view is counted with it.
+        if (UPManager::giveCounted(AdEventType::ShopRefresh, [] { return shops().discountCampByVideo(); }) ==
+            UPManager::VideoReward::NotSaved) {
+            shops().readCampSaveData();
+            tellNotSaved();
+        }
         updateShop(false);
     };
-    UPManager::getInstance()->checkADReady(
-        AdEventType::ShopRefresh, "ad_video_shop",
-        whileAlive(this, [this, discount] { runAction(act::after(0.1f, discount)); }));
+    const auto later = whileAlive(this, [this, discount] { runAction(act::after(0.1f, discount)); });
+    UPManager::getInstance()->checkADReady(AdEventType::ShopRefresh, "ad_video_shop", [later] {
+        // Counted only with the discount, which a shop closed meanwhile never gives.
+        UPManager::getInstance()->forgoView();
+        later();
+    });
 }

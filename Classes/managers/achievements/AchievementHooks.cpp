@@ -178,8 +178,17 @@ void AchievementManager::doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY di
 
 void AchievementManager::doAchieveSpecialKillBoss(int achievementId) { advance(chosen(achievementId)); }
 void AchievementManager::doAchieveDeadTimes() {
-    // Counted at once in both tables, in a commit of its own, so that the run lost with the death keeps the count.
-    notActedOn(saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths"), "logged");
+    // Counted at once in both tables, so that the run lost with the death keeps the count. One that the save refused
+    // waits in memory for the commit that follows the death: the revival's, in the run copy, or the give-up's.
+    notActedOn(saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths"), "retried");
+}
+
+bool AchievementManager::keepDeaths() {
+    sql::Statements updates;
+    for (int id = kDeaths.firstId; id < kDeaths.firstId + kDeaths.count; ++id)
+        if (const auto found = achieveDict.find(id); found != achieveDict.end())
+            updates.push_back(makeAchieveSQL(found->second.get(), false));
+    return updates.empty() || sql::run(updates);
 }
 
 // Progress

@@ -123,6 +123,9 @@ public:
     void doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY difficulty);
     void doAchieveSpecialKillBoss(int achievementId);
     void doAchieveDeadTimes();
+    /// The deaths as memory counts them, into the permanent table: a run let go keeps with its give-up the deaths
+    /// whose own write the save refused, since its run copy is never carried home.
+    [[nodiscard]] bool keepDeaths();
 
     // Progress (AchievementHooks.cpp)
 

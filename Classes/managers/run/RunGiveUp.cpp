@@ -4,6 +4,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/RunHandover.h"
@@ -35,6 +36,7 @@ GiveUp giveUp(From from) {
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     if (!TownsNPCManager::getInstance()->keepSlainBosses()) whole.abandon();
     if (!HeroManager::getInstance()->revertTempExplorerData(mode)) whole.abandon();
+    if (!AchievementManager::getInstance()->keepDeaths()) whole.abandon();
     if ((from != From::RunToTown || mode != TOLM_MODE_NORMAL) &&
         !TolmEventManager::getInstance()->revertTempEventData(mode))
         whole.abandon();

@@ -2,10 +2,11 @@
 #include "roles/RoleRun.h"
 
 #include "foundation/Answers.h"
+#include "foundation/Sql.h"
 #include "foundation/XqUtils.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroSupport.h"
-#include "state/StoredManager.h"
+#include "state/GameServices.h"
 
 using namespace hero_support;
 
@@ -49,9 +50,10 @@ void settleExplorerReward() {
         const int pool = explorerPrizePool(record.explorerLevel, floorLevel, chosenDifficulty());
         record.explorerGoodsId = roleRun().rollExplorerFind(pool);
     }
-    // Kept in a commit of its own at once, as the hero leaves: the run's last commit comes only with the town.
-    if (record.explorerGoodsId != 0)
-        notActedOn(saveCycle::keptOrLogged([&record] { return record.updateExplorerData(TOLM_MODE_NORMAL, true); },
-                                           "the explorer's find"),
-                   "logged");
+    if (record.explorerGoodsId == 0) return;
+    // Kept with the run's commit at once, as the hero leaves, which a game ended before the town goes on from; one
+    // that the save refused goes with the run's next commit, the last on the way into town at the latest.
+    sql::Transaction found;
+    if (!record.updateExplorerData(TOLM_MODE_NORMAL, true) || !gameServices().commitAllDataToDb()) found.abandon();
+    notActedOn(found.commit(), "retried");
 }

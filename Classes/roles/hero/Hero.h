@@ -177,6 +177,11 @@ public:
     void toDie();
     void againstDeath(EquipmentSuitData* suit) override;
     void revive(bool byEquipment, bool byBuff);
+    /// The revival that a video gives, kept before he rises: his health and mana made whole and the revival counted,
+    /// in the run's commit. False when the save did not keep it; `forgoRevivalForVideo` then puts him back as he lay,
+    /// also after a commit around it that did not hold.
+    [[nodiscard]] bool keepRevivalForVideo();
+    void forgoRevivalForVideo();
     bool backTown(ItemData* item, bool noExplorer);
     void handleExit(engine::Vec2 cell, Direction direction, float stepTime);
     void exitSpecificOperation();
@@ -404,6 +409,8 @@ private:
     engine::RefPtr<Foe> killer_;
     bool savedBySuit_ = false;
     engine::RefPtr<EquipmentData> savingPiece_;
+    /// His health and mana as he lay, while the revival that a video gives waits for its commit.
+    int hpAsHeLay_ = 0, mpAsHeLay_ = 0;
 
     // The three views, of which one is shown.
     engine::RefPtr<Skeleton> back_;

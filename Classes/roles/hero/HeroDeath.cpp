@@ -4,6 +4,7 @@
 
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
@@ -54,12 +55,13 @@ EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
 }
 
 [[nodiscard]] bool countScreenRevival() {
-    const bool counted = GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
-    if (std::exchange(game().isFirstRebirthRevive, false))
+    if (std::exchange(game().isFirstRebirthRevive, false)) {
         DataController::setFirstRebirth(false);
-    else
-        game().isVideoRevive = false;
-    return counted;
+    } else if (std::exchange(game().isVideoRevive, false)) {
+        // Counted in the commit that counted the video which gave it.
+        return true;
+    }
+    return GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
 }
 
 }  // namespace
@@ -134,6 +136,22 @@ void Hero::revive(bool byEquipment, bool byBuff) {
     if (RolePet* pet = warPet()) pet->revive(byEquipment);
     monster_.reset();
     runAction(act::after(kRevivalEffectDelay, [=, this] { playRevivalEffect(byEquipment, byBuff); }));
+}
+
+bool Hero::keepRevivalForVideo() {
+    HeroManager& record = stored();
+    hpAsHeLay_ = record.nowHp;
+    mpAsHeLay_ = record.nowMp;
+    // Only the record: the numbers and the heal show as he rises.
+    notActedOn(record.addNowHp(getMaxHp()), "memory");
+    notActedOn(record.addNowMp(getMaxMp()), "memory");
+    return GameController::setRevivalTimes(GameController::getRevivalTimes() + 1) && gameServices().commitAllDataToDb();
+}
+
+void Hero::forgoRevivalForVideo() {
+    HeroManager& record = stored();
+    record.nowHp = hpAsHeLay_;
+    record.nowMp = mpAsHeLay_;
 }
 
 void Hero::playRevivalEffect(bool byEquipment, bool byBuff) {

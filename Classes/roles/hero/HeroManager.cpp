@@ -118,10 +118,11 @@ void HeroForRoles::showShields(bool plain, bool flat, bool flatTwo) {
 // Served before anyone asks, and kept to the end like the stores themselves.
 [[maybe_unused]] const bool heroServed = (serveRoleHero(new HeroForRoles), true);
 
-bool writeExplorerRow(int level, bool hired, int goodsId) {
-    return sql::run(sql::Statements{kExplorer.clearSql(true),
-                                    sql::insertByPosition(kExplorer.name(true), {level, hired, goodsId})});
+sql::Statements explorerRow(int level, bool hired, int goodsId) {
+    return {kExplorer.clearSql(true), sql::insertByPosition(kExplorer.name(true), {level, hired, goodsId})};
 }
+
+bool writeExplorerRow(int level, bool hired, int goodsId) { return sql::run(explorerRow(level, hired, goodsId)); }
 
 }  // namespace
 
@@ -264,6 +265,9 @@ bool HeroManager::commitDataToDB(TOLM_MODE mode) {
     sql::append(batch, makeUpdateAttrSql(mode, isWriteToTemp));
     if (plusData) sql::append(batch, plusData->makeUpdateSql(mode, isWriteToTemp));
     sql::append(batch, Skill::makeDeleteAllSql(mode));
+    // The explorer hired for the run and his find, which the way home rolls once.
+    if (mode == TOLM_MODE_NORMAL && isWriteToTemp)
+        sql::append(batch, explorerRow(explorerLevel, wasExplorer, explorerGoodsId));
     batch.push_back(kStatus.clearSql(true));
     if (const Hero* hero = roleRun().hero()) {
         for (const Skill* effect : hero->runningSkills)

@@ -1,9 +1,13 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "tests/support/FightTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/VideoCounts.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -98,6 +102,45 @@ TEST_F(DeathScreen, TwoVideosADayReviveHimAndLeaveTheFreeRevivalUnspent) {
     EXPECT_TRUE(DataController::getFirstRebirth());
 }
 
+TEST_F(DeathScreen, AVideoRevivalThatTheSaveRefusesIsToldAndLeavesHimDownWithTheVideoStillHis) {
+    enterRoom();
+    die();
+    const int seen = DataController::getADRebirtNum(), revivals = GameController::getRevivalTimes();
+    {
+        const RefusedWrites refused;
+        ASSERT_TRUE(driver.tap(kVideo));
+        ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+    }
+    driver.wait(kCountDown);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << "the count-down did not wait for the notice";
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees(kScreen));
+    EXPECT_LT(hero().getHp(), 1);
+    EXPECT_EQ(DataController::getADRebirtNum(), seen);
+    EXPECT_EQ(GameController::getRevivalTimes(), revivals);
+
+    ASSERT_TRUE(driver.tap(kVideo));
+    ASSERT_TRUE(isBackOnHisFeet());
+    EXPECT_EQ(DataController::getADRebirtNum(), seen + 1);
+    EXPECT_EQ(GameController::getRevivalTimes(), revivals + 1);
+}
+
+TEST_F(DeathScreen, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheVideoExactlyWhenItsRevivalIsKept) {
+    enterRoom();
+    die();
+    const int seen = DataController::getADRebirtNum(), revivals = GameController::getRevivalTimes();
+    const int kills = killAtEveryFileChange(
+        [this] {
+            ASSERT_TRUE(driver.tap(kVideo));
+            EXPECT_TRUE(isBackOnHisFeet());
+        },
+        [seen, revivals] {
+            return countedExactlyWhenGiven(seen, DataController::getADRebirtNum,
+                                           [revivals] { return GameController::getRevivalTimes() == revivals + 1; });
+        });
+    EXPECT_GE(kills, 3);
+}
+
 TEST_F(DeathScreen, TheCountDownWaitsForTheStoreAndStartsAnewAfterARefusal) {
     setServerCoupons(19);
     DataController::setFirstRebirth(false);
@@ -140,6 +183,26 @@ TEST_F(DeathScreen, TheEpitaphFollowsFloorDifficultyAndTheKillersForm) {
         EXPECT_TRUE(driver.until(epitaph.substr(0, epitaph.find('\n')))) << text;
         driver.find(kScreen)->removeFromParent();
     }
+}
+
+TEST_F(DeathScreen, ADeathWhoseCountTheSaveRefusedIsCountedWithTheGiveUpThatEndsTheRun) {
+    constexpr int kFirstDeath = 217001;
+    const auto deathsKept = [] {
+        const auto row = sql::firstRow(sql::select("table_Achievement", sql::equals("_achieveId", kFirstDeath)));
+        return row ? row->getInt("_achieveCurValue") : -1;
+    };
+    enterRoom();
+    const int deaths = deathsKept();
+    ASSERT_GE(deaths, 0);
+    {
+        const RefusedWrites refused;
+        die();
+    }
+    EXPECT_EQ(deathsKept(), deaths);
+    ASSERT_TRUE(driver.tap(kGiveUp));
+    readEpitaph();
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_EQ(deathsKept(), deaths + 1);
 }
 
 TEST_F(DeathScreen, GivingUpANormalRunGoesBackToItsArchivePoint) {

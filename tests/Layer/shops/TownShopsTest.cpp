@@ -6,11 +6,14 @@
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/Layer/shops/ShopTest.h"
+#include "tests/support/VideoCounts.h"
 #include "tests/support/WebPeer.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -168,11 +171,12 @@ TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
 
 TEST_F(TownShops, AVideoDiscountsTheStockButNotOnceTheShopIsGone) {
     open(kGoodsPage);
-    const int full = camp().back()->price;
+    const int full = camp().back()->price, seen = DataController::getADShopNum();
     press("ui_shop_btn_free.png");
     shop()->removeFromParent();
     driver.wait(3);
     EXPECT_EQ(camp().back()->price, full);
+    EXPECT_EQ(DataController::getADShopNum(), seen) << "counted without its discount";
 
     enterTown();
     open(kGoodsPage);
@@ -180,6 +184,25 @@ TEST_F(TownShops, AVideoDiscountsTheStockButNotOnceTheShopIsGone) {
     press("ui_shop_btn_free.png");
     ASSERT_TRUE(driver.until("50%"));
     EXPECT_EQ(camp().back()->price, full / 2);
+    EXPECT_EQ(DataController::getADShopNum(), seen + 1);
+}
+
+TEST_F(TownShops, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheVideoExactlyWhenItsDiscountIsKept) {
+    open(kGoodsPage);
+    alwaysDraw(0);
+    const int seen = DataController::getADShopNum();
+    const int kills = killAtEveryFileChange(
+        [this] {
+            press("ui_shop_btn_free.png");
+            driver.wait(1);
+        },
+        [seen] {
+            return countedExactlyWhenGiven(seen, DataController::getADShopNum, [] {
+                shops().readCampSaveData();
+                return camp().front()->discount != GoodsData::kFullPrice;
+            });
+        });
+    EXPECT_GE(kills, 3);
 }
 
 TEST_F(TownShops, ABoostIsDrunkOnceAndLastsIntoTheDungeon) {

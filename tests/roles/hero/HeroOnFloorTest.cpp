@@ -1,6 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/skeleton/Skeleton.h"
+#include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "map/model/FloorCodes.h"
@@ -8,6 +9,7 @@
 #include "map/view/WeatherSystemManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/FightTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 using enum HERO_STATUS;
@@ -219,6 +221,23 @@ TEST_F(HeroOnFloor, ThePortalAsksBeforeLeavingTheExplorersFindBehind) {
     ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
     ASSERT_TRUE(driver.until("TownsRootLayer"));
     EXPECT_EQ(inBag(find), before + 1);
+}
+
+TEST_F(HeroOnFloor, AnExplorersFindThatTheSaveRefusedGoesWithTheRunsNextCommit) {
+    HeroManager& record = *HeroManager::getInstance();
+    record.wasExplorer = true;
+    put(besideHero(), OccupyType::ReturnPortal, 0);
+    {
+        const RefusedWrites refused;
+        step(Direction::Right);
+        ASSERT_TRUE(driver.until("TotalLayer"));
+    }
+    const int find = record.explorerGoodsId;
+    ASSERT_NE(find, 0);
+    // As going to the background commits the run, after which a game ended goes on from the save.
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    record.readTempExplorerData(TOLM_MODE_NORMAL, true);
+    EXPECT_EQ(record.explorerGoodsId, find) << "a start would roll another";
 }
 
 TEST_F(HeroOnFloor, EveryRaceButTheOneInUseDrinksInTheTavern) {

@@ -3,6 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "roles/hero/ExplorerReward.h"
+#include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
@@ -222,6 +223,8 @@ TEST_F(HeroRecordTest, TheExplorersRewardGoesByDepthAndDifficulty) {
 
     record().wasExplorer = true;
     EXPECT_TRUE(game().setCurrentFloor(3));
+    // The find is kept with the run's commit, which writes every manager's tables.
+    saveCycle::createTables();
     settleExplorerReward();
     const int find = record().explorerGoodsId;
     EXPECT_NE(find, 0);
