@@ -59,6 +59,7 @@ void Ledger::apply(Entry entry, const std::string& text) {
             break;
         case Entry::RunGoods: runGoods = text; break;
         case Entry::PaidChest: paidChest = text; break;
+        case Entry::MerchantWare: merchantWare = text; break;
         case Entry::Lasting:
             lasting = {text};
             errand.clear();

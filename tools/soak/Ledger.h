@@ -32,6 +32,8 @@ public:
         GateEntry = 'Y',     ///< a gate's entry: its kind, what it pays with before, its price; empty: it is over
         GateKept = 'K',      ///< the files were kept as the gate's entry had come this far
         PaidChest = 'Q',     ///< a paid chest stands at "x y", to be open with these diamonds or closed with those
+        MerchantWare =
+            'V',  ///< a merchant's ware is being bought: the gold, the bag's count and his stock before, after
     };
 
     /// Reads what is in the file already.
@@ -70,6 +72,9 @@ public:
     std::string gateKept;
     /// The paid chest of the latest errand of the run, "x y diamonds-if-closed diamonds-if-open"; empty when none.
     std::string paidChest;
+    /// The ware of the latest purchase from the merchant in a run, "id gold count stock" before it and then after it;
+    /// empty when none.
+    std::string merchantWare;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

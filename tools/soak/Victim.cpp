@@ -213,14 +213,15 @@ bool Victim::takeUpSave() {
     }
     // Nothing that the town owes is handed over while the run waits, as the run would carry its own bag home over it.
     requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
-    // A run that a gate's entry made is not one that the ledger follows. One cut short in a paid chest's opening is
-    // continued, so that the chest is held to the diamonds.
-    if (gateRunWaits() || (ledger_.paidChest.empty() && random_() % 5 == 0)) {
+    // A run that a gate's entry made is not one that the ledger follows. One cut short in a paid chest's opening or in
+    // a purchase from the merchant is continued, so that the chest is held to the diamonds and the ware to the gold.
+    if (gateRunWaits() || (ledger_.paidChest.empty() && ledger_.merchantWare.empty() && random_() % 5 == 0)) {
         ledger_.note(GoingHome, ledger_.town);
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
         // The run's bag goes with it, the relic's goods handed over there too.
         if (!ledger_.runGoods.empty()) ledger_.note(RunGoods, "");
         if (!ledger_.paidChest.empty()) ledger_.note(PaidChest, "");
+        if (!ledger_.merchantWare.empty()) ledger_.note(MerchantWare, "");
         // A gate's run is summed up by its board as it is given up.
         if (!settleWaitingSpends({ledger_.town}, "the run given up") && !gateRunSummedUp_)
             requireOneOf({ledger_.town}, holdings(), "the run given up");
@@ -233,6 +234,7 @@ bool Victim::takeUpSave() {
     requireOneOf(ledger_.run, runHoldings(), "in the continued run");
     checkRunGoods();
     checkPaidChest();
+    checkMerchantWare();
     ledger_.note(Saved, runHoldings());
     tally("runs continued");
     return true;

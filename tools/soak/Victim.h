@@ -232,6 +232,13 @@ private:
     /// In the run continued after a kill in the paid chest's errand: the chest stands on its floor, open exactly when
     /// its price has left the diamonds, and goods that still wait on it are those that it drew.
     void checkPaidChest();
+    /// In VictimDungeon.cpp: a ware bought for gold from the merchant met beside the hero, and the run saved with it as
+    /// the player leaves the game a moment. The run is saved with the merchant's screen open before the purchase,
+    /// which alone the fuse burns in with that save.
+    void buyFromMerchant();
+    /// In the run continued after a kill in the merchant's errand: the gold, the ware in the bag and on the merchant's
+    /// list stand as before the purchase or as after it, paid once.
+    void checkMerchantWare();
     /// Leaves no room in the bag and no stack there that a find could join.
     void fillBag();
     void uploadSave();

@@ -1,5 +1,5 @@
 // The errands of a run, on the floor where it starts: a relic's goods and a revival, each bought with coupons, a boost
-// drunk from the bag, and the reward of the floor's stairs.
+// drunk from the bag, the reward of the floor's stairs, and a ware bought for gold from the merchant.
 //
 // The run's holdings are held to the run's ledger as on any floor; the errand writes down what it may leave of the
 // rest, the coupons at the service, the spends credited and the goods still owed, before its spend and after it. A
@@ -7,9 +7,15 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/BagBox.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/relic/RelicCell.h"
+#include "Layer/shops/ShopScrollLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
@@ -18,6 +24,8 @@
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/StairsReward.h"
+#include "managers/shops/ShopRules.h"
+#include "managers/shops/TolmShopManager.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
 #include "platform/UPManager.h"
@@ -75,6 +83,7 @@ void Victim::runDungeonErrand() {
     if (fuse_) fuse_->finishErrand();
     // The process lives on: what the run does from here on is held to its ledger alone.
     if (!ledger_.paidChest.empty()) ledger_.note(PaidChest, "");
+    if (!ledger_.merchantWare.empty()) ledger_.note(MerchantWare, "");
     ledger_.note(Lasting, lasting());
     enter(Fuse::Phase::Run, "a run");
 }
@@ -275,4 +284,108 @@ void Victim::takeStairsReward() {
     require(driver_.until([&] { return game().getCurrentFloor() != floor && !driver_.sees(kStairsPanel); }, kPatience),
             "the stairs are not taken");
     tally(choice == 2 ? "stairs' rewards taken with both cards" : "stairs' rewards taken with one card");
+}
+
+namespace {
+
+/// The kind of goods in the bag, and on the merchant's list, by their sums.
+int countOf(const GoodsList& goods, int goodsId) {
+    int count = 0;
+    for (const GoodsData* held : goods)
+        if (held->goods_id == goodsId) count += held->have_num;
+    return count;
+}
+
+/// "gold count stock": the run's purse, the ware in the bag and on the merchant's list.
+std::string wareState(int gold, int count, int stock) { return fmt::format("{} {} {}", gold, count, stock); }
+std::string wareState(int goodsId) {
+    return wareState(game().getGold(TOLM_MODE_NORMAL), countOf(inventory().getGoodsVec(GOODS_TYPE::Bag), goodsId),
+                     countOf(TolmShopManager::getInstance()->tolmShopGoods, goodsId));
+}
+
+}  // namespace
+
+void Victim::buyFromMerchant() {
+    static constexpr Vec2 kBesidePanels{150, 560};
+    const auto leave = [this] {
+        driver_.tap(kBesidePanels);
+        driver_.wait(1);
+        answerTips();
+    };
+    GoodsData* ware = nullptr;
+    int price = 0;
+    {
+        // The trial's own preparation: the merchant beside the hero and gold enough, with which the run is saved while
+        // his screen is open. The errand's moments are the purchase and the run's next save alone, so that a kill
+        // finds the ware on his list with the gold or in the bag without it.
+        const FuseAside preparing(fuse_);
+        reach(!setups::meetMerchant(driver_) && driver_.until("ShopScrollLayer", 3), "the merchant does not open");
+        driver_.wait(1);
+        // A stack sold for gold, of which one is bought.
+        for (const GoodsView* cell : driver_.find<ShopScrollLayer>()->getCells()) {
+            GoodsData* offered = cell->getGoodsData();
+            const ShopPrice asked = merchantPrice(*offered);
+            if (!ware && asked.currency == ShopCurrency::Gold && !offered->wasEquipment() && offered->have_num > 0) {
+                ware = offered;
+                price = asked.amount;
+            }
+        }
+        if (!ware || !inventory().judgeJoinBag(GoodsList{ware})) {
+            leave();
+            reach(false, ware ? "the bag has no room for the merchant's ware" : "the merchant sells no stack for gold");
+        }
+        if (game().getGold(TOLM_MODE_NORMAL) < price)
+            require(game().addGold(TOLM_MODE_NORMAL, price), "the run takes no gold");
+        driver_.enterBackground();
+        ledger_.note(Saved, runHoldings());
+        driver_.enterForeground();
+    }
+    const int goodsId = ware->goods_id, gold = game().getGold(TOLM_MODE_NORMAL);
+    const int count = countOf(inventory().getGoodsVec(GOODS_TYPE::Bag), goodsId), stock = ware->have_num;
+    const std::string before = wareState(goodsId), bought = wareState(gold - price, count + 1, stock - 1);
+    {
+        const FuseAside noting(fuse_);
+        ledger_.note(MerchantWare, fmt::format("{} {}", goodsId, before));
+    }
+    const GoodsView* cell = nullptr;
+    for (const GoodsView* offered : driver_.find<ShopScrollLayer>()->getCells())
+        if (offered->getGoodsData() == ware) cell = offered;
+    require(cell != nullptr, "the merchant's ware is not on his list");
+    // Dragged into the bag; a stack asks how many, one at first.
+    const Vec2 from = worldPositionOf(cell);
+    driver_.drag(from, {from.x, 150});
+    driver_.step(2);
+    require(driver_.tap(TipsLayer::kOkPicture), "the merchant asks no quantity of his stack");
+    driver_.wait(0.5f);
+    require(wareState(goodsId) == bought,
+            fmt::format("the purchase of {} leaves {} where it was {}", goodsId, wareState(goodsId), before));
+    {
+        const FuseAside noting(fuse_);
+        ledger_.note(MerchantWare, fmt::format("{} {} {}", goodsId, before, bought));
+    }
+    // The player leaves the game a moment, which saves the run with the ware.
+    driver_.enterBackground();
+    driver_.enterForeground();
+    leave();
+    tally("wares bought from the merchant");
+}
+
+void Victim::checkMerchantWare() {
+    if (ledger_.merchantWare.empty()) return;
+    std::istringstream fields(ledger_.merchantWare);
+    int goodsId = 0;
+    std::vector<int> states;
+    require(static_cast<bool>(fields >> goodsId), "the merchant's entry cannot be read");
+    for (int value = 0; fields >> value;) states.push_back(value);
+    require(states.size() == 3 || states.size() == 6, "the merchant's entry cannot be read");
+    const std::string before = wareState(states[0], states[1], states[2]);
+    std::set<std::string> allowed{before};
+    // Known once the purchase has been seen in memory.
+    if (states.size() == 6) allowed.insert(wareState(states[3], states[4], states[5]));
+    // The run was saved with the merchant's list before the purchase began, which holds every moment of the errand;
+    // the merchant standing on the floor has read it back.
+    const std::string found = wareState(goodsId);
+    requireOneOf(allowed, found, "in the continued run, the gold, the ware in the bag and on the merchant's list");
+    tally(found == before ? "merchant's wares found unbought" : "merchant's wares found bought and paid once");
+    ledger_.note(MerchantWare, "");
 }

@@ -244,6 +244,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::enchant, "an enchantment at the desk", true, true},
         {&Victim::gildAtTheGoldenTouch, "a golden touch", true, true},
         {&Victim::openPaidChest, "a paid chest with a full bag", true, true},
+        {&Victim::buyFromMerchant, "a ware bought from the merchant", true, true},
         {&Victim::openFirstWingsBox, "the first wings from a box", true, true},
     };
     return kErrands;
