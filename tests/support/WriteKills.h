@@ -108,7 +108,12 @@ inline std::shared_ptr<void> killAtWrite(int killAt) {
 /// holds, and the save is put back. Answers the number of processes killed.
 ///
 /// `isWhole` reads the save afresh: what the managers hold in memory is that of the test before `commit`.
-inline int killAtEveryWrite(const std::function<void()>& commit, const std::function<bool()>& isWhole) {
+///
+/// Each process opens the save anew, so that its first commit writes every table whole. Where `commit` is one that the
+/// game makes only after others, `warmUp` makes that first commit in each process before its writes are counted, so
+/// that the kills fall at the writes of `commit` alone; it answers whether the save kept it.
+inline int killAtEveryWrite(const std::function<void()>& commit, const std::function<bool()>& isWhole,
+                            const std::function<bool()>& warmUp = {}) {
     const std::string save = DataController::databasePath();
     DBUtil::releaseFiles();
     const std::string bytes = engine::files::read(save).value_or("");
@@ -120,7 +125,14 @@ inline int killAtEveryWrite(const std::function<void()>& commit, const std::func
         engine::files::write(save, bytes);
         engine::files::remove(save + "-journal");
     };
-    return killAtEveryMoment(killAtWrite, putBack, commit, isWhole, "write");
+    const auto armAt = [&warmUp](int killAt) {
+        if (warmUp && !warmUp()) {
+            std::fprintf(stderr, "the save did not keep the warm-up's commit\n");
+            _exit(kExpectationFailed);
+        }
+        return killAtWrite(killAt);
+    };
+    return killAtEveryMoment(armAt, putBack, commit, isWhole, "write");
 }
 
 /// Every file under some folders, to be put back as it was: changed files rewritten, new ones removed.

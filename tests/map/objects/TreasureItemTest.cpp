@@ -305,7 +305,9 @@ TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePrice
             EXPECT_EQ(cells.size(), 1u);
             const bool opened = !cells.empty() && cells.front().getBool("isTriggered");
             return GameController::DB_getDiamond(DataController::DB_NAME) == (opened ? 0 : price);
-        });
+        },
+        // As on any floor, the run has been saved in this process before the chest is met.
+        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); });
     EXPECT_GE(kills, 1);
 }
 
