@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "engine/skeleton/Skeleton.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FashionManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/HeroSkills.h"
@@ -28,6 +29,8 @@ protected:
         EXPECT_TRUE(SkillManager::initTable());
         EXPECT_TRUE(MonsterManager::initTable());
         EXPECT_TRUE(MammoxBarManager::getInstance()->initTable());
+        // A piece that joins the bag in town unlocks its looks, which are kept with it.
+        EXPECT_TRUE(FashionManager::getInstance()->initTable());
         EXPECT_TRUE(bag().updateData(kNormal, false));
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn)) bag().takeOffEquipment(piece->asEquipment());
         skills().updateData(kNormal, false);
