@@ -243,6 +243,9 @@ void Victim::openFirstWingsBox() {
     reach(wings && inventory().judgeJoinBag(GoodsList{wings}), "the bag has no room for the wings");
     if (!loot.getIsFirstPlayGetWings()) {
         // As a save that has not found them yet: the run's commit, when the game leaves for a moment, keeps it so.
+        // That commit prepares the save, and is no moment of the errand: one kept before it would hold the wings found
+        // without them, as the errand began.
+        const FuseAside preparing(fuse_);
         loot.setIsFirstPlayGetWings(true);
         driver_.enterBackground();
         ledger_.note(Saved, runHoldings());
