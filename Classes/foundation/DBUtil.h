@@ -66,8 +66,9 @@ public:
     // nothing, however it was run.
 
     [[nodiscard]] static bool excSql(const std::string& statement);  ///< logs a failure
-    /// Each runs one statement as `excSql` does, but answers its result code and logs nothing. The game never calls
-    /// them.
+    /// SQLite's result code of a statement that succeeded.
+    static constexpr int kSucceeded = 0;
+    /// Each runs one statement as `excSql` does, but answers its result code and logs nothing.
     [[nodiscard]] static int insertData(const std::string& statement);
     [[nodiscard]] static int updateData(const std::string& statement);
     [[nodiscard]] static int deleteData(const std::string& statement);

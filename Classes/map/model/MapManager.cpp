@@ -64,6 +64,7 @@ MapManager::MapManager() {
     tables_.trapTypes = Table::load("triggerType.plist");
     tables_.dreamMapObjects = Table::load("mapObject_dl.plist");
     tables_.endlessMapObjects = Table::load("dailyDungeonMapObject_role.plist");
+    setUpEventListeners();
 }
 
 void MapManager::setUpConfigs() {

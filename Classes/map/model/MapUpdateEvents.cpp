@@ -4,12 +4,27 @@
 
 #include "foundation/SharedConstants.h"
 
+MapUpdateEvents::~MapUpdateEvents() {
+    for (const engine::RefPtr<engine::Listener>& relay : relays_) relay->remove();
+}
+
+void MapUpdateEvents::setUpEventListeners() {
+    if (!relays_.empty()) return;
+    for (const char* name : mapUpdateEventNames) {
+        relays_.emplace_back(engine::events::listen(name, [this, name = std::string(name)](const engine::Event& event) {
+            MapEventUserData* data = event.value<MapEventUserData*>(nullptr);
+            if (!data) return;
+            const auto listeners = mapDataUpdateListeners[name];  // a copy: callbacks may register and remove
+            for (const auto& [owner, callbacks] : listeners)
+                for (const UpdateCallback& callback : callbacks) callback(data);
+        }));
+    }
+}
+
 void MapUpdateEvents::sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated,
                                              float duration) {
     MapEventUserData event{&tiles, isAnimated, duration};
-    const auto listeners = mapDataUpdateListeners[name];  // a copy: callbacks may register and remove
-    for (const auto& [owner, callbacks] : listeners)
-        for (const UpdateCallback& callback : callbacks) callback(&event);
+    engine::events::postValue(name, &event);
 }
 
 void MapUpdateEvents::addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner) {

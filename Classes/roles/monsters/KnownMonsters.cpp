@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SqlTable.h"
@@ -110,13 +111,20 @@ bool MonsterManager::commitDataToDB(TOLM_MODE mode) const {
         bool stored = true;
         for (const Struct_KnownMonster& known : knownMonsters) {
             const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
-            const bool inTable = sql::firstRow(sql::select(TABLE_MONSTERS, itsRow)).has_value();
-            stored = sql::run(inTable ? sql::update(TABLE_MONSTERS, savedFields(known), itsRow)
-                                      : sql::insert(TABLE_MONSTERS, savedFields(known))) &&
-                     stored;
+            int rows = 0;
+            DBUtil::getDataInfo(fmt::format("select count(*) from {} where {}", TABLE_MONSTERS, itsRow),
+                                select_monsters_calback, &rows);
+            const int result = rows > 0 ? DBUtil::updateData(sql::update(TABLE_MONSTERS, savedFields(known), itsRow))
+                                        : DBUtil::insertData(sql::insert(TABLE_MONSTERS, savedFields(known)));
+            stored = result == DBUtil::kSucceeded && stored;
         }
         return transaction.commit() && stored;
     });
+}
+
+int select_monsters_calback(void* count, int, char** values, char**) {
+    if (values[0]) *static_cast<int*>(count) = toInt(values[0]);
+    return 0;
 }
 
 bool MonsterManager::initTable() { return dropTable() && sql::run(kKnownMonsters.createSql()); }

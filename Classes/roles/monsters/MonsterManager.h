@@ -99,3 +99,6 @@ private:
 
     bool endlessBossDown = false;
 };
+
+/// A row reader of a count (`DBUtil::getDataInfo`): the row's first column, as an integer, into the int at `count`.
+int select_monsters_calback(void* count, int columns, char** values, char** names);

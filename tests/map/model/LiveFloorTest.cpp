@@ -59,6 +59,19 @@ TEST_F(LiveFloor, AListenerMayLeaveWhileItIsCalled) {
     EXPECT_EQ(calls, 1);
 }
 
+// The updates travel as the engine's events; one that another part posts reaches the same callbacks, and one without
+// its cells reaches none.
+TEST_F(LiveFloor, AnUpdateEventOfTheEngineReachesTheFloorsListenersOnlyWithItsCells) {
+    draw({"xxxx", "x..x", "xxxx"});
+    events.clear();
+    TileDatas changed{&at({1, 1}), &at({2, 1})};
+    MapEventUserData update{&changed, true, 0.5f};
+    engine::events::postValue(kAtlasMapUpdate, &update);
+    engine::events::post(kMapUpdate);
+    engine::events::postValue(kTileOccupyUpdate, static_cast<MapEventUserData*>(nullptr));
+    EXPECT_THAT(events, ElementsAre("AtlasMapUpdate 2"));
+}
+
 TEST_F(LiveFloor, AnEmptiedCellFallsBackIntoTheAreaAroundIt) {
     draw({"xxxxx", "xm..x", "xxxxx"});
     at({2, 1}).occupy(OccupyType::Monster, 1009);
