@@ -38,6 +38,7 @@
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "tests/support/Banners.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
 #include "tests/support/driver/Moments.h"
@@ -393,6 +394,20 @@ TEST_F(Veteran, IsShownNoNewPlayersGuideInTown) {
     Player(driver).readOn();
     EXPECT_FALSE(driver.sees("fx_guide_slide")) << "the ring's swipe guide";
     EXPECT_FALSE(driver.sees("NoviceGuideLayer"));
+}
+
+// He has long since seen the opening comics and had each achievement's popup as he reached it: he arrives with the
+// town in front, and a tap on the mission strip's magnifier opens the notice board.
+TEST_F(Veteran, ArrivesWithNoStoryOrPopupsOfThePastInFront) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    driver.wait(10);
+    EXPECT_FALSE(driver.sees("BlackTextLayer"));
+    EXPECT_FALSE(driver.sees("CartoonContentNode"));
+    EXPECT_TRUE(bannersShown().empty()) << bannersShown().front().says;
+    ASSERT_TRUE(driver.tap("ui_task_btn_magnifier.png"));
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("NotesRootLayer"));
 }
 
 TEST_F(Veteran, HasCaughtTodaysFishSoTheTownsPondFirstOffersToRestock) {

@@ -110,6 +110,9 @@ public:
     void queueBanner(ShowAchieveView* banner);
     /// No banner starts while `screen` is shown: what it draws lies where they drop in.
     void keepBannersBackWhile(engine::Node* screen);
+    /// Forgets the unlock popups that still wait their turn, for a save made outside play, whose achievements were
+    /// reached long before it is shown.
+    void forgetWaitingPopups();
 
     /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
     AchieveEntity* doAchieveFunc(int achievementId, int value);

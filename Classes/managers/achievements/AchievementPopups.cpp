@@ -58,6 +58,10 @@ void AchievementManager::queueBanner(ShowAchieveView* banner) {
 
 void AchievementManager::keepBannersBackWhile(Node* screen) { bannerKeepers_.emplace_back(screen); }
 
+void AchievementManager::forgetWaitingPopups() {
+    std::erase_if(popupQueue, [](const RefPtr<ShowAchieveView>& view) { return !view->started && !view->start; });
+}
+
 bool AchievementManager::bannersKeptBack() {
     std::erase_if(bannerKeepers_, [](const WeakRef<Node>& keeper) { return !keeper.get(); });
     return std::ranges::any_of(bannerKeepers_,

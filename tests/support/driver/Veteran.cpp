@@ -1,6 +1,7 @@
 #include "tests/support/driver/Veteran.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -25,6 +26,7 @@
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/story/CartoonManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
@@ -50,6 +52,8 @@ constexpr std::size_t kPets = 3, kCards = 3;
 constexpr int kHouseLevel = 3, kTaskRounds = 5;
 /// The name he gave his hero when he began, which the town's greeting and his own row on the boards show.
 constexpr char kHeroName[] = "Maren";
+/// The town's opening comics, which he saw on his first return from the second difficulty.
+constexpr int kFirstOpeningEpisode = 90101, kLastOpeningEpisode = 90103;
 
 void reach(TOLM_DIFFICULTY deepest) {
     notActedOn(game().setUnlockDifficulty(kNormal, deepest), "transaction");
@@ -245,6 +249,13 @@ bool settleTown() {
     return true;
 }
 
+/// He read the opening comics long ago.
+bool seeOpeningComics() {
+    std::vector<int> episodes;
+    for (int id = kFirstOpeningEpisode; id <= kLastOpeningEpisode; ++id) episodes.push_back(id);
+    return CartoonManager::getInstance()->collectEpisodes(episodes).has_value();
+}
+
 /// He has caught today's fish already, so that the town's pond first offers him more.
 bool fishOutToday() { return FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()); }
 
@@ -270,9 +281,12 @@ bool startAsVeteran(Driver& driver) {
         written = advanceTasks() && written;
         written = settleTown() && written;
         written = fishOutToday() && written;
+        written = seeOpeningComics() && written;
         if (!written) whole.abandon();
         if (!whole.commit()) return false;
     }
+    // What he reached was shown to him as he reached it.
+    AchievementManager::getInstance()->forgetWaitingPopups();
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
     return driver.until("TownsRootLayer");
