@@ -87,6 +87,15 @@ public:
     void updateTimeLabel(float);
     std::string transformationTimeString() const;
 
+    /// A touch is taken only on the card, inside the list's window; the icon grows while it is pressed.
+    bool onTouchBegan(const engine::Touch& touch);
+    /// A finger that strays from where it came down is scrolling the list, not tapping.
+    void onTouchMoved(const engine::Touch& touch);
+    /// The icon goes back; a tap opens the pack's popup, whose buy button buys the pack.
+    void onTouchEnded(const engine::Touch& touch);
+    /// Buys or claims the card's pack in the way its price says.
+    void sentReward();
+
 private:
     void drawHead(const store::StorePack& pack);
     void drawFirstPurchaseHead(const store::StorePack& pack);
@@ -95,6 +104,8 @@ private:
     engine::Table packRow;
     int packageId = 0;
     int secondsLeft = 0;
+    bool pressed = false;
+    engine::Vec2 touchStart;
     std::function<void()> onCredited;
     engine::Sprite* paper = nullptr;
     engine::Sprite* packIcon = nullptr;
@@ -103,3 +114,5 @@ private:
 
 /// Opens the popup of a card's pack, or says that packs are not sold in the dungeon.
 void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited);
+/// The same with the buy button's own action.
+void openPackPopupBuying(const store::StorePack& pack, std::function<void()> buy);

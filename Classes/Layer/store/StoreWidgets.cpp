@@ -243,11 +243,15 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
 }  // namespace store
 
 void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited) {
+    const auto buy = [pack, onCredited] { store::buyPack(pack, onCredited); };
+    openPackPopupBuying(pack, buy);
+}
+
+void openPackPopupBuying(const store::StorePack& pack, std::function<void()> buy) {
     if (GameController::getInstance()->currentScene == GameScene::Dungeon) {
         TipsLayer::tell(localText("700122"));
         return;
     }
-    const auto buy = [pack, onCredited = std::move(onCredited)] { store::buyPack(pack, onCredited); };
     if (pack.server)
         present(IapShopWebPacksTipsLayer::create(pack.serverPack, buy), zorder::kOverScreen);
     else

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "Layer/store/IapShopLayer.h"
+#include "Layer/store/IapShopPacksTipsLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "data/GoodsData.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -211,6 +213,28 @@ TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
     EXPECT_FALSE(driver.sees("fx-firstchargeget-hint2.png")) << "nothing bought yet";
     IapGiftPackageLayerCell* unknown = IapGiftPackageLayerCell::create(4242, {});
     EXPECT_TRUE(unknown && unknown->getChildren().empty());
+}
+
+TEST_F(StoreCards, ALocalPackCardOpensItsPopupOnATapAndNotOnADrag) {
+    ASSERT_TRUE(DataController::setAllPackagesId("3001"));
+    ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    auto* card = IapGiftPackageLayerCell::create(3001, {});
+    showCard(card);
+    const auto popups = [] {
+        std::vector<IapShopPacksTipsLayer*> shown;
+        collect(runningScene(), shown);
+        return shown.size();
+    };
+    const Vec2 centre{320, 568};
+    EXPECT_FALSE(card->onTouchBegan({.location = {5, 5}, .start = {5, 5}})) << "off the card";
+    ASSERT_TRUE(card->onTouchBegan({.location = centre, .start = centre}));
+    card->onTouchMoved({.location = centre + Vec2{0, 12}, .start = centre});
+    card->onTouchEnded({.location = centre + Vec2{0, 12}, .start = centre});
+    EXPECT_EQ(popups(), 0u) << "a drag scrolls the list";
+    ASSERT_TRUE(card->onTouchBegan({.location = centre, .start = centre}));
+    card->onTouchMoved({.location = centre + Vec2{0, 4}, .start = centre});
+    card->onTouchEnded({.location = centre + Vec2{0, 4}, .start = centre});
+    EXPECT_EQ(popups(), 1u);
 }
 
 }  // namespace
