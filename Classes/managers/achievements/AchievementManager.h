@@ -225,3 +225,7 @@ private:
     std::vector<engine::WeakRef<engine::Node>> bannerKeepers_;
     Entries achieveDict;
 };
+
+/// The row reader of an achievement's row (`DBUtil::getDataInfo`): adds the row, each column's text by its name, to
+/// the list at `rows`.
+int select_achievement_callback(void* rows, int columnCount, char** values, char** columnNames);

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scheduler.h"
 #include "foundation/Answers.h"
@@ -265,15 +268,31 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     return Collection::Collected;
 }
 
+int select_achievement_callback(void* rows, int columnCount, char** values, char** columnNames) {
+    std::map<std::string, std::string> row;
+    for (int column = 0; column < columnCount; ++column)
+        row[columnNames[column]] = values[column] ? values[column] : "";
+    static_cast<std::vector<std::map<std::string, std::string>>*>(rows)->push_back(std::move(row));
+    return 0;
+}
+
 AchieveEntity* AchievementManager::doGetAchieveFromDBFunc(int achievementId) {
-    const auto row = sql::firstRow(
-        sql::select(achievementTable().name(writeToTemp), sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)));
-    if (!row) return nullptr;
-    AchieveEntity* entry =
-        AchieveEntity::create(row->getInt(COL_NAME_ACHIEVEMENT_ID), row->getInt(COL_NAME_ACHIEVEMENT_NAME), 0);
+    std::vector<std::map<std::string, std::string>> rows;
+    {
+        const sql::Access access;
+        DBUtil::getDataInfo(
+            fmt::format("select {}, {}, {}, {} from {} where {}", COL_NAME_ACHIEVEMENT_ID, COL_NAME_ACHIEVEMENT_NAME,
+                        COL_NAME_ACHIEVEMENT_CUR_VALUE, COL_NAME_ACHIEVEMENT_GOAL, achievementTable().name(writeToTemp),
+                        sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)),
+            select_achievement_callback, &rows);
+    }
+    if (rows.empty()) return nullptr;
+    const std::map<std::string, std::string>& row = rows.front();
+    const auto number = [&row](const char* column) { return toInt(row.at(column)); };
+    AchieveEntity* entry = AchieveEntity::create(number(COL_NAME_ACHIEVEMENT_ID), number(COL_NAME_ACHIEVEMENT_NAME), 0);
     entry->setAchieveName(localText(entry->nameId));
-    entry->goal = row->getInt(COL_NAME_ACHIEVEMENT_GOAL);
-    entry->curValue = row->getInt(COL_NAME_ACHIEVEMENT_CUR_VALUE);
+    entry->goal = number(COL_NAME_ACHIEVEMENT_GOAL);
+    entry->curValue = number(COL_NAME_ACHIEVEMENT_CUR_VALUE);
     return entry;
 }
 

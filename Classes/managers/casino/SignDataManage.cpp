@@ -10,6 +10,7 @@
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
@@ -28,8 +29,9 @@ const sql::Table kLampTable{TABLE_LAMP, [] {
 /// A single number of the table; with several rows the last one counts, with none it is 0.
 int lastValue(const char* column) {
     int value = 0;
-    if (const auto rows = sql::tryQuery(fmt::format("select {} from {}", column, kLampTable.name())))
-        for (const sql::Row& row : *rows) value = row.getInt(column);
+    const sql::Access access;
+    DBUtil::getDataInfo(fmt::format("select {} from {}", column, kLampTable.name()), select_sign_gamecontroller_calback,
+                        &value);
     return value;
 }
 
@@ -82,15 +84,24 @@ bool SignDataManage::setRewardData(const std::string& type, const std::string& i
 
 std::vector<std::map<std::string, std::string>> SignDataManage::getRewardData() {
     std::vector<std::map<std::string, std::string>> rows;
-    const auto found = sql::tryQuery(kLampTable.selectSql());
-    if (!found) return rows;
-    for (const sql::Row& row : *found) {
-        std::map<std::string, std::string> entry;
-        for (const char* column : {COL_NAME_LAMP_TYPE, COL_NAME_LAMP_ID, COL_NAME_LAMP_NUMBER})
-            entry[column] = row.getString(column);
-        rows.push_back(std::move(entry));
-    }
+    const sql::Access access;
+    DBUtil::getDataInfo(fmt::format("select {} , {} , {} from {}", COL_NAME_LAMP_TYPE, COL_NAME_LAMP_ID,
+                                    COL_NAME_LAMP_NUMBER, kLampTable.name()),
+                        select_sign_callback, &rows);
     return rows;
+}
+
+int select_sign_gamecontroller_calback(void* number, int columnCount, char** values, char**) {
+    if (columnCount > 0 && values[0]) *static_cast<int*>(number) = toInt(values[0]);
+    return 0;
+}
+
+int select_sign_callback(void* rows, int columnCount, char** values, char** columnNames) {
+    std::map<std::string, std::string> row;
+    for (int column = 0; column < columnCount; ++column)
+        row[columnNames[column]] = values[column] ? values[column] : "";
+    static_cast<std::vector<std::map<std::string, std::string>>*>(rows)->push_back(std::move(row));
+    return 0;
 }
 
 SignDataManage::LampReward SignDataManage::storedReward() {

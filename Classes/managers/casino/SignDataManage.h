@@ -64,3 +64,8 @@ public:
     void createTables() override { notActedOn(initTable(), "transaction"); }
     void upgradeTables() override { notActedOn(keepOneRow(), "transaction"); }
 };
+
+/// Row readers of the lamp table (`DBUtil::getDataInfo`). The first puts the row's first column, as an integer, into
+/// the int at `number`; the second adds the row, each column's text by its name, to the list at `rows`.
+int select_sign_gamecontroller_calback(void* number, int columnCount, char** values, char** columnNames);
+int select_sign_callback(void* rows, int columnCount, char** values, char** columnNames);

@@ -40,8 +40,9 @@ std::string ofRow(int row) { return sql::equals(kCategory, row); }
 
 int readCell(const std::string& column, int row) {
     int value = 0;
-    if (const auto rows = sql::tryQuery(kSpinnerTable.selectSql(ofRow(row))))
-        for (const sql::Row& found : *rows) value = found.getInt(column);
+    const sql::Access access;
+    DBUtil::getDataInfo(fmt::format("select {} from {} where {}", column, kSpinnerTable.name(), ofRow(row)),
+                        select_spinner_calback, &value);
     return value;
 }
 
@@ -50,6 +51,11 @@ std::string writeCell(const std::string& column, int row, long long value) {
 }
 
 }  // namespace
+
+int select_spinner_calback(void* number, int columnCount, char** values, char**) {
+    if (columnCount > 0 && values[0]) *static_cast<int*>(number) = toInt(values[0]);
+    return 0;
+}
 
 SpinnerRecord* SpinnerRecord::getInstance() {
     return soleInstance<SpinnerRecord>([](void* at) { new (at) SpinnerRecord; });

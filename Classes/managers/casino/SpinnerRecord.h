@@ -76,3 +76,7 @@ public:
 private:
     SpinnerRecord() = default;
 };
+
+/// The row reader of the wheel's table (`DBUtil::getDataInfo`): the row's first column, as an integer, into the int at
+/// `number`.
+int select_spinner_calback(void* number, int columnCount, char** values, char** columnNames);

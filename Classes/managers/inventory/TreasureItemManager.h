@@ -96,3 +96,7 @@ private:
     std::array<int, 3> wingsPositions_{};
     bool canGetWings_ = true;
 };
+
+/// The row reader of the wings' table (`DBUtil::getDataInfo`): the row's first column, as an integer, into the int at
+/// `number`.
+int select_treasure_wings_calback(void* number, int columnCount, char** values, char** columnNames);

@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SqlTable.h"
+#include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
@@ -24,9 +28,13 @@ struct Stretch {
 };
 constexpr Stretch kStretches[] = {{COL_NAME_APPEAR1, 1, 4}, {COL_NAME_APPEAR2, 5, 7}, {COL_NAME_APPEAR3, 8, 10}};
 
-sql::Row storedRow() {
-    const sql::Rows rows = sql::query(sql::select(TABLE_TREASURE_WINGS));
-    return rows.empty() ? sql::Row{} : rows.back();
+/// A number of the table's row; should there be several, the last one's, and 0 when there is none.
+int storedValue(const char* column) {
+    int value = 0;
+    const sql::Access access;
+    DBUtil::getDataInfo(fmt::format("select {} from {}", column, TABLE_TREASURE_WINGS), select_treasure_wings_calback,
+                        &value);
+    return value;
 }
 
 const sql::Table kWingsTable{TABLE_TREASURE_WINGS,
@@ -40,6 +48,11 @@ bool wingsAreRationed(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL || mode 
 
 }  // namespace
 
+int select_treasure_wings_calback(void* number, int columnCount, char** values, char**) {
+    if (columnCount > 0 && values[0]) *static_cast<int*>(number) = toInt(values[0]);
+    return 0;
+}
+
 sql::Fields TreasureItemManager::wingsFields() const {
     sql::Fields fields{{COL_NAME_ISFIRST_PLAY, firstWings_}};
     for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch)
@@ -49,11 +62,11 @@ sql::Fields TreasureItemManager::wingsFields() const {
 }
 
 void TreasureItemManager::readWings(TOLM_MODE mode) {
-    const sql::Row row = storedRow();
-    firstWings_ = row.getBool(COL_NAME_ISFIRST_PLAY);
+    const sql::Access access;
+    firstWings_ = storedValue(COL_NAME_ISFIRST_PLAY) != 0;
     for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch)
-        wingsPositions_[stretch] = row.getInt(kStretches[stretch].column);
-    if (mode == TOLM_MODE_NORMAL) canGetWings_ = row.getBool(COL_NAME_CAN_GET_WINGS);
+        wingsPositions_[stretch] = storedValue(kStretches[stretch].column);
+    if (mode == TOLM_MODE_NORMAL) canGetWings_ = storedValue(COL_NAME_CAN_GET_WINGS) != 0;
 }
 
 bool TreasureItemManager::initTreasureWingsTable() {
@@ -104,7 +117,7 @@ int TreasureItemManager::openWingsBox(int poolId, bool anotherOneIsClosed) {
     return kWingsGoodsId;
 }
 
-bool TreasureItemManager::DB_isCanGetWings() const { return storedRow().getBool(COL_NAME_CAN_GET_WINGS); }
+bool TreasureItemManager::DB_isCanGetWings() const { return storedValue(COL_NAME_CAN_GET_WINGS) != 0; }
 
 bool TreasureItemManager::DB_setCanGetWings(bool can) {
     return sql::run(sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, can}}));

@@ -210,6 +210,14 @@ std::vector<int> NotesTaskManager::GetRandom(int count, int maxIndex) {
     return picks;
 }
 
+int select_task_callback(void* rows, int columnCount, char** values, char** columnNames) {
+    NotesTaskManager::Row row;
+    for (int column = 0; column < columnCount; ++column)
+        row[columnNames[column]] = values[column] ? values[column] : "";
+    static_cast<std::vector<NotesTaskManager::Row>*>(rows)->push_back(std::move(row));
+    return 0;
+}
+
 bool NotesTaskManager::initLocalData() {
     std::vector<Row> rows;
     bool rebuild = false;
@@ -219,8 +227,7 @@ bool NotesTaskManager::initLocalData() {
         localData();
         const std::string drawnOrBookkeeping =
             fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
-        for (const sql::Row& row : kTaskTable.rows(runCopy_, drawnOrBookkeeping))
-            rows.emplace_back(row.begin(), row.end());
+        DBUtil::getDataInfo(kTaskTable.selectSql(drawnOrBookkeeping, runCopy_), select_task_callback, &rows);
 
         const int found = static_cast<int>(rows.size());
         if (found >= 2 && found <= 4) {

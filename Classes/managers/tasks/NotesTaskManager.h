@@ -119,3 +119,7 @@ private:
     int mode_ = TOLM_MODE_NORMAL;
     bool rebuildTried_ = false;
 };
+
+/// The row reader of the missions' table (`DBUtil::getDataInfo`): adds the row, each column's text by its name (empty
+/// for none), to the list of rows at `rows`.
+int select_task_callback(void* rows, int columnCount, char** values, char** columnNames);
