@@ -99,6 +99,8 @@ void Victim::bringToBag(int goodsId, bool closeDailyDungeon) {
         GoodsData* goods = bag().createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId);
         require(goods != nullptr, fmt::format("no goods {}", goodsId));
         goods->setHaveNum(1);
+        // A bag that earlier errands filled takes no find: the errand waits for a turn with room.
+        reach(bag().judgeJoinBag(GoodsList{goods}), "the bag has no room for the find");
         if (!bag().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) find.abandon();
         if (closeDailyDungeon && !DataController::setDailyDuplicateSwitch(false)) find.abandon();
         require(find.commit(), fmt::format("the find of {} is not kept", goodsId));
