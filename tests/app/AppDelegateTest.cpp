@@ -51,8 +51,11 @@ TEST_F(Launch, RefusesABlankPageKeyAndWritesNoSave) {
 
 TEST_F(Launch, ReadsThePlainSaveOfAnEarlierBuildOnlyOnceItIsEncrypted) {
     launchAsOldHand();
-    EXPECT_TRUE(GameController::setVersion("2.6.5"));
-    EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setVersion("2.6.5"));
+        EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
+    }
     DataController::setIsFirstPlayGame(false);
     const std::string key = DBUtil::pageKey();
     DBUtil::releaseFiles();
@@ -72,8 +75,11 @@ TEST_F(Upgrades, TheFirstPurchaseGiftIsOfferedAgainOnlyWhenPassingItsVersion) {
                                                                 {"2.6.3", "2.6.3", false},   {"2.6.11", "2.7.0", false},
                                                                 {"10.0.0", "10.1.0", false}, {"2.5.0", "2.6.2", false}};
     for (const auto& [stored, running, offered] : cases) {
-        EXPECT_TRUE(GameController::setVersion(stored));
-        EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setVersion(stored));
+            EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
+        }
         platformAnswers("getVersion", running);
         upgrades::runAtLaunch();
         EXPECT_EQ(GameController::getIsGivenIsFirstPay(), !offered) << stored << " to " << running;

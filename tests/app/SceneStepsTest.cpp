@@ -2,6 +2,7 @@
 
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "tests/state/StateTest.h"
 
@@ -31,9 +32,12 @@ TEST_F(SceneSteps, TheStartUpMakesTheTablesOfASaveWithoutAGameAndStoresTheRunnin
     EXPECT_FALSE(scene_steps::savedVersionIsOlder());
 
     // Once a hero stands in it, a later start keeps what the game holds.
-    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
-    EXPECT_TRUE(GameController::setBagPageCount(3));
-    EXPECT_TRUE(GameController::setVersion("2.6.9"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+        EXPECT_TRUE(GameController::setVersion("2.6.9"));
+    }
     EXPECT_TRUE(scene_steps::savedVersionIsOlder()) << "9 comes before 12";
     runAllSteps(LOADING_TYPE::StartUp);
     EXPECT_EQ(GameController::getBagPageCount(), 3);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/Definitions.h"
+#include "foundation/DBUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/LogCapture.h"
@@ -53,19 +54,31 @@ TEST_F(EquipmentTest, RaritySetsTheNumberOfExtraAttributes) {
 
 TEST_F(EquipmentTest, AScaledPieceFollowsTheFloorOrTheBestProgress) {
     EXPECT_EQ(piece(kScaledArmor)->level, 1);
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 2));
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 55, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 2));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 55, 2));
+    }
     EXPECT_EQ(piece(kScaledArmor)->level, 15);
 
     game().currentScene = GameScene::Dungeon;
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
-    EXPECT_TRUE(game().setChooseDifficulty(kNormal, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, 2));
+    }
     for (const auto [floor, level] : {std::pair{37, 13}, {2001, 10}, {2004, 13}, {1002, 14}, {9999, 40}}) {
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         EXPECT_EQ(piece(kScaledArmor)->level, level) << "floor " << floor;
     }
-    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
-    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+        ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+    }
     EXPECT_EQ(piece(kPetClaws)->level, 7);
 }
 
@@ -149,10 +162,16 @@ TEST_F(EquipmentTest, AWorkedPieceComesBackFromEitherSideUnchanged) {
     for (const int goodsId : {kKingsRing, 210006, kPetClaws, kRelic}) {
         const RefPtr<EquipmentData> before = gain(goodsId)->asEquipment();
         for (int step = 0; step < 5; ++step) EXPECT_TRUE(bag().doStrengthen(before, gain(kPlainHelm), true));
-        EXPECT_TRUE(bag().doReform(before, 1, false));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().doReform(before, 1, false));
+        }
         BaseData* enchantment = BaseData::create();
         enchantment->steal_hp = 77;
-        before->setPlusData(enchantment);
+        {
+            const DBUtil::PreparingSave preparing;
+            before->setPlusData(enchantment);
+        }
         before->setLock(true);
         EXPECT_TRUE(bag().transferData(kNormal, false, true));
 
@@ -179,7 +198,10 @@ TEST_F(EquipmentTest, ABlockWithNothingToWriteKeepsItsPlace) {
     const Attributes third = *ring->addAttrVec[2];
     static_cast<Attributes&>(*ring->addAttrVec[0]) = {.hp = -4};
     static_cast<Attributes&>(*ring->addAttrVec[1]) = {.speed = 2.5f, .crit = 3};
-    ASSERT_TRUE(bag().updateEquipment(ring, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(bag().updateEquipment(ring, false));
+    }
 
     reloadInTown();
     const AttributeBlocks& read = held(kKingsRing)->asEquipment()->addAttrVec;
@@ -192,7 +214,10 @@ TEST_F(EquipmentTest, ABlockWithNothingToWriteKeepsItsPlace) {
 TEST_F(EquipmentTest, ASaveThatFailsLeavesTheOldRows) {
     GoodsData* ring = gain(kKingsRing);
     refuseInserts("equip_add2");
-    EXPECT_FALSE(bag().updateEquipment(ring, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_FALSE(bag().updateEquipment(ring, false));
+    }
     reloadInTown();
     EXPECT_EQ(held(kKingsRing)->asEquipment()->addAttrVec.size(), 3u);
 }
@@ -213,6 +238,7 @@ TEST_F(EquipmentTest, StoredColumnsKeepTheirOrderThroughAnUpgrade) {
                                                {"equip_wear", {"have_id", "wear_number"}, 1u}}) {
         EXPECT_EQ(columnsOf(table), columns);
         const std::string oldColumns = fmt::to_string(fmt::join(columns.begin(), columns.begin() + kept, ","));
+        const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(
             sql::run(sql::Statements{fmt::format("create table old as select {} from {}", oldColumns, table),
                                      sql::dropTable(table), fmt::format("alter table old rename to {}", table)}));

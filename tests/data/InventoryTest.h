@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
 #include "tests/state/StateTest.h"
@@ -86,6 +87,7 @@ protected:
     }
     static void makeRoom(int pieceId, int pieces) {
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+            const DBUtil::PreparingSave preparing;
             if (pieces > 0 && goods->goods_id == pieceId && !goods->isWear && bag().destoryEqupmentOrItem(goods))
                 --pieces;
         }
@@ -97,16 +99,24 @@ protected:
     }
 
     static void startRun(TOLM_MODE mode) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+        }
         EXPECT_TRUE(bag().updateData(mode, false));
         writeToRun(true);
         EXPECT_TRUE(bag().transferData(mode, false, true));
-        if (mode == kDream) EXPECT_TRUE(bag().commitDataToDB(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            if (mode == kDream) EXPECT_TRUE(bag().commitDataToDB(mode));
+        }
         bag().readOldData(mode, false);
     }
 
     /// Whether the save took the bag home.
     static bool returnFromRun(TOLM_MODE mode) {
+        // As the return's commit writes the bag home.
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(bag().commitDataToDB(mode));
         writeToRun(false);
         const bool carried = bag().cleanData(mode, true) && bag().transferData(mode, true, false);
@@ -116,6 +126,7 @@ protected:
 
     /// Makes every insert into the table fail from now on.
     static void refuseInserts(const std::string& table) {
+        const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(sql::run(
             fmt::format("create trigger no_{0} before insert on {0} begin select raise(abort, 'full'); end", table)));
     }

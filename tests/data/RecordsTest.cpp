@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "data/PetExploreData.h"
+#include "foundation/DBUtil.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/data/InventoryTest.h"
@@ -54,14 +55,21 @@ TEST_F(DataRecordsTest, ASuitBonusReadsItsEffects) {
 TEST_F(DataRecordsTest, HeroPlusesSurviveARunExceptInADream) {
     for (const TOLM_MODE mode : {kEndless, kDream}) {
         EXPECT_TRUE(sql::run(HeroData::makeInitSql(mode, false)));
-        EXPECT_TRUE(sql::run(HeroData::makeTransferSql(mode, false, true)));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(sql::run(HeroData::makeTransferSql(mode, false, true)));
+        }
         EXPECT_FALSE(HeroData::readPlusData(mode, true));
 
         HeroData* pluses = HeroData::create();
         static_cast<Attributes&>(*pluses) = {.mp = 5, .defence = -2, .coin_extra = 3, .steal_hp = 9};
-        ASSERT_TRUE(sql::run(pluses->makeUpdateSql(mode, true)));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(pluses->makeUpdateSql(mode, true)));
+        }
         EXPECT_EQ(static_cast<Attributes&>(*HeroData::readPlusData(mode, true)),
                   (Attributes{.mp = 5, .coin_extra = 3}));
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(sql::run(HeroData::makeTransferSql(mode, true, false)));
     }
     EXPECT_EQ(HeroData::readPlusData(kNormal, false)->mp, 5);
@@ -92,16 +100,22 @@ TEST_F(DataRecordsTest, AHeroLevelThatLacksAValueReadsItAsZeroAndSaysWhich) {
 }
 
 TEST_F(DataRecordsTest, APetIsRestedUnlessItIsReadFromARun) {
-    EXPECT_TRUE(sql::run(sql::Statements{PetData::makeInitSql(kNormal, false), PetData::makeInitSql(kNormal, true),
-                                         "insert into pet_attr (id) values (1000)"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::Statements{PetData::makeInitSql(kNormal, false), PetData::makeInitSql(kNormal, true),
+                                             "insert into pet_attr (id) values (1000)"}));
+    }
     PetData* pet = PetData::analysisPetID(kNormal, 102);
     pet->updateDataByLevel(3);
     pet->now_hp = 12.7f;
     pet->now_skillbean = 4;
     pet->skill_two_level = 99;
     for (const char* skin : {"a'b", "", "c"}) pet->addSkinID(skin);
-    for (int save = 0; save < 2; ++save) ASSERT_TRUE(sql::run(pet->makeUpdateSql(kNormal, false)));
-    EXPECT_TRUE(sql::run(PetData::makeTransferSql(kNormal, false, true)));
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int save = 0; save < 2; ++save) ASSERT_TRUE(sql::run(pet->makeUpdateSql(kNormal, false)));
+        EXPECT_TRUE(sql::run(PetData::makeTransferSql(kNormal, false, true)));
+    }
 
     PetDataList read;
     for (const bool run : {false, true}) PetData::readSqlAllData(kDream, run, read);
@@ -144,10 +158,16 @@ TEST_F(DataRecordsTest, AnExpeditionSpotHasOneRow) {
     PetExploreData* spot = PetExploreData::create();
     spot->id = 7;
     spot->box_id = "3";
-    EXPECT_TRUE(sql::run(spot->makeUpdateSql(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(spot->makeUpdateSql(kNormal)));
+    }
     spot->box_id.clear();
     spot->team_ids = "101_103";
-    EXPECT_TRUE(sql::run(spot->makeUpdateSql(kDream)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(spot->makeUpdateSql(kDream)));
+    }
 
     PetExploreList read;
     PetExploreData::readSqlAllData(kNormal, read);
@@ -196,11 +216,15 @@ TEST_F(DataRecordsTest, SkillsAndRunesOfADreamAreWrittenOnlyToItsRun) {
     rune->runes_judge_use = true;
     for (const TOLM_MODE mode : {kNormal, kDream}) {
         for (const bool run : {false, true, true}) {
+            const DBUtil::PreparingSave preparing;
             EXPECT_TRUE(sql::run(SkillData::create(1)->makeSaveSql(mode, run)));
             EXPECT_TRUE(sql::run(rune->makeSaveSql(mode, run)));
         }
-        EXPECT_TRUE(sql::run(SkillData::makeTransferSql(mode, true, false)));
-        EXPECT_TRUE(sql::run(RunesData::makeTransferSql(mode, true, false)));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(sql::run(SkillData::makeTransferSql(mode, true, false)));
+            EXPECT_TRUE(sql::run(RunesData::makeTransferSql(mode, true, false)));
+        }
         EXPECT_EQ(RunesData::selectAll(mode, true),
                   (sql::Rows{{{"runes_id", "7"}, {"runes_level", "2"}, {"runes_judge_use", "1"}}}));
         EXPECT_EQ(SkillData::selectAll(mode, false).size() + RunesData::selectAll(mode, false).size(),

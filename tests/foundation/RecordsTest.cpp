@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -12,9 +13,12 @@ TEST_F(StoredRecords, StartAsSeededAndKeepAnyText) {
     EXPECT_TRUE(DataController::getIsFirstPayOne());
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), -1);
 
-    ASSERT_TRUE(DataController::setMerlinTaskID("it's; 7"));
-    ASSERT_TRUE(DataController::setLimitedTime(2'000'000'000));
-    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setMerlinTaskID("it's; 7"));
+        ASSERT_TRUE(DataController::setLimitedTime(2'000'000'000));
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    }
     EXPECT_EQ(DataController::getMerlinTaskID(), "it's; 7");
     EXPECT_EQ(DataController::getLimitedTime(), 2'000'000'000);
     EXPECT_TRUE(DataController::getPetExploreSwitch());
@@ -42,11 +46,15 @@ TEST_F(StoredRecords, AWriteThatTheSaveRefusesAnswersSoAndLeavesTheRecordAsItWas
     for (const RecordCase& record : records) {
         {
             const RefusedWrites refused;
+            const DBUtil::PreparingSave preparing;
             EXPECT_FALSE(record.set()) << record.name;
         }
         EXPECT_FALSE(record.changed()) << record.name;
         // Once the save takes writes again, the same value is written, not taken for one already there.
-        ASSERT_TRUE(record.set()) << record.name;
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(record.set()) << record.name;
+        }
         EXPECT_TRUE(record.changed()) << record.name;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/io/Audio.h"
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "tests/state/StateTest.h"
@@ -50,12 +51,18 @@ protected:
 };
 
 TEST_F(Sounds, PlayOnlyWhileSwitchedOnAndAllStopTogether) {
-    EXPECT_TRUE(game().setSoundFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setSoundFlag(false));
+    }
     EXPECT_EQ(SoundController::PlaySoundWithType(kTap), SoundController::kNoSound);
     EXPECT_EQ(SoundController::PlaySoundWithTypeLoop(kHum), SoundController::kNoSound);
     EXPECT_EQ(playing(), 0);
 
-    EXPECT_TRUE(game().setSoundFlag(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setSoundFlag(true));
+    }
     const int tap = SoundController::PlaySoundWithType(kTap);
     const int hum = SoundController::PlaySoundWithTypeLoop(kHum);
     EXPECT_GT(tap, 0);
@@ -70,19 +77,28 @@ TEST_F(Sounds, PlayOnlyWhileSwitchedOnAndAllStopTogether) {
 }
 
 TEST_F(Sounds, TheMusicPausesAlwaysButResumesOnlyWhenSwitchedOn) {
-    EXPECT_TRUE(game().setSoundFlag(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setSoundFlag(true));
+    }
     SoundController::PlaySoundWithType(kTap);
     SoundController::PauseBGM();
     EXPECT_EQ(paused(), 0) << "without music nothing pauses";
 
-    EXPECT_TRUE(game().setMusicFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMusicFlag(false));
+    }
     RecordManager::getInstance()->audioId = audio::play("141.mp3", true);
     SoundController::PauseBGM();
     EXPECT_EQ(paused(), 1);
     SoundController::ResumeBGM();
     EXPECT_EQ(paused(), 1);
 
-    EXPECT_TRUE(game().setMusicFlag(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMusicFlag(true));
+    }
     SoundController::ResumeBGM();
     EXPECT_EQ(paused(), 0);
     RecordManager::getInstance()->audioId = 0;

@@ -1,5 +1,6 @@
 #include "Layer/dungeon/GameItemLayer.h"
 #include "data/Struct_OrvaneReward.h"
+#include "foundation/DBUtil.h"
 #include "managers/owed/OwedGoods.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/ItemGame.h"
@@ -114,7 +115,10 @@ TEST_F(Belongings, TheLatestArchivePointRestoresEverythingAgainAndAgainAndIsWhat
     for (int death = 0; death < 2; ++death) {
         gain(kGoldenHelm);
         EXPECT_TRUE(game().addErmn(kNormal, 100));
-        EXPECT_TRUE(GameController::addDiamond(50));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::addDiamond(50));
+        }
         run().enterNextLevel();
         driver.wait(3);
         ASSERT_NE(game().getCurrentFloor(), kSecondMerchantFloor);

@@ -3,6 +3,7 @@
 #include "Layer/dungeon/CameraLayer.h"
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
+#include "foundation/DBUtil.h"
 #include "roles/HeroSkills.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/FightTest.h"
@@ -121,7 +122,10 @@ protected:
 
 TEST_P(BossJourney, IsWonInAFairFightAndEndsAsItShould) {
     const Duel& duel = GetParam();
-    EXPECT_TRUE(game().setUnlockDifficulty(duel.mode, duel.difficulty));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(duel.mode, duel.difficulty));
+    }
     enterDungeon(kBossFloorBase + duel.number(), duel.mode, duel.difficulty);
     const RefPtr<MonsterBase> boss = *std::ranges::find(run().getMonsters(), true, &MonsterBase::isBoss);
     ASSERT_EQ(boss->monsterId, duel.boss);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
@@ -20,6 +22,8 @@
 #include "foundation/Text.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "roles/BuffData.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -31,6 +35,8 @@ constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kUploadQuestion = 700093, kUploaded = 700010, kDownloadQuestion = 700025, kReplaceQuestion = 700062;
 constexpr int kRestartText = 700012;
 constexpr int kExtraGold = 4321;
+/// What the veteran of the older save holds.
+constexpr int kOlderSaveGold = 2000000;
 
 /// One device: a game of its own, whose cloud is the one that `GameTest::sharedCloudFolder` names.
 class Device : public BagTest {
@@ -239,8 +245,11 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     ASSERT_TRUE(driver.until("MainScene", 20));
     enterTown();
 
-    EXPECT_TRUE(game().addGold(kNormal, 1));
-    EXPECT_TRUE(game().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 1));
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
+    }
     EXPECT_EQ(GameController::getGold(kNormal, false), uploadedGold + 1);
     ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
     EXPECT_EQ(DBUtil::getDataCount("select count(*) from sqlite_master where type in ('trigger', 'view') or name in "
@@ -253,10 +262,47 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     EXPECT_EQ(SpinnerRecord::spins(), 3);
 }
 
+// The cloud holds a save that an earlier version of the game wrote, which kept no buffs for the cards that it holds:
+// the next start reads it into the town, storing the cards' buffs as part of its load, and plays on.
+TEST_F(DamagedDownload, AnOlderSaveComeDownFromTheCloudOpensInTheTownAtTheNextStartAndPlaysOn) {
+    const std::string saved = cloudSave();
+    ASSERT_FALSE(saved.empty());
+    const std::optional<std::string> older = engine::files::read(TOLM_OLDER_SAVE);
+    ASSERT_TRUE(older) << TOLM_OLDER_SAVE;
+    std::filesystem::remove(saved);
+    {
+        database_file::Handle handle;
+        ASSERT_EQ(database_file::open(saved, DBUtil::pageKey(), handle), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle.get(), older->c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle.get(), "delete from table_Tolm_Buff", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    tryDownload();
+    ASSERT_TRUE(driver.until(localText(kReplaceQuestion).substr(0, 12), 15)) << driver.tree();
+    confirm();
+    ASSERT_TRUE(says(kRestartText, 15));
+    confirm();
+    ASSERT_TRUE(driver.until("MainScene", 20));
+    enterTown();
+
+    EXPECT_EQ(game().getGold(kNormal), kOlderSaveGold);
+    std::set<int> stored;
+    for (const BuffPtr& buff : BuffData::readSaved()) stored.insert(buff->id);
+    int cardBuffs = 0;
+    for (const BuffPtr& buff : TolmBuffManager::getInstance()->heroBuffs) {
+        if (buff->source != BuffData::kCard) continue;
+        ++cardBuffs;
+        EXPECT_TRUE(stored.contains(buff->id)) << buff->id;
+    }
+    EXPECT_GT(cardBuffs, 0);
+}
+
 TEST_F(DamagedDownload, SpendsAtTheServicesStillUnansweredHereStayOwedInTheDownloadedSaveAndAreCreditedOnce) {
     // Made after the upload, and their answers lost: the coupon service took 100 coupons for 500 diamonds, and the
     // gift code service marked its code used for 100 diamonds, 500 gold and two potions.
-    EXPECT_TRUE(sql::run("insert into coupon_spends values ('spend-1715000000000-1', 100, 1, '500', 0, '')"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run("insert into coupon_spends values ('spend-1715000000000-1', 100, 1, '500', 0, '')"));
+    }
     ASSERT_TRUE(engine::files::write(engine::files::getWritablePath() + "coupons.txt", "900\nspend-1715000000000-1 0"));
     const std::string code = owed::ask(owed::Source::GiftCode, "WELCOME");
     ASSERT_FALSE(code.empty());

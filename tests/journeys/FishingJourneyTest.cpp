@@ -3,6 +3,7 @@
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/fishing/FishTipsLayer.h"
 #include "engine/core/Table.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/fishing/FishManager.h"
 #include "roles/hero/HeroManager.h"
@@ -21,7 +22,7 @@ FishManager& fishing() { return *FishManager::getInstance(); }
 /// At the town's pond, by real touches.
 class TownFishing : public TownTest {
 protected:
-    void SetUp() override {
+    void prepare() override {
         while (HeroManager::getInstance()->nowLevel < 2) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
         enterTown();
     }
@@ -49,6 +50,7 @@ protected:
 
     /// The day's count as if that many fish had been caught since the last server day began.
     static void haveCaught(int count) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(FishManager::storeCatches(count, DataController::getNetworkTime()));
     }
 
@@ -127,7 +129,10 @@ TEST_F(TownFishing, TheTwentyFifthCatchIsRefusedUntilALaterServerDayIsAnswered) 
 
 TEST_F(TownFishing, DiamondsRefreshTheSpentPondAtAPriceThatGrowsThroughTheDay) {
     haveCaught(FishManager::kDailyCatches);
-    EXPECT_TRUE(GameController::addDiamond(450 - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(450 - GameController::getDiamond(DataController::DB_NAME)));
+    }
     FishPondLayer* pond = openPond();
     ASSERT_TRUE(pond);
     driver.wait(1.2f);
@@ -174,7 +179,7 @@ namespace {
 /// At a pond of the dungeon, in the empty room.
 class DungeonFishing : public DungeonTest {
 protected:
-    void SetUp() override {
+    void prepare() override {
         enterRoom();
         pond = besideHero();
         put(pond, OccupyType::FishPond, NpcId::kFishPond);
@@ -218,7 +223,10 @@ TEST_F(DungeonFishing, APondGivesFiveFishIsRefreshedOnceAndThenRefuses) {
     ASSERT_TRUE(driver.sees("FishTipsLayer")) << "the sixth is refused";
     EXPECT_EQ(fishing().fishType, FishManager::FISH_NONE);
     EXPECT_TRUE(driver.sees("50"));
-    EXPECT_TRUE(GameController::addDiamond(80 - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(80 - GameController::getDiamond(DataController::DB_NAME)));
+    }
     ASSERT_TRUE(driver.tap("ui_fish_btn_buy.png"));
     EXPECT_FALSE(driver.sees("FishTipsLayer"));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 30);

@@ -44,8 +44,10 @@ protected:
         for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
     }
 
-    /// What the test writes to its save itself is its own; what the game writes while the driver plays it is not.
-    DBUtil::PreparingSave preparingSave;
+    /// What the fixture writes to the save as it prepares it is its own; the test's body runs as the game does.
+    void SetUp() override { preparingSave.reset(); }
+
+    std::optional<DBUtil::PreparingSave> preparingSave{std::in_place};
     TempFolder folder;
     desktop::Options options;
     std::optional<Driver> driver;
@@ -118,7 +120,10 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
     // More gold than the last of the server's players has, so that the profile stands on a board and goes up.
     constexpr int kGold = 20'000;
-    EXPECT_TRUE(GameController::getInstance()->addGold(TOLM_MODE_NORMAL, kGold));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::getInstance()->addGold(TOLM_MODE_NORMAL, kGold));
+    }
 
     ASSERT_TRUE(openOnlineBoard(*driver, "dream leaderboard"));
     ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();

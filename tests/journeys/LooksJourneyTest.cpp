@@ -12,6 +12,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -87,8 +88,11 @@ protected:
 
     /// From the town through the warehouse's back door, up to the keeper.
     void visitTheKeeper() {
-        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
-        EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
+            EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
+        }
         openAt(TOWNS_BUILDING::Warehouse, {"bound_3"}, "GameLayer");
         ASSERT_TRUE(tavern().isInBar);
         driver.wait(1);
@@ -136,7 +140,10 @@ protected:
 };
 
 TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt) {
-    EXPECT_TRUE(game().addDiamond(kGoblinPrice - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addDiamond(kGoblinPrice - GameController::getDiamond(DataController::DB_NAME)));
+    }
     enterTown();
     visitTheKeeper();
 
@@ -170,12 +177,18 @@ TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt)
 
 TEST_F(LooksJourney, ThePetAtWarComesOutOfTheTavernAStepBehindTheHero) {
     PetManager& pets = *PetManager::getInstance();
-    EXPECT_TRUE(pets.addPetToList(pets.createPet(kPup)));
-    EXPECT_TRUE(pets.setGotoWarPet(pets.getPetByPetID(kPup), true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets.addPetToList(pets.createPet(kPup)));
+        EXPECT_TRUE(pets.setGotoWarPet(pets.getPetByPetID(kPup), true));
+    }
     enterTown();
     ASSERT_TRUE(driver.find<Pet>()) << "the pup walks beside the town hero";
-    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
-    EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
+        EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
+    }
     openAt(TOWNS_BUILDING::Warehouse, {"bound_3"}, "GameLayer");
     driver.wait(1);
     const Vec2 door = hero().getVec();
@@ -305,7 +318,10 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     GoodsData* token = bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kFaceToken);
     ASSERT_TRUE(bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, {token}, true));
-    EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
+    }
     enterTown();
     auto before = heldFace();
 
@@ -324,7 +340,10 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
 }
 
 TEST_F(LooksJourney, AFaceThatTheSaveRefusesCostsNothingAndIsTold) {
-    EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
+    }
     enterTown();
     const auto before = heldFace();
     openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");

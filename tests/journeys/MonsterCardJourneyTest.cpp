@@ -4,6 +4,7 @@
 #include "Layer/cards/MonsterCardMosaicSelectLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "data/HeroData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "map/model/FloorCodes.h"
@@ -158,7 +159,10 @@ TEST_F(MonsterCardJourney, TheBooksDividerLeavesItsHeadingReadable) {
 
 TEST_F(MonsterCardJourney, TheMosaicAndACompleteDeckStrengthenTheHeroInARun) {
     for (const int card : {kMouseCard, kBatCard, kThiefCard}) ASSERT_TRUE(cards().addCardDataByCardId(card));
-    EXPECT_TRUE(GameController::addDiamond(100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(100));
+    }
     openBook();
     ASSERT_TRUE(driver.tap("ui_card_btn_1_refine_01.png"));
     driver.wait(0.5f);

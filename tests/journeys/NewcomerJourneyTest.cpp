@@ -27,6 +27,7 @@ constexpr int kCampBehindFirstBoss = 2003;
 
 int level() { return HeroManager::getInstance()->nowLevel; }
 void raiseLevelTo(int wanted) {
+    const DBUtil::PreparingSave preparing;
     while (level() < wanted) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
 }
 auto isOnFloor(int floor) {
@@ -118,7 +119,10 @@ protected:
 };
 
 TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
-    EXPECT_TRUE(game().setCheckPoint(kNormal, 1, 4));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCheckPoint(kNormal, 1, 4));
+    }
     const int gold = game().getGold(kNormal);
     player.isReckless = player.isThorough = true;
     tapBox("bound_1");
@@ -135,7 +139,10 @@ TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
 TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
     constexpr int kDreamKey = 90214, kTaskLevel = 6;
     raiseLevelTo(kTaskLevel);
-    EXPECT_TRUE(TownsNPCManager::getInstance()->addKillBossIds("5001"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(TownsNPCManager::getInstance()->addKillBossIds("5001"));
+    }
     GoodsData* wings = inventory().createEquipmentOrItem(kNormal, kWingsGoodsId);
     wings->setHaveNum(1);
     wings->gild();
@@ -190,7 +197,10 @@ TEST_F(Journey, TheDailyDungeonIsWonByTheHeroWhoCouldUnlockIt) {
 using Homecoming = TownTest;
 
 TEST_F(Homecoming, TheOpeningComicsFollowTheInterludeInOrder) {
-    EXPECT_TRUE(CartoonManager::getInstance()->dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(CartoonManager::getInstance()->dropTable());
+    }
     EXPECT_TRUE(CartoonManager::getInstance()->initTable());
     reachFloor(2);
     // The offer of the settings is due as well, and has to wait for his next arrival.

@@ -1,6 +1,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/Inventory.h"
@@ -90,7 +91,10 @@ protected:
 }  // namespace
 
 TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServerTimeHasPassedItsEnd) {
-    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    }
     ASSERT_TRUE(hatch(driver, kPup));
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
     EXPECT_EQ(pets().getGotoWarPet()->getPetId(), kPup) << "the first pet goes to war";

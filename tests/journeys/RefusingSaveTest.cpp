@@ -47,6 +47,7 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Sql.h"
@@ -116,6 +117,7 @@ void gain(int goodsId, int count) {
 }
 
 void holdDiamonds(int diamonds) {
+    const DBUtil::PreparingSave preparing;
     ASSERT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
 }
 
@@ -253,7 +255,10 @@ struct Player final : Notices {
 template <typename Stage>
 void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>& operation,
                         const std::function<std::string()>& held) {
-    operation.prepare(stage);
+    {
+        const DBUtil::PreparingSave preparing;
+        operation.prepare(stage);
+    }
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     const WholeSave saveBefore = wholeSave();
     const std::string memoryBefore = held();
@@ -290,7 +295,10 @@ void castingScreenWith(Driver& driver, const std::string& slot) {
     ASSERT_TRUE(cards.addCardDataByCardId(kMouseCard));
     cards.cardBookLevel = 2;
     cards.castingText = slot;
-    ASSERT_TRUE(cards.commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(cards.commitDataToDB());
+    }
     cards.updateCardDatas();
     ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 10'000));
     holdDiamonds(1000);
@@ -324,7 +332,10 @@ void slotMachine(Driver& driver) {
 Refusal packBought(const char* name, int packId, std::function<void(Driver&)> prepare = {}) {
     return {name,
             [packId, prepare](Driver& driver) {
-                ASSERT_TRUE(DataController::setAllPackagesId(std::to_string(packId)));
+                {
+                    const DBUtil::PreparingSave preparing;
+                    ASSERT_TRUE(DataController::setAllPackagesId(std::to_string(packId)));
+                }
                 ASSERT_TRUE(DataController::setPurchasedNumber("0"));
                 holdDiamonds(500);
                 if (prepare) prepare(driver);
@@ -339,7 +350,10 @@ Refusal packBought(const char* name, int packId, std::function<void(Driver&)> pr
 
 /// The town's shop at that counter, with gold and diamonds enough.
 void campShop(Driver& driver, CAMP_SHOP_TYPE counter) {
-    ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 100'000));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 100'000));
+    }
     holdDiamonds(1000);
     runningScene()->addChild(CampShopLayer::create(counter), zorder::kScreen);
     ASSERT_TRUE(driver.until([&driver] {
@@ -376,7 +390,10 @@ void runesOfTheBloodSword(Driver& driver) {
     ASSERT_TRUE(keenEdge);
     // Runes are bought for a learned skill.
     skills.getSkillData(kBloodSword)->skill_level = 1;
-    ASSERT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge->unlock_price));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge->unlock_price));
+    }
     runningScene()->addChild(BagRunesLayer::create(skills.getSkillData(kBloodSword)), zorder::kScreen);
     driver.wait(0.5f);
     RunesEntry* cell = nullptr;
@@ -390,7 +407,10 @@ void runesOfTheBloodSword(Driver& driver) {
 /// The ice sprite and the rabbit back from the trail with the oak box they found, its chests shown over the town.
 void expeditionEnded(Driver& driver) {
     PetManager& pets = *PetManager::getInstance();
-    for (const int petId : {kIceSprite, kRabbit}) EXPECT_TRUE(pets.addPetAndView(petId, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        for (const int petId : {kIceSprite, kRabbit}) EXPECT_TRUE(pets.addPetAndView(petId, false));
+    }
     driver.wait(1);
     for (const char* over : {"PetPerformLayer", "UnlockBanner"})
         while (Node* show = driver.find(over)) show->removeFromParent();
@@ -448,7 +468,10 @@ const Refusal kRefusals[] = {
          // The day's wheel, its free spin used and five bought, so that the next is paid with a ticket.
          runningScene()->addChild(SpinnerLayer::create(), zorder::kScreen);
          driver.wait(1);
-         ASSERT_TRUE(SpinnerRecord::setCanRotate(false));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(SpinnerRecord::setCanRotate(false));
+         }
          ASSERT_TRUE(SpinnerRecord::setSpins(5));
      },
      [](Driver& driver) {
@@ -464,7 +487,10 @@ const Refusal kRefusals[] = {
     {"a pet's skin unlocked with its token",
      [](Driver& driver) {
          PetManager& pets = *PetManager::getInstance();
-         EXPECT_TRUE(pets.addPetAndView(kSprite, false));
+         {
+             const DBUtil::PreparingSave preparing;
+             EXPECT_TRUE(pets.addPetAndView(kSprite, false));
+         }
          driver.wait(1);
          // The new pet's show and the banner of the pets' unlock would stand over the screen.
          for (const char* over : {"PetPerformLayer", "UnlockBanner"})
@@ -505,7 +531,10 @@ const Refusal kRefusals[] = {
     {"a chest of the explorer supply taken",
      [](Driver& driver) {
          ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
-         ASSERT_TRUE(supply.setAdventurerIsPay(1));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(supply.setAdventurerIsPay(1));
+         }
          EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
          EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 10, 1));
          supply.refreshESVectorAndSort();
@@ -552,6 +581,7 @@ const Refusal kRefusals[] = {
     {"a share rewarded",
      [](Driver&) {
          game().isShareOpen = true;
+         const DBUtil::PreparingSave preparing;
          ASSERT_TRUE(GameController::setShareTime(kPurchaseTime - 2 * 24 * 3600));
      },
      [](Driver&) { MyShareLibs::sharedSuccess(SHARE_TYPE::Facebook); }},
@@ -590,7 +620,10 @@ const Refusal kRefusals[] = {
     bookRefined("the card book refined for diamonds", "ui_card_btn_1_refine_01.png"),
     {"a play of the slot machine for its coins",
      [](Driver& driver) {
-         ASSERT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 5));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 5));
+         }
          slotMachine(driver);
      },
      [](Driver& driver) {
@@ -612,6 +645,7 @@ const Refusal kRefusals[] = {
      [](Driver&) {
          OneArmBanditManager& bandit = *OneArmBanditManager::getInstance();
          bandit.getCurrentOData()->weekOrder = 1000;
+         const DBUtil::PreparingSave preparing;
          ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
      },
      [](Driver&) {
@@ -651,8 +685,11 @@ const Refusal kRefusals[] = {
      }},
     {"the seven lamps' reward",
      [](Driver& driver) {
-         for (int lamp = 0; lamp < SignDataManage::kLamps; ++lamp)
-             ASSERT_TRUE(SignDataManage::getInstance()->lightForSpin());
+         {
+             const DBUtil::PreparingSave preparing;
+             for (int lamp = 0; lamp < SignDataManage::kLamps; ++lamp)
+                 ASSERT_TRUE(SignDataManage::getInstance()->lightForSpin());
+         }
          runningScene()->addChild(SpinnerLayer::create(), zorder::kScreen);
          driver.wait(1);
      },
@@ -664,7 +701,10 @@ const Refusal kRefusals[] = {
      [](Driver& driver) {
          const LevelRewardData* first = LevelRewardManager::getInstance()->getData(1);
          ASSERT_TRUE(first);
-         EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, first->targetLevel, 1));
+         {
+             const DBUtil::PreparingSave preparing;
+             EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, first->targetLevel, 1));
+         }
          runningScene()->addChild(LevelRewardNode::create(), zorder::kScreen);
          driver.wait(1);
      },
@@ -682,7 +722,10 @@ const Refusal kRefusals[] = {
          const auto& first = tasks.mainTaskDatas.front();
          first->progress = first->quantity;
          tasks.mainTasks = task_rules::listText(tasks.mainTaskDatas);
-         ASSERT_TRUE(tasks.commitDataToDB());
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(tasks.commitDataToDB());
+         }
          ASSERT_TRUE(tasks.updateNewTaskDatas());
      },
      [](Driver&) {
@@ -698,7 +741,10 @@ const Refusal kRefusals[] = {
     {"an achievement's reward collected",
      [](Driver& driver) {
          AchievementManager& achievements = *AchievementManager::getInstance();
-         for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+         {
+             const DBUtil::PreparingSave preparing;
+             for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+         }
          ASSERT_TRUE(achievements.commitDataToDB());
          AchieveEntity* firstKills = achievements.getAllAchieveEntity(false).at(kFirstKills).get();
          ASSERT_TRUE(firstKills->waitsForCollection());
@@ -715,7 +761,10 @@ const Refusal kRefusals[] = {
      }},
     {"a pet's skill raised for pet books",
      [](Driver& driver) {
-         EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kSprite, false));
+         {
+             const DBUtil::PreparingSave preparing;
+             EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kSprite, false));
+         }
          driver.wait(1);
          for (const char* over : {"PetPerformLayer", "UnlockBanner"})
              while (Node* show = driver.find(over)) show->removeFromParent();
@@ -846,8 +895,11 @@ const Refusal kRefusals[] = {
              finished = mission->id;
              goal = std::max(1, mission->maxNum);
          }
-         ASSERT_TRUE(
-             sql::run(fmt::format("update table_Task set _taskStatus = {} where _taskId = {}", goal, finished)));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(
+                 sql::run(fmt::format("update table_Task set _taskStatus = {} where _taskId = {}", goal, finished)));
+         }
          runningScene()->addChild(NotesTaskLayer::NotesTaskLayerCreate([] {}), zorder::kScreen);
          driver.wait(0.5f);
          ASSERT_EQ(missions.shownMissionIds[0], finished);
@@ -1146,7 +1198,10 @@ const SmithyRefusal kSmithyRefusals[] = {
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.gain(RefusingSaveAtTheSmithy::kBaronsHelm);
          smithy.gain(RefusingSaveAtTheSmithy::kCaptainsHelm);
-         ASSERT_TRUE(game().addStrengtheningStone(TOLM_MODE_NORMAL, 100));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(game().addStrengtheningStone(TOLM_MODE_NORMAL, 100));
+         }
          smithy.open(RefusingSaveAtTheSmithy::kStrengthen);
          smithy.dragFromBag(RefusingSaveAtTheSmithy::kBaronsHelm);
          smithy.dragFromBag(RefusingSaveAtTheSmithy::kCaptainsHelm);
@@ -1170,7 +1225,10 @@ const SmithyRefusal kSmithyRefusals[] = {
     {"a relic analysed at the smithy",
      [](RefusingSaveAtTheSmithy& smithy) {
          const AnalysisTerms terms = AnalysisTerms::of(*smithy.gain(RefusingSaveAtTheSmithy::kSealedRelic));
-         ASSERT_TRUE(game().addErmn(TOLM_MODE_NORMAL, terms.normalMaterial));
+         {
+             const DBUtil::PreparingSave preparing;
+             ASSERT_TRUE(game().addErmn(TOLM_MODE_NORMAL, terms.normalMaterial));
+         }
          ASSERT_TRUE(game().addErms(TOLM_MODE_NORMAL, terms.specialMaterial));
          smithy.open(RefusingSaveAtTheSmithy::kAnalyze);
          smithy.dragFromBag(RefusingSaveAtTheSmithy::kSealedRelic);

@@ -12,6 +12,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
@@ -33,7 +34,7 @@ OneArmBanditData& record() { return *bandit().getCurrentOData(); }
 /// The slot machine, by real touches, on a game that has gone deep enough to show its button.
 class SlotMachine : public TownTest {
 protected:
-    void SetUp() override {
+    void prepare() override {
         reachFloor(31);
         enterTown();
     }
@@ -82,7 +83,10 @@ TEST_F(SlotMachine, TheLuckyCounterForcesTheJackpotAndCoinPlaysGiveItsShareAway)
     EXPECT_EQ(bandit().playPaid(1).drawn, std::vector<std::string>{"1"});
     EXPECT_EQ(record().lucky, 0);
     aimDraw(1);
-    EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    }
     EXPECT_EQ(bandit().playWithCoins(1).drawn, std::vector<std::string>{"2"}) << "the money of the machine";
     EXPECT_EQ(record().lucky, 1);
 }
@@ -91,7 +95,10 @@ TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt)
     OneArmBanditLayer* machine = openMachine();
     ASSERT_TRUE(machine);
     ASSERT_EQ(machine->getCells().size(), 13u);
-    EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    }
     driver.wait(0.2f);
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     aimDraw(bandit().treasureList["1"]["rate"].asInt() + 1);  // entry 2: 500 gold
@@ -123,7 +130,10 @@ TEST_F(SlotMachine, ThePicturesOfAPlaysPrizesAreDecodedWhileTheLightRunsBeforeTh
     const RefPtr<Texture> picture(SpriteFrameCache::find(icon)->getTexture());
     if (picture->canUnload()) picture->unload();
 
-    EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    }
     aimDraw(piece.ratesBefore + 1);
     ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png"));
     random::setSource({});
@@ -154,7 +164,10 @@ TEST_F(SlotMachine, TheRingStaysFromPlayToPlayWithItsLightsPutOutAndLightsEachPr
     OneArmBanditLayer* machine = openMachine();
     ASSERT_TRUE(machine);
     const std::vector<RefPtr<OneArmBanditCell>> ring = machine->getCells();
-    EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 10));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 10));
+    }
     driver.wait(0.2f);
     const int firstRate = bandit().treasureList["1"]["rate"].asInt();
     const std::pair<int, std::string> plays[] = {{firstRate + 1, "2"}, {totalRate(), "13"}};
@@ -187,7 +200,10 @@ TEST_F(SlotMachine, ItsScreensWriteToTheSaveOnlyForWhatAPlayTakesAndGives) {
     ASSERT_TRUE(machine);  // the first opening of a week starts it in the save
     driver.back();
     driver.wait(0.5f);
-    EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, 1));
+    }
 
     int commits = 0;
     DiskTap disk;
@@ -255,7 +271,10 @@ TEST_F(SlotMachine, TheCoinShopSellsForItsCoins) {
     ASSERT_EQ(shop->getCells().size(), 3u);
     EXPECT_EQ(shop->getCells()[2]->getKey(), "10") << "in the order of their numbers";
 
-    EXPECT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2));
+    }
     const GoodsData* elixir = shop->getCells()[1]->getGoods();
     ASSERT_TRUE(driver.tap("ui_iapshop_ware_elixir.png"));
     driver.wait(0.5f);
@@ -283,7 +302,10 @@ TEST_F(SlotMachine, CoinsForGoodsThatTheFullBagCannotTakeGoOnlyAsThePlayerGivesT
     EquipmentManager& bag = *EquipmentManager::getInstance();
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSwordId), false)) {
     }
-    EXPECT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2));
+    }
     ASSERT_TRUE(driver.tap("ui_iapshop_ware_elixir.png"));
     driver.wait(0.5f);
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));

@@ -1,4 +1,5 @@
 #include "Layer/shell/LoadingLayer.h"
+#include "foundation/DBUtil.h"
 #include "managers/story/DramaManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
@@ -42,12 +43,18 @@ TEST_F(SpecialPlaces, NoWayLeadsPastALivingBoss) {
     const std::pair<TOLM_MODE, int> worlds[] = {
         {TOLM_MODE_NORMAL, 1}, {TOLM_MODE_NORMAL, 3}, {TOLM_MODE_DREAM, 1}, {TOLM_MODE_DREAM, 2}};
     for (const auto& [mode, difficulty] : worlds) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
-        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+            EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+        }
         map().cleanUpAllMapCaches();
         for (const int floor : {1001, 1004, 1005}) {
             SCOPED_TRACE(fmt::format("mode {}, difficulty {}, floor {}", int{mode}, difficulty, floor));
-            EXPECT_TRUE(game().setCurrentFloor(floor));
+            {
+                const DBUtil::PreparingSave preparing;
+                EXPECT_TRUE(game().setCurrentFloor(floor));
+            }
             const MapData& hall = *map().getMapData(floor);
             EXPECT_EQ(std::ranges::count_if(hall.usedTileDatas, isPrize), 3);
             for (const TileData* tile : hall.usedTileDatas) {
@@ -74,7 +81,10 @@ TEST_F(SpecialPlaces, ASidePageLiesOnItsFloorUntilItIsRead) {
 }
 
 TEST_F(SpecialPlaces, TheTavernsDoorLeadsBackToTown) {
-    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    }
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("fx_pub_door"));
     driver.wait(1);

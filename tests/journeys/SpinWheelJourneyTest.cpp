@@ -26,7 +26,7 @@ SignDataManage& lamps() { return *SignDataManage::getInstance(); }
 /// The daily wheel of the mission building, by real touches.
 class SpinWheel : public TownTest {
 protected:
-    void SetUp() override { enterTown(); }
+    void prepare() override { enterTown(); }
 
     SpinnerLayer* openWheel() {
         turnTo(TOWNS_BUILDING::Mission);
@@ -81,6 +81,7 @@ protected:
         }
     }
     static void makeRoom() {
+        const DBUtil::PreparingSave preparing;
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
             if (goods->goods_id == kFiller && !goods->isWear && bag().destoryEqupmentOrItem(goods)) return;
     }
@@ -150,17 +151,26 @@ TEST_F(SpinWheel, TheFreeSpinComesOnceADayAndLightsALamp) {
 TEST_F(SpinWheel, ASpinThatTheSaveNoLongerHoldsTurnsNothingAndCoversTheWheel) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
-    EXPECT_TRUE(SpinnerLayer::setCanRotate(false));  // the free spin used elsewhere while the wheel was shown
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerLayer::setCanRotate(false));  // the free spin used elsewhere while the wheel was shown
+    }
     EXPECT_FALSE(swipe(*wheel));
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     EXPECT_EQ(lamps().getSignLampNumber(), 0);
-    EXPECT_TRUE(SpinnerLayer::setCanRotate(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerLayer::setCanRotate(true));
+    }
     EXPECT_FALSE(swipe(*wheel)) << "the cover lies over the wheel until a spin is bought";
 }
 
 TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
-    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 30000));
-    EXPECT_TRUE(GameController::addDiamond(100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 30000));
+        EXPECT_TRUE(GameController::addDiamond(100));
+    }
     SpinnerLayer* wheel = spentWheel();
     ASSERT_TRUE(wheel) << driver.tree();
 

@@ -5,6 +5,7 @@
 #include "Layer/store/RefillGiftPackLayer.h"
 #include "engine/io/Bridge.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -140,7 +141,10 @@ TEST_F(StoreGifts, TheSupplyPaysEachRowOnceOnTheServersClock) {
 }
 
 TEST_F(StoreGifts, AFirstPurchasePaysTheFirstGiftOnceAndReachesTheCumulativeGift) {
-    EXPECT_TRUE(GameController::DB_setUnlockPet(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setUnlockPet(true));
+    }
     ASSERT_TRUE(driver.tap("effect_shouchong_libao"));
     driver.wait(0.5f);
     ASSERT_TRUE(driver.find<NewFirstPayLayer>());

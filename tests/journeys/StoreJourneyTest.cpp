@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
@@ -41,7 +42,10 @@ protected:
     }
     /// Opens the gift tab with only these of the store's own packs on it.
     void openGiftsWith(const char* packIds) {
-        ASSERT_TRUE(DataController::setAllPackagesId(packIds));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setAllPackagesId(packIds));
+        }
         sole::makeAnew<IapShopDataManage>();
         ASSERT_TRUE(openStore());
         ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
@@ -257,8 +261,11 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
     files::write(folder + "desk-1-1", "50101 1714996800");
     files::write(folder + "desk-1-2", "50102 1714996800");
     EXPECT_TRUE(PackGrants::ensureTable());
-    EXPECT_TRUE(sql::run(
-        sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}})));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(
+            sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}})));
+    }
 
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(driver.until("TipsLayer")) << "the store offers to restore them";
@@ -271,7 +278,10 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
 }
 
 TEST_F(StoreJourney, AGiftPackBoughtForDiamondsOrMoneyPaysItsGoodsOnce) {
-    EXPECT_TRUE(GameController::addDiamond(200));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(200));
+    }
     openGiftsWith("3001_102002");
     const int before = diamonds();
     const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);

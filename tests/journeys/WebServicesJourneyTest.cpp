@@ -86,6 +86,7 @@ protected:
         driver.launch();
         ASSERT_TRUE(driver.until("MainScene"));
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+            const DBUtil::PreparingSave preparing;
             if (goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods)) break;
         }
         enterTown();
@@ -236,7 +237,10 @@ TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {
     ASSERT_TRUE(driver.until("BagRootLayer"));
     for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
         if (goods->goods_id == kSword && !goods->isWear) {
-            EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
+            {
+                const DBUtil::PreparingSave preparing;
+                EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
+            }
             break;
         }
     }
@@ -286,6 +290,7 @@ TEST_F(WebJourney, AMailsRewardsThatCannotBeKeptLeaveTheBannerAtWhatTheSaveHolds
     ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
     ASSERT_TRUE(driver.until("BagRootLayer"));
     for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+        const DBUtil::PreparingSave preparing;
         if (goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods)) break;
     }
     {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "map/model/MapManager.h"
 #include "tests/state/StateTest.h"
 
@@ -23,14 +24,20 @@ protected:
     static TileData& at(Vec2 coord) { return *map().getTileDataAtCoord(coord); }
 
     static void choose(TOLM_MODE mode, int difficulty = 1) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
-        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+            EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+        }
         map().cleanUpAllMapCaches();
         map().setUpConfigs();
     }
 
     static MapData& enter(int number) {
-        EXPECT_TRUE(game().setCurrentFloor(number));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(number));
+        }
         return *map().getMapData(number);
     }
 

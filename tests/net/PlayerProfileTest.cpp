@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/DBUtil.h"
 #include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "roles/hero/HeroManager.h"
@@ -15,7 +16,10 @@ TEST_F(PlayerProfile, TheOwnProfileIsKeptAndFilledFromTheLocalGame) {
     EXPECT_EQ(link->getCurrentPlayer(false), player);
 
     DataController::setKTPlayUserNickName("Ann");
-    EXPECT_TRUE(game().addGold(kNormal, 120));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 120));
+    }
     EXPECT_TRUE(GameController::addDiamond(30));
     HeroManager::getInstance()->nowLevel = 7;
     link->pareparePlayerData(player);

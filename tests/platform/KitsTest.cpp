@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/NativeEntryPoints.h"
 #include "foundation/SharedConstants.h"
@@ -80,7 +81,10 @@ TEST_F(Videos, NothingIsPaidWithoutAVideoOrAfterTheSceneHasGone) {
 
 TEST_F(Videos, SkippedVideosLeaveTheSoundSettingsAsTheyWere) {
     platformAnswers("showRewardedVideo", {});
-    EXPECT_TRUE(state.setSoundFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(state.setSoundFlag(false));
+    }
     watch(AdEventType::Town);
     watch(AdEventType::Town);
     EXPECT_FALSE(state.getMusicFlag());

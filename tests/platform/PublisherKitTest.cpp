@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
@@ -119,7 +120,10 @@ TEST_F(PublisherKit, AFailedReportIsNotRepeated) {
 
 TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     // Not the file of downloaded cloud saves, which holds a level 1 hero without diamonds.
-    EXPECT_TRUE(GameController::addDiamond(120));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(120));
+    }
     HeroManager& hero = *HeroManager::getInstance();
     ASSERT_TRUE(hero.initTable());
     hero.updateData(kNormal, false);
@@ -138,7 +142,10 @@ TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheSaveInUseAndNotOfACloud
     HeroManager& hero = *HeroManager::getInstance();
     ASSERT_TRUE(hero.initTable());
     hero.updateData(kNormal, false);
-    ASSERT_TRUE(hero.addNowExp(40));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(hero.addNowExp(40));
+    }
     const int downloadLevel = hero.getHeroLevel(DataController::DB_NAME);
     DBUtil::releaseFiles();
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));

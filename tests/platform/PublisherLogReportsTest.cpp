@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
 #include "platform/DravestLogmonitorUtil.h"
@@ -81,7 +82,10 @@ TEST_F(PublisherLogReports, LoginsCarryTheEditionAndLogoutsTheTimePlayed) {
 }
 
 TEST_F(PublisherLogReports, APurchaseNamesTheChannelTwice) {
-    EXPECT_TRUE(GameController::addDiamond(300));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(300));
+    }
     DravestLogmonitorUtil::iosPayReport(30, 300, "order-1");
     EXPECT_THAT(onlyBody("api/mg_log!addMgChargeLog.action"),
                 testing::HasSubstr(R"("imei":"","channel":"210009","type":1,"moneyType":1,"moneyChange":300,)"

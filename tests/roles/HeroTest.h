@@ -3,6 +3,7 @@
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/run/GameLogic.h"
@@ -155,6 +156,7 @@ protected:
     }
 
     HurtResult hurt(int physical, int magic = kNoDamage, ATTACK_TYPE type = ATTACK_TYPE::Effect) {
+        const DBUtil::PreparingSave preparing;
         return hero->beAttack(physical, magic, type, ATTACK_TYPE_LITTLE::None, false);
     }
 

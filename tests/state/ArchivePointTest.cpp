@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
 #include "tests/state/StateTest.h"
 
@@ -16,7 +17,10 @@ protected:
 }  // namespace
 
 TEST_F(ArchivePoint, AMissingOrEmptyArchiveLeavesTheSaveAlone) {
-    EXPECT_TRUE(game().addGold(kNormal, 50));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 50));
+    }
     EXPECT_FALSE(GameController::tolmReadFiles());
 
     ASSERT_TRUE(files::write(path(), ""));
@@ -29,7 +33,10 @@ TEST_F(ArchivePoint, AMissingOrEmptyArchiveLeavesTheSaveAlone) {
 
 TEST_F(ArchivePoint, ARestoreThatCannotBeWrittenLeavesTheSaveWhole) {
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME));
-    EXPECT_TRUE(game().addGold(kNormal, 50));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 50));
+    }
     // Whatever stands in the way of the new copy, the old file must stay as it was.
     std::filesystem::create_directory(DataController::databasePath() + ".new");
 
@@ -42,8 +49,11 @@ TEST_F(ArchivePoint, IsNotTakenOnOtherFloorsOrInOtherModes) {
     const std::pair<TOLM_MODE, int> places[] = {{kNormal, 7},    {kNormal, 1001}, {kNormal, 2000},
                                                 {kNormal, 2012}, {kDream, 2001},  {kEndless, 2001}};
     for (const auto& [mode, floor] : places) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         game().saveTolmArchivePoint();
         EXPECT_FALSE(files::exists(path())) << "mode " << mode << ", floor " << floor;
     }

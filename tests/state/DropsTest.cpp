@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
+#include "foundation/DBUtil.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
 
@@ -69,10 +70,13 @@ TEST_F(Drops, TheStairsEntryDependsOnModeDifficultyAndFloor) {
         {kEndless, 4, 1, 7, "307"}, {kNormal, 1, 1, 8, ""},    {kNormal, 1, 1, 1001, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(game().setChooseTolmMode(c.mode));
-        EXPECT_TRUE(game().setChooseDifficulty(kNormal, c.normalDifficulty));
-        EXPECT_TRUE(game().setChooseDifficulty(kDream, c.dreamDifficulty));
-        EXPECT_TRUE(game().setCurrentFloor(c.floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(c.mode));
+            EXPECT_TRUE(game().setChooseDifficulty(kNormal, c.normalDifficulty));
+            EXPECT_TRUE(game().setChooseDifficulty(kDream, c.dreamDifficulty));
+            EXPECT_TRUE(game().setCurrentFloor(c.floor));
+        }
         EXPECT_EQ(game().getDownstairsChoiceConsume("consume"), c.price);
         EXPECT_EQ(game().downstairsChoicePrice(), c.price.empty() ? 10 : std::stoi(c.price));
         EXPECT_EQ(GameController::split(game().getDownstairsChoiceReward(), ";").size(), c.price.empty() ? 0u : 2u);

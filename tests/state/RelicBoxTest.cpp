@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "tests/map/FloorTest.h"
 
 using RelicBox = FloorTest;
@@ -5,7 +6,10 @@ using RelicBox = FloorTest;
 TEST_F(RelicBox, IsLeftOnceForEachDifficultyFloorAndBoss) {
     const auto boxesAfterKill = [](TOLM_MODE mode, int difficulty) {
         choose(mode, difficulty);
-        EXPECT_TRUE(game().setCurrentFloor(1001));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(1001));
+        }
         drawRoom(12);
         game().refreshRelicBox({4, 7}, 5001);
         return cellsWith(OccupyType::Relic);

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
 
@@ -78,6 +79,7 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
     const std::function<void()> meddlers[] = {
         [] {},
         [&runRow] {
+            const DBUtil::PreparingSave preparing;
             ASSERT_TRUE(sql::run(sql::update(runRow, {{"_gold", 7}, {"_currentFloor", 8}})));
         },
         [] {
@@ -93,7 +95,10 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
         EXPECT_TRUE(game().setCurrentFloor(static_cast<int>(round) + 20));
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         meddlers[round]();
-        EXPECT_TRUE(game().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().commitDataToDB(kNormal));
+        }
         EXPECT_EQ(GameController::getGold(kNormal, true), game().getGold(kNormal));
         EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());
     }
@@ -121,8 +126,11 @@ TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
         EXPECT_TRUE(game().setMaxFloor(kNormal, 35, 4));
         EXPECT_TRUE(game().setCheckPoint(kNormal, 4, 3));
         EXPECT_TRUE(game().setVisitMaxFloor(kNormal, 4, 36));
-        EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
-        EXPECT_TRUE(GameController::setRevivalTimes(3));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
+            EXPECT_TRUE(GameController::setRevivalTimes(3));
+        }
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         survives ? returnAlive() : die();
 
@@ -136,8 +144,11 @@ TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
 }
 
 TEST_F(RunCycle, ARunOfAnotherModeKeepsDifficultiesWonInTown) {
-    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
-    EXPECT_TRUE(game().setFinishDiffculty(kDream, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
+        EXPECT_TRUE(game().setFinishDiffculty(kDream, 2));
+    }
     enterRun(kEndless);
     returnAlive();
     EXPECT_EQ(game().getFinishDiffculty(kNormal), 1);
@@ -156,9 +167,12 @@ TEST_F(RunCycle, ADifficultyWonBeforeACrashIsStillWon) {
 }
 
 TEST_F(RunCycle, LoadingAnotherSaveForgetsTheChosenSets) {
-    EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
-    EXPECT_TRUE(game().setChooseEquipID(kDream, 2));
-    GameController::dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
+        EXPECT_TRUE(game().setChooseEquipID(kDream, 2));
+        GameController::dropTable();
+    }
     EXPECT_TRUE(GameController::initTable());
     game().updateData(kNormal, false);
     EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
@@ -166,8 +180,11 @@ TEST_F(RunCycle, LoadingAnotherSaveForgetsTheChosenSets) {
 }
 
 TEST_F(RunCycle, ASaveThatLostItsRunTableGetsOneThatBringsTheRunHome) {
-    EXPECT_TRUE(game().addGold(kNormal, 4000));
-    ASSERT_TRUE(sql::run("drop table " + DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 4000));
+        ASSERT_TRUE(sql::run("drop table " + DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true)));
+    }
     EXPECT_TRUE(GameController::initTable());
     EXPECT_TRUE(GameController::initTable());
 

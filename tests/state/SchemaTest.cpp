@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "state/Column.h"
 #include "state/StoredManager.h"
@@ -89,12 +90,16 @@ TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
 
 TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
     EXPECT_TRUE(GameController::initRootTable());
-    EXPECT_TRUE(GameController::DB_setDiamond(55));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(55));
+    }
     // Two of these names contain the name of a column that is still to be added.
     for (const std::string& table : {kState, kTwin}) {
         ASSERT_TRUE(sql::run("create table " + table +
                              "(_id integer, _gold integer, _currentFloor integer, "
                              "COL_NAME_UNLOCK_PET_EXPLORE integer, COL_NAME_IS_KILL_BOSS_IDS text)"));
+        const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(sql::run(sql::insertByPosition(table, {1, 4321, 37, 1, "5001_5002"})));
     }
     const sql::Row before = onlyRow(kState);
@@ -159,10 +164,13 @@ TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
     const std::vector<std::string> firstVersion(current.begin(), current.begin() + 80);
     std::string names;
     for (const std::string& name : firstVersion) names += (names.empty() ? "" : ", ") + name;
-    ASSERT_TRUE(sql::run(
-        sql::Statements{sql::update(kState, {{"_gold", 4321}, {"_currentFloor", 37}, {"COL_NAME_UNLOCK_CARD", 1}}),
-                        fmt::format("create table older as select {} from {}", names, kState), sql::dropTable(kState),
-                        sql::dropTable(kTwin), fmt::format("alter table older rename to {}", kState)}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{
+            sql::update(kState, {{"_gold", 4321}, {"_currentFloor", 37}, {"COL_NAME_UNLOCK_CARD", 1}}),
+            fmt::format("create table older as select {} from {}", names, kState), sql::dropTable(kState),
+            sql::dropTable(kTwin), fmt::format("alter table older rename to {}", kState)}));
+    }
     ASSERT_EQ(orderOf(kState), firstVersion);
     const sql::Row before = onlyRow(kState);
 
@@ -180,7 +188,10 @@ TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
     EXPECT_TRUE(GameController::copyOfficialToTemp(kNormal));
     EXPECT_EQ(onlyRow(kTwin).getString("_gold"), "4321");
     EXPECT_EQ(onlyRow(kTwin).getString("_currentFloor"), "37");
-    ASSERT_TRUE(sql::run(sql::update(kTwin, {{"_gold", 4400}})));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::update(kTwin, {{"_gold", 4400}})));
+    }
     EXPECT_TRUE(GameController::saveTempToOfficial(kNormal));
     EXPECT_EQ(onlyRow(kState).getString("_gold"), "4400");
     EXPECT_EQ(onlyRow(kState).getString("COL_NAME_UNLOCK_CARD"), "1");
@@ -189,11 +200,17 @@ TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
 TEST_F(Schema, AResetStartsOverButKeepsTheAccount) {
     EXPECT_TRUE(GameController::initRootTable());
     EXPECT_TRUE(GameController::initTable());
-    EXPECT_TRUE(game().addGold(kNormal, 900));
-    EXPECT_TRUE(GameController::setAccountID("o'brien"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 900));
+        EXPECT_TRUE(GameController::setAccountID("o'brien"));
+    }
     EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
 
-    GameController::dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        GameController::dropTable();
+    }
     EXPECT_FALSE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
     EXPECT_TRUE(GameController::initRootTable());
     EXPECT_TRUE(GameController::initTable());
@@ -244,7 +261,10 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
          "COL_NAME_IS_FIRST_COUPON_PAY_EIGHT"},
     };
     for (const Flag& flag : flags) {
-        flag.set(false);
+        {
+            const DBUtil::PreparingSave preparing;
+            flag.set(false);
+        }
         const sql::Row row = onlyRow(kState);
         for (const Flag& other : flags) {
             EXPECT_EQ(row.getString(other.stored), &other == &flag ? "0" : "1")
@@ -252,10 +272,14 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
             EXPECT_EQ(other.get(), &other != &flag) << other.stored;
         }
         // A stored 2 reads as true, as any number but 0 does.
-        ASSERT_TRUE(sql::run(sql::update(kState, {{flag.stored, 2}}, "_id = 1")));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(sql::update(kState, {{flag.stored, 2}}, "_id = 1")));
+        }
         EXPECT_TRUE(flag.get()) << flag.stored;
         // The run twin is never touched.
         EXPECT_EQ(onlyRow(kTwin).getString(flag.stored), "1") << flag.stored;
+        const DBUtil::PreparingSave preparing;
         flag.set(true);
     }
     EXPECT_TRUE(GameController::isFirstPurchase(GameController::FirstPurchase::CouponTwo));
@@ -303,8 +327,11 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
     EXPECT_TRUE(GameController::initTable());
     std::map<std::string, sql::Row> before;
     for (const OlderTable& table : tables) {
-        ASSERT_TRUE(sql::run(sql::Statements{fmt::format("create table {} ({})", table.name, table.columns),
-                                             fmt::format("insert into {} values ({})", table.name, table.values)}));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(sql::Statements{fmt::format("create table {} ({})", table.name, table.columns),
+                                                 fmt::format("insert into {} values ({})", table.name, table.values)}));
+        }
         before[table.name] = onlyRow(table.name);
     }
 
@@ -326,7 +353,10 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
     sql::Columns achievementColumns;
     for (const sql::Row& column : sql::query("pragma table_info(table_Achievement_temp)"))
         achievementColumns.push_back({column.getString("name"), column.getString("type")});
-    ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false, achievementColumns)));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false, achievementColumns)));
+    }
     EXPECT_EQ(sql::firstRow("select _achieveCurValue from table_Achievement where _achieveId = 201001")
                   .value_or(sql::Row{})
                   .getInt("_achieveCurValue"),

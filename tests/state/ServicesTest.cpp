@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "state/GameServices.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
@@ -127,13 +128,19 @@ TEST_F(StateServices, GoldTellsTheFeaturesOfEachChangeAndCountsWithoutThem) {
     RecordedRun run;
     serveGameServices(&run);
     const int start = game().getGold(kNormal);
-    EXPECT_TRUE(game().addGold(kNormal, 300));
-    EXPECT_TRUE(game().addGold(kNormal, -120));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 300));
+        EXPECT_TRUE(game().addGold(kNormal, -120));
+    }
     EXPECT_EQ(run.changes, (std::vector{300, -120}));
     EXPECT_EQ(game().getGold(kNormal), start + 180);
 
     serveGameServices(nullptr);
-    EXPECT_TRUE(game().addGold(kNormal, 20));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 20));
+    }
     EXPECT_EQ(game().getGold(kNormal), start + 200);
     EXPECT_EQ(game().getItemOrBuffName(90010), "");
 }
@@ -149,7 +156,10 @@ TEST_F(StateServices, TheArchivePointIsKeptOnlyOnTheFloorsOfANormalRun) {
     for (const auto& [floor, mode, commits] : cases) {
         run.commits = 0;
         run.mode = mode;
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         game().saveTolmArchivePoint();
         EXPECT_EQ(run.commits, commits) << floor;
     }
@@ -161,7 +171,10 @@ TEST_F(StateServices, AnArchivePointStandsOnlyForACommitThatHeldCopiedWhole) {
     RecordedRun run;
     run.mode = kNormal;
     serveGameServices(&run);
-    EXPECT_TRUE(game().setCurrentFloor(2001));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(2001));
+    }
     const std::string archive = DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME);
     game().saveTolmArchivePoint();
     ASSERT_TRUE(engine::files::exists(archive));

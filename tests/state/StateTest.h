@@ -37,7 +37,10 @@ protected:
     }
 
     static void enterRun(TOLM_MODE mode) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+        }
         game().updateData(mode, false);
         switchToRun(true);
         EXPECT_TRUE(GameController::copyOfficialToTemp(mode));
@@ -45,7 +48,10 @@ protected:
 
     static void returnAlive() {
         const TOLM_MODE mode = game().getChooseTolmMode();
-        EXPECT_TRUE(game().commitDataToDB(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().commitDataToDB(mode));
+        }
         switchToRun(false);
         EXPECT_TRUE(GameController::saveTempToOfficial(mode));
     }

@@ -1,6 +1,11 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SqlTable.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/store/PackGrants.h"
@@ -43,7 +48,10 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
 TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
     EXPECT_TRUE(GameController::initRootTable());
     ASSERT_TRUE(SpinnerRecord::initTable());
-    EXPECT_TRUE(SpinnerRecord::setSpins(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setSpins(3));
+    }
     {
         sql::Transaction whole;
         saveCycle::dropTables();
@@ -69,4 +77,53 @@ TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
     const std::set<std::string, std::less<>> declared = sql::declaredTables();
     for (const std::string& table : tableNames())
         if (table != "sqlite_sequence") EXPECT_TRUE(declared.contains(table)) << table;
+}
+
+namespace {
+
+/// A fixture that prepares the save in both parts of its set-up: its constructor and its checked preparation.
+class PreparedBeforeTheBody : public StateTest {
+protected:
+    PreparedBeforeTheBody() { EXPECT_TRUE(GameController::setBagPageCount(3)); }
+    void prepare() override { ASSERT_TRUE(GameController::setIsCreatedCharacter(true)); }
+};
+
+}  // namespace
+
+// Only what prepares the save may write outside an operation: the fixture's set-up, and a scope that the test names. A
+// rule that the test's body calls writes inside an operation of its own, as the game's screens call it, or the check
+// build stops there, naming the rule and the test.
+TEST_F(PreparedBeforeTheBody, ARuleThatTheBodyCallsStopsTheCheckBuildWhenItWritesOutsideAnOperation) {
+    EXPECT_EQ(GameController::getBagPageCount(), 3);
+    EXPECT_TRUE(GameController::getIsCreatedCharacter());
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops at a write outside an operation";
+#else
+    EXPECT_DEATH((void)GameController::setIsCreatedCharacter(false),
+                 "A write to the save outside any operation: table table_\\w+, by "
+                 ".*GameController::setIsCreatedCharacter .* < "
+                 "PreparedBeforeTheBody_ARuleThatTheBodyCallsStopsTheCheckBuildWhenItWritesOutsideAnOperation_Test::"
+                 "TestBody \\(tests/state/StoredManagerTest\\.cpp:[0-9]+\\)");
+
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } allowed[] = {
+        {"inside an operation",
+         [] {
+             sql::Transaction operation;
+             EXPECT_TRUE(GameController::setIsCreatedCharacter(false));
+             EXPECT_TRUE(operation.commit());
+         }},
+        {"in a scope that the test names",
+         [] {
+             const DBUtil::PreparingSave preparing;
+             EXPECT_TRUE(GameController::setIsCreatedCharacter(false));
+         }},
+    };
+    for (const auto& [what, write] : allowed) {
+        SCOPED_TRACE(what);
+        EXPECT_EXIT((write(), _exit(EXIT_SUCCESS)), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    }
+#endif
 }

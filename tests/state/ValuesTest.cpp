@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
@@ -35,7 +36,10 @@ TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
             heard.push_back(event.value<int>());
             EXPECT_EQ(balance.get(), heard.back()) << balance.event;
         });
-        for (const int amount : {-1000, 20, 0, INT_MAX, -7}) balance.add(amount);
+        {
+            const DBUtil::PreparingSave preparing;
+            for (const int amount : {-1000, 20, 0, INT_MAX, -7}) balance.add(amount);
+        }
         EXPECT_EQ(heard, (std::vector{0, 20, 20, INT_MAX, INT_MAX - 7})) << balance.event;
         listener->remove();
     }
@@ -55,13 +59,17 @@ TEST_F(StateValues, ABalanceThatTheSaveRefusedAnnouncesNoNewTotalAndAnswersSo) {
         {"SET_ENDLESSSCORE_EVENT", GameController::addEndlessScore, GameController::getEndlessScore},
     };
     for (const Balance& balance : balances) {
-        ASSERT_TRUE(balance.add(30)) << balance.event;
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(balance.add(30)) << balance.event;
+        }
         const int kept = balance.get();
         std::vector<int> heard;
         Listener* listener =
             events::listen(balance.event, [&](const Event& event) { heard.push_back(event.value<int>()); });
         {
             const RefusedWrites refused;
+            const DBUtil::PreparingSave preparing;
             EXPECT_FALSE(balance.add(20)) << balance.event;
         }
         listener->remove();
@@ -81,11 +89,14 @@ TEST_F(StateValues, EveryCommitAnnouncesTheMode) {
 }
 
 TEST_F(StateValues, TheEndlessModeBorrowsFromTheOtherTwo) {
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 4));
-    EXPECT_TRUE(game().setUnlockDifficulty(kDream, 2));
-    EXPECT_TRUE(game().setChooseDifficulty(kNormal, 3));
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 40, 1));
-    EXPECT_TRUE(game().setMaxFloor(kEndless, 9, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 4));
+        EXPECT_TRUE(game().setUnlockDifficulty(kDream, 2));
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, 3));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 40, 1));
+        EXPECT_TRUE(game().setMaxFloor(kEndless, 9, 1));
+    }
     EXPECT_TRUE(game().setMaxFloor(kDream, 77, 3));
     EXPECT_TRUE(game().setCheckPoint(kDream, 1, 5));
 
@@ -102,11 +113,17 @@ TEST_F(StateValues, TheEndlessModeBorrowsFromTheOtherTwo) {
 
 TEST_F(StateValues, ProgressCountsThroughTheDifficultiesAndNeverFallsBack) {
     EXPECT_EQ(game().getCompleteMaxTolmLevel(), 1);
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 3));
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 45, 3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 3));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 45, 3));
+    }
     EXPECT_EQ(game().getCompleteMaxTolmLevel(), 245);
 
-    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setFinishDiffculty(kNormal, 2));
+    }
     EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
     EXPECT_EQ(game().getFinishDiffculty(kNormal), 2);
 }
@@ -115,15 +132,24 @@ TEST_F(StateValues, TimesKeepTheWidthOfTheirColumn) {
     const std::pair<std::int64_t, std::int64_t> stamps[] = {
         {1400000000, 1400000000}, {-1, 4294967295}, {4294967296, 0}};
     for (const auto& [written, read] : stamps) {
-        EXPECT_TRUE(GameController::DB_setLimitedTime(written));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::DB_setLimitedTime(written));
+        }
         EXPECT_EQ(GameController::DB_getLimitedTime(), read);
     }
-    EXPECT_TRUE(GameController::setShareTime(5'000'000'000));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setShareTime(5'000'000'000));
+    }
     EXPECT_EQ(GameController::getShareTime(), 5'000'000'000);
 }
 
 TEST_F(StateValues, TheMarkIdIsMadeOnce) {
-    GameController::createPlayerMarkID();
+    {
+        const DBUtil::PreparingSave preparing;
+        GameController::createPlayerMarkID();
+    }
     const std::string mark = GameController::DB_getPlayerMarkID();
     EXPECT_EQ(mark.size(), 32u);
     EXPECT_EQ(mark.find_first_not_of("0123456789abcdef"), std::string::npos);
@@ -134,11 +160,17 @@ TEST_F(StateValues, TheMarkIdIsMadeOnce) {
 }
 
 TEST_F(StateValues, ADownloadedSaveIsReadByItsName) {
-    EXPECT_TRUE(GameController::setVersion("2.6.3"));
-    EXPECT_TRUE(GameController::DB_setDiamond(12));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setVersion("2.6.3"));
+        EXPECT_TRUE(GameController::DB_setDiamond(12));
+    }
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
-    EXPECT_TRUE(GameController::setVersion("3.0.0"));
-    EXPECT_TRUE(GameController::DB_setDiamond(0));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setVersion("3.0.0"));
+        EXPECT_TRUE(GameController::DB_setDiamond(0));
+    }
 
     EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_TEMP_NAME));
     EXPECT_EQ(GameController::getVersion(DataController::DB_TEMP_NAME), "2.6.3");
@@ -156,8 +188,11 @@ TEST_F(StateValues, AChannelAccountPlaysInASaveOfItsOwnThatKeepsItsId) {
 }
 
 TEST_F(StateValues, SoundAndMusicAreStoredAndMirroredToTheMaze) {
-    EXPECT_TRUE(game().setSoundFlag(false));
-    EXPECT_TRUE(game().setMusicFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setSoundFlag(false));
+        EXPECT_TRUE(game().setMusicFlag(false));
+    }
     EXPECT_FALSE(DataController::getPromotedMazeSoundFlag());
     EXPECT_FALSE(DataController::getPromotedMazeMusicSoundFlag());
 
@@ -190,7 +225,10 @@ TEST_F(StateValues, AFigureBeyondAnIntInTheSaveIsReadAsTheLargestOrSmallest) {
     const std::pair<const char*, int> cases[] = {
         {"9223372036854775807", INT_MAX}, {"4294967295", INT_MAX}, {"-9223372036854775808", INT_MIN}, {"77", 77}};
     for (const auto& [stored, read] : cases) {
-        ASSERT_TRUE(sql::run(fmt::format("update {} set {} = {}", TABLE_GAMECONTROLLER_NAME, "_gold", stored)));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(fmt::format("update {} set {} = {}", TABLE_GAMECONTROLLER_NAME, "_gold", stored)));
+        }
         EXPECT_EQ(GameController::getGold(kNormal, false), read) << stored;
     }
 }

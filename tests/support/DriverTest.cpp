@@ -22,6 +22,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -509,15 +510,29 @@ TEST_F(Veteran, KeepsPetsOnAnExpeditionCardsAFurnishedHouseTasksAndAchievementsI
 
 using DrivingTheGame = GameTest;
 
+// The game's fixture prepares the save only in its set-up, as the rules' fixtures do: what the test's body calls runs
+// under the stop at a write outside an operation, as what the driver plays does.
+TEST_F(DrivingTheGame, ATestsBodyRunsUnderTheStopAtAWriteOutsideAnOperation) {
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops at a write outside an operation";
+#else
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    EXPECT_DEATH((void)GameController::setIsCreatedCharacter(true),
+                 "A write to the save outside any operation: table table_\\w+, by .*GameController::"
+                 "setIsCreatedCharacter .* < DrivingTheGame_ATestsBodyRunsUnderTheStopAtAWriteOutsideAnOperation_Test::"
+                 "TestBody \\(tests/support/DriverTest\\.cpp:[0-9]+\\)");
+    const DBUtil::PreparingSave preparing;
+    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+#endif
+}
+
 TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheHero) {
     driver.launch();
     std::string output;
     ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
-    {
-        // As the drive program plays them, with no test preparing the save: each change is an operation of its own.
-        const DBUtil::PreparingSave::GamePlays asTheDriveProgram;
-        ASSERT_TRUE(playScript(driver, "set diamonds 7\nset catches 24", output)) << output;
-    }
+    // With no test preparing the save, as the drive program plays them: each change is an operation of its own.
+    ASSERT_TRUE(playScript(driver, "set diamonds 7\nset catches 24", output)) << output;
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 7);
     EXPECT_EQ(FishManager::catchesToday(), 24);
 

@@ -4,6 +4,7 @@
 
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/FloorLayouts.h"
 #include "foundation/SharedConstants.h"
@@ -39,11 +40,14 @@ void DungeonTest::loadDungeon() {
 }
 
 void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
-    EXPECT_TRUE(game().setChooseTolmMode(mode));
-    EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
-    EXPECT_TRUE(game().setCurrentFloor(floor));
-    if (mode == TOLM_MODE_ENDLESS)
-        ASSERT_TRUE(DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty())));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+        EXPECT_TRUE(game().setCurrentFloor(floor));
+        if (mode == TOLM_MODE_ENDLESS)
+            ASSERT_TRUE(DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty())));
+    }
     loadDungeon();
 }
 
@@ -114,7 +118,10 @@ void DungeonTest::makeHeroMighty(bool mighty) {
 }
 
 void DungeonTest::useControls(OperationType operation) {
-    EXPECT_TRUE(GameController::setOperationType(operation));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setOperationType(operation));
+    }
     if (GameUiLayer* controls = dungeon::controls()) controls->setOperationType(operation);
 }
 

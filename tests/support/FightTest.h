@@ -2,6 +2,7 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "data/SkillData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -57,6 +58,7 @@ protected:
     }
 
     static void makeRoomInBag(int slots) {
+        const DBUtil::PreparingSave preparing;
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
             if (goods->goods_id == kSword && !goods->isWear && slots-- > 0)
                 EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));

@@ -20,6 +20,11 @@ desktop::Options optionsFor(const TempFolder& dataFolder, const TempFolder& clou
 
 GameTest::GameTest() : driver(optionsFor(dataFolder, cloudFolder)) {}
 
+void GameTest::SetUp() {
+    prepare();
+    preparingSave.reset();
+}
+
 GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
     // Tables a test provided in place of the sample's are not seen by the next, which starts with the texts of its
@@ -34,6 +39,7 @@ void GameTest::closeAnnouncementBoard() {
 
 void GameTest::launchAsOldHand() {
     driver.launch();
+    const DBUtil::PreparingSave preparing;
     finishEveryGuideStep();
     EXPECT_TRUE(driver.until("MainScene"));
     EXPECT_TRUE(GameController::setIsCreatedCharacter(true));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "foundation/DBUtil.h"
@@ -27,9 +28,16 @@ protected:
     /// the Back key closes it.
     void closeAnnouncementBoard();
 
-    /// What the test writes to its save itself, as it prepares it or calls the game as a screen would, is its own;
-    /// what the game writes while the driver plays it is not (see `DBUtil::PreparingSave`).
-    DBUtil::PreparingSave preparingSave;
+    /// The fixture's preparation ends here: what the test's body then calls writes to the save as the game does, inside
+    /// its own operation, unless the test names a `DBUtil::PreparingSave` around the lines that prepare the save.
+    void SetUp() final;
+    /// A fixture's own preparation that needs the test's checks (`ASSERT_*`): runs after the constructors, still as
+    /// part of the set-up.
+    virtual void prepare() {}
+
+    /// What the fixture writes to the save as it prepares it is its own; what the game writes while the driver plays
+    /// it is not (see `DBUtil::PreparingSave`).
+    std::optional<DBUtil::PreparingSave> preparingSave{std::in_place};
     TempFolder dataFolder;
     /// The stand-in cloud's accounts, which outlive a data folder.
     TempFolder cloudFolder;

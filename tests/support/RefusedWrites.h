@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "state/GameServices.h"
 
@@ -41,6 +42,7 @@ private:
 class RefusedTable {
 public:
     explicit RefusedTable(std::string table) : table_(std::move(table)) {
+        const DBUtil::PreparingSave preparing;
         for (const char* change : kChanges)
             EXPECT_TRUE(sql::run(fmt::format(
                 "create trigger refused_{0}_{1} before {1} on {0} begin select raise(abort, 'refused'); end", table_,
@@ -48,6 +50,7 @@ public:
     }
     RefusedTable(const RefusedTable&) = delete;
     ~RefusedTable() {
+        const DBUtil::PreparingSave preparing;
         for (const char* change : kChanges)
             EXPECT_TRUE(sql::run(fmt::format("drop trigger refused_{}_{}", table_, change)));
     }

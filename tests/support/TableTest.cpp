@@ -37,6 +37,11 @@ TableTest::TableTest() {
     preferences::reload();
 }
 
+void TableTest::SetUp() {
+    prepare();
+    preparingSave.reset();
+}
+
 TableTest::~TableTest() {
     for (const std::string& missing : takeMissing()) ADD_FAILURE() << "missing " << missing;
     // Tables a test provided in place of the sample's are not seen by the next, which starts with the texts of its

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "foundation/DBUtil.h"
 #include "tests/support/TempFolder.h"
@@ -23,9 +24,15 @@ protected:
     TableTest();
     ~TableTest() override;
 
-    /// What the test writes to its save itself, as it prepares it or calls a rule as the game would, is its own; what
-    /// the game writes while its frames play is not (see `DBUtil::PreparingSave`).
-    DBUtil::PreparingSave preparingSave;
+    /// The fixture's preparation ends here: what the test's body then calls writes to the save as the game does, inside
+    /// its own operation, unless the test names a `DBUtil::PreparingSave` around the lines that prepare the save.
+    void SetUp() final;
+    /// A fixture's own preparation that needs the test's checks (`ASSERT_*`): runs after the constructors, still as
+    /// part of the set-up.
+    virtual void prepare() {}
+
+    /// What the fixture writes to the save as it prepares it is its own (see `DBUtil::PreparingSave`).
+    std::optional<DBUtil::PreparingSave> preparingSave{std::in_place};
     TempFolder dataFolder;
 };
 

@@ -3,6 +3,7 @@
 
 #include "Layer/shell/LoadingLayer.h"
 #include "app/GlobalSchedule.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/story/CartoonManager.h"
@@ -59,6 +60,7 @@ void TownTest::backClosesOnly(std::string_view screen) {
 }
 
 void TownTest::reachFloor(int floor, int difficulty) {
+    const DBUtil::PreparingSave preparing;
     EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, difficulty));
     EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, floor, difficulty));
 }

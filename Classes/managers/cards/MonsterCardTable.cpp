@@ -191,8 +191,11 @@ CardPtr MonsterCardManager::makeCard(int cardId, int level, const Table& buffTab
 
 void MonsterCardManager::updateCardDatas() {
     rebuildCards();
-    // As the cards are read: the save holds the buffs of the cards that it holds.
-    notActedOn(TolmBuffManager::getInstance()->refreshCardBuff(), "loading");
+    // As the cards are read: the save holds the buffs of the cards that it holds, stored in an operation of their own
+    // when a save from an earlier game kept others.
+    notActedOn(saveCycle::keptOrLogged([] { return TolmBuffManager::getInstance()->refreshCardBuff(); },
+                                       "the buffs of the cards held"),
+               "loading");
 }
 
 void MonsterCardManager::rebuildCards() {

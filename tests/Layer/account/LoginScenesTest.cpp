@@ -9,6 +9,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "platform/AndroidAccountManager.h"
@@ -87,7 +88,10 @@ TEST_F(LoginScenes, AnotherAccountDoesNotInheritWhatTheManagersHeld) {
     ASSERT_TRUE(slots.initTable());
     OneArmBanditManager::readSqlData(kNormal);
     slots.getCurrentOData()->lucky = 17;
-    EXPECT_TRUE(OneArmBanditManager::commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(OneArmBanditManager::commitDataToDB());
+    }
     const std::string first = DataController::DB_NAME;
 
     AndroidMainScene::setupAccountId();

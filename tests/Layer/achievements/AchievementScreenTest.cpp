@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Table.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "tests/Layer/ScreenTest.h"
@@ -99,7 +100,10 @@ TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
     screen->removeFromParent();
     store.switchToWriteToTemp(true);
     store.switchToWriteToDb(false);
-    EXPECT_TRUE(store.copyOfficialToTemp());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(store.copyOfficialToTemp());
+    }
     store.doAchieveFunc(100001, 4);
     present(AchievementLayer::createWithCallback({}));
     driver.step();
@@ -116,6 +120,7 @@ TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
 TEST_F(AchievementScreen, TheSliderFollowsTheListFromTopToBottom) {
     Table::provide("achievementAttribute.plist", Value::map());
     for (int id = 300000; id < 300030; ++id) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(sql::run(sql::insert("table_Achievement", {{"_achieveId", id},
                                                                {"_achieveName", 512008},
                                                                {"_achieveGoal", 1},

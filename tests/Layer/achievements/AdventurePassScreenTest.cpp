@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -161,8 +162,11 @@ TEST_F(PassScreen, ARefreshKeepsTheScrolledTrackAndATabSwitchShowsItsTop) {
 }
 
 TEST_F(PassScreen, FinishedTasksStandFirstAndPayTheirExperienceFromTheirButton) {
-    EXPECT_TRUE(game().addGold(kNormal, 1000));
-    EXPECT_TRUE(game().addGold(kNormal, -100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 1000));
+        EXPECT_TRUE(game().addGold(kNormal, -100));
+    }
     pass().addTaskDegreeOfCompletion(PassTaskType::KillMonster, 2);
     open();
     ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));

@@ -7,6 +7,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/HeroManager.h"
@@ -36,7 +37,10 @@ protected:
 
     static void skipIntroductions() {
         finishEveryGuideStep();
-        EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+        }
         DataController::setNeedShowBlackText(false);
     }
 

@@ -1,6 +1,7 @@
 #include "Layer/bag/BagEquipLayer.h"
 #include "Layer/common/GameStatusLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -163,7 +164,10 @@ TEST_F(EquipmentTab, APotionIsGreyedOutInTown) {
 }
 
 TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
-    EXPECT_TRUE(GameController::setBagPageCount(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(2));
+    }
     enterDungeon();
     fillBag();
     const std::size_t before = bag().getGoodsVec(GOODS_TYPE::Bag).size();

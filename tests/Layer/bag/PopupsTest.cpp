@@ -1,6 +1,7 @@
 #include "Layer/bag/DocumentMonstersLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/UnknownItemPanelLayer.h"
+#include "foundation/DBUtil.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -93,7 +94,10 @@ TEST_F(MonsterCard, ValuesShowOnlyForTheDifficultyOnWhichTheMonsterWasMet) {
     press("ui_monster_icon_monsterinfo_hard_0.png");
     EXPECT_FALSE(driver.sees("???"));
 
-    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
+    }
     show(kWeakMonster, TOLM_DIFFICULTY_NORMAL);
     press("ui_monster_icon_monsterinfo_hard_1.png");
     EXPECT_EQ(count("???"), 12);
@@ -113,8 +117,11 @@ TEST_F(MonsterCard, ThePortraitShowsTheMonstersArea) {
 }
 
 TEST_F(MonsterCard, TheDifficultyCanBeSwitchedInAModeThatLacksTheMonster) {
-    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+    }
     show(kWeakMonster, TOLM_DIFFICULTY_NORMAL);
     press("ui_monster_icon_monsterinfo_hard_1.png");
     EXPECT_TRUE(driver.sees("ui_monster_icon_monsterinfo_hard_2.png"));

@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -28,7 +29,10 @@ protected:
 
     /// Leaves a copy of the present save where a download lands.
     static void prepareDownload(const std::string& version) {
-        EXPECT_TRUE(GameController::setVersion(version));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setVersion(version));
+        }
         ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
     }
     void putOnHelmAndTurnToSettings() {
@@ -85,7 +89,10 @@ TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsAndBuffsInOneCommitOrK
     const auto boosted = [](const BuffList& buffs) {
         return std::ranges::any_of(buffs, [](const BuffPtr& buff) { return buff->id == 5090001; });
     };
-    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
+    }
     openBag("option");
     {
         const RefusedWrites full;
@@ -180,7 +187,10 @@ TEST_F(SettingsTab, ALoginLeadsOnToTheUploadUnlessTheTabIsGoneByThen) {
 TEST_F(SettingsTab, DownloadsAreAnHourApart) {
     enterTown();
     openBag("option");
-    EXPECT_TRUE(GameController::setIcloudDownloadTime(clock::nowSeconds() - 30 * 60 + 30));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIcloudDownloadTime(clock::nowSeconds() - 30 * 60 + 30));
+    }
     press("ui_option_btn_loadgame.png");
     ASSERT_TRUE(untilSaid(localText(700025)));
     confirm();
@@ -203,9 +213,15 @@ TEST_F(SettingsTab, ADownloadThatIsNoSaveOrTooNewIsRefused) {
 
 TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackOffersNoOtherWayOut) {
     enterTown();
-    EXPECT_TRUE(GameController::DB_setDiamond(77));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(77));
+    }
     prepareDownload(CommonUtils::getMyVersion());
-    EXPECT_TRUE(GameController::DB_setDiamond(5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(5));
+    }
     openBag("option");
 
     tab().loadFromiCloudCallback(nullptr);
@@ -230,9 +246,15 @@ TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackOffersNoOtherWayOut) 
 TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
     enterTown();
     const std::string own = GameController::getAccountID(DataController::DB_NAME);
-    EXPECT_TRUE(GameController::setAccountID("stranger"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setAccountID("stranger"));
+    }
     prepareDownload(CommonUtils::getMyVersion());
-    EXPECT_TRUE(GameController::setAccountID(own));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setAccountID(own));
+    }
     openBag("option");
     tab().loadFromiCloudCallback(nullptr);
     ASSERT_TRUE(says(700055));
@@ -244,7 +266,10 @@ TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
 TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
     enterTown();
     prepareDownload(CommonUtils::getMyVersion());
-    EXPECT_TRUE(GameController::DB_setDiamond(5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(5));
+    }
     openBag("option");
     tab().loadFromiCloudCallback(nullptr);
     std::filesystem::remove(downloadPath());
@@ -257,7 +282,10 @@ TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
 
 TEST_F(SettingsTab, AWaitingBoxKeepsBackFromTheBagAndGoesWithItWithItsAnswerDropped) {
     enterTown();
-    EXPECT_TRUE(GameController::setResetTime(clock::nowSeconds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setResetTime(clock::nowSeconds()));
+    }
     openBag("option");
     const Vec2 reset = worldPositionOf(driver.find("ui_option_btn_resetgame.png")) + Vec2{10, 10};
     input::touchBegan(reset);
@@ -278,7 +306,10 @@ TEST_F(SettingsTab, AWaitingBoxKeepsBackFromTheBagAndGoesWithItWithItsAnswerDrop
 TEST_F(SettingsTab, AResetAsksTwiceWipesTheGameAndIsRefusedForTheRestOfTheDay) {
     enterTown();
     gain(kHelm);
-    EXPECT_TRUE(GameController::DB_setDiamond(40));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(40));
+    }
     openBag("option");
 
     press("ui_option_btn_resetgame.png");

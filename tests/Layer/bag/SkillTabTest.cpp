@@ -1,5 +1,6 @@
 #include "Layer/bag/AttributeEntry.h"
 #include "Layer/bag/RunesEntry.h"
+#include "foundation/DBUtil.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/Layer/bag/BagTest.h"
 
@@ -17,6 +18,7 @@ protected:
     static RunesData& keenEdge() { return *skills().getRunesData(kKeenEdge); }
 
     static void reachLevel(int level) {
+        const DBUtil::PreparingSave preparing;
         while (HeroManager::getInstance()->nowLevel < level) hero().addExp(20);
     }
     void addPoints(int points) {
@@ -167,18 +169,27 @@ TEST_F(SkillTab, NothingIsLearnedInAFight) {
 }
 
 TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
-    ASSERT_TRUE(DataController::setRunesSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setRunesSwitch(true));
+    }
     enterTown();
     learnBloodSword();
     openRunes();
     EXPECT_TRUE(driver.sees("ui_btn_use_2.png"));
 
     tapRune(keenEdge());
-    EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge().unlock_price - 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge().unlock_price - 1));
+    }
     press("ui_btn_unlock_1.png");
     ASSERT_TRUE(says(513067));
     confirm();
-    EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1));
+    }
     press("ui_btn_unlock_1.png");
     EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 0);
     press("ui_btn_use_1.png");
@@ -199,7 +210,10 @@ TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
 }
 
 TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
-    ASSERT_TRUE(DataController::setRunesSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setRunesSwitch(true));
+    }
     enterDungeon();
     EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1000));
     learnBloodSword();
@@ -222,7 +236,10 @@ TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
 }
 
 TEST_F(SkillTab, TheRunesScreenWorksOnAfterTheBackKeyClosedTheBagBeneathIt) {
-    ASSERT_TRUE(DataController::setRunesSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setRunesSwitch(true));
+    }
     enterDungeon();
     learnBloodSword();
     openRunes();

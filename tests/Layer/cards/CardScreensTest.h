@@ -4,6 +4,7 @@
 
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "tests/Layer/ScreenTest.h"
@@ -47,8 +48,12 @@ protected:
         driver.step(3);
         return shown;
     }
-    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
+    static void setGold(int gold) {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal)));
+    }
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
 

@@ -5,6 +5,7 @@
 #include "Layer/cards/MonsterCastingCardLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "tests/Layer/cards/CardScreensTest.h"
 
 using namespace engine;
@@ -127,7 +128,10 @@ TEST_F(CastingScreen, ASpeedUpShowsItsPriceAndChargesItOnce) {
 TEST_F(CastingScreen, AServerTimePastTheRangeCountsFromItsEnd) {
     // The end that the casting text can hold, and a server time beyond it: nothing is left.
     cards().castingText = "1;11;" + std::to_string(std::numeric_limits<int>::max());
-    ASSERT_TRUE(cards().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(cards().commitDataToDB());
+    }
     cards().updateCardDatas();
     answerTime(99'999'999'999);
     open(MonsterCastingCardLayer::create(1));

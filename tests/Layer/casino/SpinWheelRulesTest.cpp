@@ -21,22 +21,37 @@ TEST_F(SpinWheelRules, AnglesGrowClockwiseFromTheRight) {
 TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     EXPECT_EQ(lamps().getSignLampNumber(), 0) << "no table yet reads as none";
     EXPECT_TRUE(lamps().getRewardData().empty());
-    EXPECT_TRUE(lamps().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().initTable());
+    }
     ASSERT_EQ(lamps().getRewardData().size(), 1u);
     EXPECT_EQ(lamps().getRewardData()[0].at(COL_NAME_LAMP_TYPE), "0");
-    for (int lamp = 1; lamp <= 7; ++lamp) EXPECT_TRUE(lamps().setSignLampNumber());
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int lamp = 1; lamp <= 7; ++lamp) EXPECT_TRUE(lamps().setSignLampNumber());
+    }
     EXPECT_EQ(lamps().getSignLampNumber(), 7);
-    EXPECT_TRUE(lamps().setSignLampNumber());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().setSignLampNumber());
+    }
     EXPECT_EQ(lamps().getSignLampNumber(), 0);
 
-    EXPECT_TRUE(lamps().setRewardData("103", "90043", "2"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().setRewardData("103", "90043", "2"));
+    }
     const auto stored = lamps().getRewardData();
     EXPECT_EQ(stored[0].at(COL_NAME_LAMP_ID), "90043");
     EXPECT_EQ(stored[0].at(COL_NAME_LAMP_NUMBER), "2");
     EXPECT_EQ(lamps().getSignType(), SignDataManage::kItem);
 
     // Each start-up of a new game leaves the table its one row, of zeros.
-    EXPECT_TRUE(lamps().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().initTable());
+    }
     EXPECT_EQ(lamps().getRewardData().size(), 1u);
     EXPECT_EQ(lamps().getSignType(), 0);
 }
@@ -48,14 +63,20 @@ TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsCo
     std::string columns = std::string(COL_NAME_CATEGORY) + "," + COL_NAME_SPINNER_TIMES + "," + COL_NAME_CAN_ROTATE;
     for (int area = 1; area <= SpinnerRecord::kAreas; ++area) columns += "," + SpinnerRecord::areaColumn(area);
     const std::string table = TABLE_SPINNER;
-    ASSERT_TRUE(sql::run(sql::Statements{"create table older as select " + columns + " from " + table,
-                                         "drop table " + table, "alter table older rename to " + table}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{"create table older as select " + columns + " from " + table,
+                                             "drop table " + table, "alter table older rename to " + table}));
+    }
     {
         const sql::Access access;
         ASSERT_FALSE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_OWED));
         ASSERT_TRUE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_TIMES)) << "the older wheel is read";
     }
-    EXPECT_TRUE(SpinnerRecord::setSpins(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setSpins(3));
+    }
     DBUtil::releaseFiles();
     EXPECT_FALSE(SpinnerRecord::initTable());
     EXPECT_EQ(SpinnerRecord::spins(), 3);

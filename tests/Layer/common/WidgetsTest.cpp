@@ -9,6 +9,7 @@
 #include "Layer/common/WebSprite.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "foundation/DBUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/support/WebPeer.h"
@@ -64,12 +65,21 @@ TEST_F(Widgets, PanelsSlideToTheirEdgesAndBackClosesOnlyOnceTheyAreThere) {
 }
 
 TEST_F(Widgets, TheWealthBarShowsChangesExceptFromZero) {
-    EXPECT_TRUE(game().addGold(kNormal, -game().getGold(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, -game().getGold(kNormal)));
+    }
     Node* bar = place(stage, WealthStatusBar::create(kNormal), {20, 500});
-    EXPECT_TRUE(game().addGold(kNormal, 120));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 120));
+    }
     EXPECT_TRUE(driver.sees("120"));
     EXPECT_FALSE(driver.sees("+120"));
-    EXPECT_TRUE(game().addGold(kNormal, -30));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, -30));
+    }
     EXPECT_TRUE(driver.sees("90"));
     EXPECT_TRUE(driver.sees("-30"));
     driver.wait(0.8f);
@@ -77,6 +87,7 @@ TEST_F(Widgets, TheWealthBarShowsChangesExceptFromZero) {
 
     bar->removeFromParent();
     driver.step();
+    const DBUtil::PreparingSave preparing;
     EXPECT_TRUE(game().addGold(kNormal, 1));
 }
 

@@ -6,6 +6,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "tests/managers/events/EventTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
@@ -251,7 +252,10 @@ TEST_F(Wheel, StopsOnTheDrawnSectorAndIgnoresBackMeanwhile) {
 TEST_F(Wheel, ASpinsPrizeIsKeptWholeOrNotAtAllWhereverTheGameIsKilled) {
     // The prize of sector 3 pays for a survey: the diamonds, and the survey marked as answered.
     defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112}, {0});
-    EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
+    }
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     const int kills = killAtEveryWrite(
         [this] {
@@ -275,7 +279,10 @@ TEST_P(CrackPrize, MovesTheTownsEventOnlyWithTheDiamondsThatTheSaveKept) {
     constexpr int kCrackEvent = 2990001;
     defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112, 130}, {0, kCrackEvent});
     DataController::setTownsEventObjectID(0);
-    ASSERT_TRUE(DataController::setCrackEventID({}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setCrackEventID({}));
+    }
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     fixDraws(40);
     sweep({10, 30, 60});

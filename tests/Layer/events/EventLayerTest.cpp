@@ -8,6 +8,7 @@
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
@@ -276,7 +277,10 @@ TEST_F(EventFloors, AnEventIsMetOnAGeneratedFloor) {
 
 TEST_F(EventFloors, ASecretRoomKeepsItsEventsThroughACrash) {
     HeroManager::getInstance()->nowLevel = 3;
-    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    }
     enterDungeon();
     makeHeroMighty();
     int event = 0;
@@ -356,7 +360,10 @@ TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
 
 TEST_F(TownDialogue, TheGuidepostStandsAsideWhileTheTownIsZoomedInOnAnNpc) {
     HeroManager::getInstance()->nowLevel = 8;
-    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    }
     reachFloor(20);
     enterTown();
     turnTo(TOWNS_BUILDING::Crack);
@@ -379,7 +386,10 @@ TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
                    {TOWNS_BUILDING::Crack, "bound_2", "1003"}};
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
     HeroManager::getInstance()->nowLevel = 8;
-    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
+    }
     const auto talkToAll = [&](const char* answer, int timesHeld) {
         for (const auto& patron : patrons) {
             enterTown();
@@ -392,7 +402,10 @@ TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
     reachFloor(20);
     talkToAll("I will do it", 1);
     reachFloor(40);
-    EXPECT_TRUE(npcs.addKillBossIds("5001"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(npcs.addKillBossIds("5001"));
+    }
     talkToAll("Thank you", 0);
 }
 

@@ -8,6 +8,7 @@
 #include "data/EquipmentData.h"
 #include "engine/render/Image.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -94,7 +95,10 @@ TEST_F(GoodsWidgets, GildingRedrawsTheFrameUnderTheMarks) {
 }
 
 TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
-    EXPECT_TRUE(GameController::setBagPageCount(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(2));
+    }
     const GoodsList goods = looseItems(24);
     goods[0]->isWear = goods[1]->isWear = true;
     BagBox* grid = showGrid(stage);
@@ -111,14 +115,20 @@ TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
 }
 
 TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
-    EXPECT_TRUE(game().addGold(kNormal, 499 - game().getGold(kNormal)));
-    EXPECT_TRUE(GameController::DB_setDiamond(7000));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 499 - game().getGold(kNormal)));
+        EXPECT_TRUE(GameController::DB_setDiamond(7000));
+    }
     showGrid(stage);
     buyPage();
     EXPECT_TRUE(driver.sees(localText(kTooLittleGoldText)));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
 
-    EXPECT_TRUE(game().addGold(kNormal, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 1));
+    }
     for (const int diamondsLeft : {7000, 6000, 3000, 0}) {
         buyPage();
         EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamondsLeft);
@@ -129,7 +139,10 @@ TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
 }
 
 TEST_F(GoodsWidgets, APageIsStillGrantedWhenItsScreenClosedUnderTheQuestion) {
-    EXPECT_TRUE(game().addGold(kNormal, 500));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 500));
+    }
     Node* screen = place(stage, Node::create(), {});
     showGrid(screen)->clickBuyBagPage();
     screen->removeFromParent();

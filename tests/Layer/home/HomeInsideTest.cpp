@@ -6,6 +6,7 @@
 #include "data/GoodsData.h"
 #include "engine/io/Audio.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
@@ -258,7 +259,10 @@ TEST_F(HomeInside, TheHeroWalksOutAndBackToTheRackThatIsNotBeforeHim) {
 }
 
 TEST_F(HomeInside, WithMusicOffAPreviewOnlyChangesItsLook) {
-    EXPECT_TRUE(game().setMusicFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMusicFlag(false));
+    }
     enterHouse();
     press("record player");
     Node* town = driver.find("place1");

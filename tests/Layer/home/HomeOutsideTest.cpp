@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
@@ -33,6 +34,7 @@ protected:
     }
 
     static void setGold(int gold) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, gold - game().getGold(TOLM_MODE_NORMAL)));
     }
 
@@ -60,7 +62,10 @@ protected:
 };
 
 TEST_F(HomeOutside, TheHouseIsUnlockedByDeliveringItsGoodsAndPayingThePriceItShows) {
-    ASSERT_TRUE(DataController::setHomeSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setHomeSwitch(true));
+    }
     gain(kBrick, 12);
     gain(kTooth, 3);
     setGold(600);
@@ -139,7 +144,10 @@ TEST_F(HomeBuilt, ADayTaskAndADonationGiveExperienceAndTheRaiseIsPaidOnce) {
 TEST_F(HomeBuilt, ARaiseThatTheSaveRefusesIsToldAndKeepsItsPrice) {
     setGold(1000);
     home().exp = 30;
-    ASSERT_TRUE(home().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(home().commitDataToDB());
+    }
     openHousePart("bound_level_house");
     ASSERT_TRUE(driver.sees("upgrade"));
     {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/io/Audio.h"
+#include "foundation/DBUtil.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -35,6 +36,7 @@ protected:
         }
         home().unlockHouse();
         home().updateRackDatas(ROOM_TAB_SUIT_RACK);
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(TolmBuffManager::getInstance()->refreshHomeBuff());
     }
 

@@ -1,6 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "tests/roles/HeroTest.h"
@@ -23,6 +24,7 @@ protected:
     }
 
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
@@ -68,7 +70,10 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
     };
     const Case cases[] = {{1, 500, true, 0, 500}, {0, 300, true, 0, 0}, {0, 299, false, 0, 299}};
     for (const Case& each : cases) {
-        ASSERT_TRUE(record().setModel(1001, 2983, 2001));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(record().setModel(1001, 2983, 2001));
+        }
         if (each.tokens > 0)
             EXPECT_TRUE(bag().addEquipmentOrItemVec(kNormal, {bag().createEquipmentOrItem(kNormal, kFaceToken)}, true));
         setDiamonds(each.diamonds);
@@ -98,7 +103,10 @@ TEST_F(Barber, AFaceThatTheRaceDoesNotOfferShowsItsFirstChoice) {
     driver.find("UnlockHeroesLayer")->removeFromParent();
     driver.step(2);
     tavern.getSetOffRace()->hair = "2985";
-    ASSERT_TRUE(record().setModel(1001, 2983, 2001));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().setModel(1001, 2983, 2001));
+    }
     open();
     EXPECT_TRUE(driver.sees("Hair 1"));
     EXPECT_TRUE(changeEnabled()) << "the choice shown is not the stored one";

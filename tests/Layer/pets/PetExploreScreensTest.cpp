@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "platform/UPManager.h"
@@ -109,10 +110,16 @@ TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTh
     willDraw({9999, 9999});
     explore().takeServerTime();
     explore().explore_free_refresh_number = 1;
-    EXPECT_TRUE(PetExploreManager::updateExploreData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetExploreManager::updateExploreData());
+    }
     UPManager::getInstance()->updateNum();
     DataController::setADPetExploreNum(1);
-    EXPECT_TRUE(GameController::DB_setDiamond(100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(100));
+    }
     open(PetExploreLayer::create());
     ASSERT_TRUE(driver.sees("ui_btn_refresh.png")) << driver.tree();
 
@@ -159,7 +166,10 @@ TEST_F(PetExploreScreens, TheCountdownsFollowTheClockWhenItMovesAndWhenTheGameCo
         DataController::setNetWorkTime(now);
         setPoint(kTrail, "102", "", now - kHour, now + 3 * kHour);
         explore().pet_explore_refesh_time = std::to_string(now - kHour);
-        EXPECT_TRUE(PetExploreManager::updateExploreData());
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(PetExploreManager::updateExploreData());
+        }
         auto* map = open(PetExploreLayer::create());
         const auto trailLeft = [] { return explore().recordOf(kTrail)->remain_time; };
         ASSERT_NEAR(trailLeft(), 3 * kHour, 2) << way;

@@ -1,5 +1,6 @@
 #include "Layer/pets/PetPerformLayer.h"
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
 #include "managers/pets/PetManager.h"
 #include "tests/Layer/ScreenTest.h"
 
@@ -31,7 +32,10 @@ protected:
 }  // namespace
 
 TEST_F(PetPerform, APetShowSwallowsTapsUntilItsEndSceneAndThenClosesOnce) {
-    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
+    }
     // The pet's own show, which this test starts afresh.
     while (Node* granted = driver.find("PetPerformLayer")) granted->removeFromParent();
     RefPtr<PetPerformLayer> show = start(kPup, kPetShow);

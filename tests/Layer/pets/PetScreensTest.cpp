@@ -10,6 +10,7 @@
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -86,7 +87,10 @@ TEST_F(PetScreens, TheRosterSendsARestingPetToWarAndThePetAtWarToRest) {
 
 TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
     Pet& sprite = *pets().getPetByPetID(kSprite);
-    EXPECT_TRUE(pets().setGotoWarPet(&sprite, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().setGotoWarPet(&sprite, true));
+    }
     auto* roster = open(PetWarehouseLayer::create());
     ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png"));
     driver.wait(0.5f);
@@ -125,7 +129,10 @@ TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
 }
 
 TEST_F(PetScreens, AnUnlockThatTheSaveCannotKeepIsToldAndLeavesTheTokenAndTheCardLocked) {
-    EXPECT_TRUE(pets().setGotoWarPet(pets().getPetByPetID(kSprite), true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().setGotoWarPet(pets().getPetByPetID(kSprite), true));
+    }
     EquipmentManager& bag = *EquipmentManager::getInstance();
     ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true));
     open(PetWarehouseLayer::create());
@@ -149,7 +156,10 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     PetSkillData* first = pup().getSkillDataById(1001);
     ASSERT_EQ(first->skill_level, 1);
 
-    EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), -game().getPetBook(PetSkillLayer::petBookMode())));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), -game().getPetBook(PetSkillLayer::petBookMode())));
+    }
     ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
     driver.wait(0.3f);
     EXPECT_TRUE(driver.sees(localText("731014")));
@@ -157,7 +167,10 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
 
-    EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), 100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), 100));
+    }
     ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
     driver.wait(0.3f);
     EXPECT_EQ(first->skill_level, 2) << driver.tree();
@@ -169,7 +182,10 @@ TEST_F(PetScreens, AnUpgradeThatTheSaveCannotKeepIsToldAndLeavesTheBooksAndTheLe
     open(PetSkillLayer::create());
     PetSkillData* first = pup().getSkillDataById(1001);
     const TOLM_MODE mode = PetSkillLayer::petBookMode();
-    EXPECT_TRUE(game().addPetBook(mode, 100 - game().getPetBook(mode)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(mode, 100 - game().getPetBook(mode)));
+    }
     {
         const RefusedWrites full;
         ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "net/GamePlayer.h"
 #include "tests/support/GameServerTest.h"
@@ -167,8 +168,11 @@ TEST_F(OnlineBoards, AnEmptyOrJustFullTableLeavesTheThumbWhole) {
 
 TEST_F(OnlineBoards, TheDreamFloorTabFollowsTheChosenDifficultyAndTheScoreTabHidesIt) {
     game().onlineMode = OnlineMode::None;
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
-    EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE));
+    }
     DreamLeaderboardLayer* board = open(DreamLeaderboardLayer::create());
     EXPECT_EQ(board->currentType, LeaderboardType::DreamNightmareFloor);
     board->selectDifficultyAtIndex(0);

@@ -4,6 +4,7 @@
 #include "Layer/settlement/RewardBox.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/DBUtil.h"
 #include "tests/support/FightTest.h"
 #include "widgets/Builders.h"
 
@@ -23,20 +24,26 @@ protected:
     }
 
     void endDream(int floor, int difficulty, bool alive) {
-        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, difficulty));
-        EXPECT_TRUE(GameController::setReachDreamLandFloor(floor));
-        EXPECT_TRUE(GameController::setCompleteDreamLand(floor == 100));
-        EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(alive));
-        EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, difficulty));
+            EXPECT_TRUE(GameController::setReachDreamLandFloor(floor));
+            EXPECT_TRUE(GameController::setCompleteDreamLand(floor == 100));
+            EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(alive));
+            EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
+        }
         TownsRootLayer::shareTownsRootLayer()->addChild(DreamGameOverLayerM::create(), zorder::kScreen);
         driver.wait(1);
     }
 
     void endEndlessRun(bool bossKilled) {
-        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
-        ASSERT_TRUE(DataController::setEndlessDifficulty(4));
-        ASSERT_TRUE(DataController::setIsKillBoss(bossKilled));
-        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+            ASSERT_TRUE(DataController::setEndlessDifficulty(4));
+            ASSERT_TRUE(DataController::setIsKillBoss(bossKilled));
+            EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
+        }
         present(EndlessGameOverLayer::create());
         driver.wait(1);
     }
@@ -92,10 +99,13 @@ TEST_F(Settlement, ASurvivorIsPaidAtOnceAndSeesHisBonusBeforeTheBoardCloses) {
 }
 
 TEST_F(Settlement, TheTownsWealthBarShowsTheScoreOfASettlementMetOnArrival) {
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
-    EXPECT_TRUE(GameController::setReachDreamLandFloor(50));
-    EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(false));
-    EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+        EXPECT_TRUE(GameController::setReachDreamLandFloor(50));
+        EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(false));
+        EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
+    }
     const int before = GameController::getDreamScore();
     driver.show(TownsRootLayer::createScene());
     driver.wait(1);

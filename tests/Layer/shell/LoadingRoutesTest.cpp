@@ -3,6 +3,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "engine/render/Texture.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -41,7 +42,10 @@ TEST_F(NewCharacter, IsNotSeededASecondTime) {
 }
 
 TEST_F(TownRoutes, TheTavernsDoorLeadsBackToTheWarehouse) {
-    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    }
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("GameLayer"));
     EXPECT_TRUE(MammoxBarManager::getInstance()->isInBar);
@@ -133,7 +137,10 @@ TEST_F(TownRoutes, ARewardThatDidNotFitIsGrantedOnceTheBagHasRoom) {
         EXPECT_FALSE(granted);
         ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
         ASSERT_TRUE(driver.until("BagRootLayer"));
-        EXPECT_TRUE(GameController::setBagPageCount(pages));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setBagPageCount(pages));
+        }
         driver.find<BagRootLayer>()->back();
         driver.wait(0.5f);
     }

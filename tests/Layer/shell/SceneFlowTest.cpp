@@ -16,6 +16,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/MD5.h"
 #include "net/GamePlayer.h"
 #include "platform/AndroidAccountManager.h"
@@ -43,7 +44,10 @@ TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
     ASSERT_TRUE(driver.until("LoadingLayer"));
     EXPECT_EQ(driver.find<LoadingLayer>()->getType(), LOADING_TYPE::TitleToTown);
     EXPECT_EQ(DataController::getKTPlayUserNickName(), "Mira");
-    EXPECT_TRUE(GameController::setBagPageCount(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+    }
 
     LoadingLayer::start(LOADING_TYPE::StartUp);
     ASSERT_TRUE(driver.until("MainScene"));
@@ -62,7 +66,10 @@ TEST_F(Loading, ARunsGoldComesHomeOnlyWhenItsResultsAreKept) {
     load(LOADING_TYPE::TitleToTown);
     for (const auto& [wayHome, gain] : {std::pair{LOADING_TYPE::GiveUpRun, 0}, {LOADING_TYPE::KeepRun, 70}}) {
         const int before = game().getGold(kNormal);
-        EXPECT_TRUE(game().setCurrentFloor(1));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(1));
+        }
         load(LOADING_TYPE::EnterDungeon);
         EXPECT_EQ(game().currentScene, GameScene::Dungeon);
         DataController::setIsCrash(true);
@@ -81,11 +88,17 @@ TEST_F(Loading, ARunGivenUpThatTheSaveRefusedStillWaitsInTown) {
     };
     load(LOADING_TYPE::StartUp, 0);
     load(LOADING_TYPE::TitleToTown, 0);
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
-    EXPECT_TRUE(game().setCurrentFloor(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+        EXPECT_TRUE(game().setCurrentFloor(1));
+    }
     load(LOADING_TYPE::EnterDungeon, 0);
     DataController::setIsCrash(true);
-    EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(false));
+    }
     runLoadingStep(LOADING_TYPE::GiveUpRun, 0);
     {
         RefusedWrites refused;
@@ -131,8 +144,11 @@ TEST_F(Loading, TheTownOpensAtTheBuildingThatSumsUpTheRun) {
         {TOLM_MODE_DREAM, true, TOWNS_BUILDING::Gate},
     };
     for (const auto& [mode, endlessBoardDue, building] : cases) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
-        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(endlessBoardDue));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+            EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(endlessBoardDue));
+        }
         LoadingLayer::start(LOADING_TYPE::EventDoor);
         ASSERT_TRUE(driver.until("LoadingLayer"));
         ASSERT_TRUE(driver.until([this] { return driver.find<TownsRootLayer>() != nullptr; }, 4));
@@ -318,7 +334,10 @@ TEST_F(Title, WhatTheLaunchLoadsAheadIsFoundAsTheTitleWillLookAndHeldUntilItStan
 
 TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
     bridge::setLanguage(LANGUAGE_CHINESE);
-    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+    }
     driver.show(MainScene::createScene());
     for (const bool agreed : {false, true}) {
         ASSERT_TRUE(driver.tap("ui_checkbox_1.png"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layer/shops/ShopLayer.h"
+#include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -17,6 +18,7 @@ protected:
     static TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
     static int gold(TOLM_MODE mode = TOLM_MODE_NORMAL) { return Place::game().getGold(mode); }
     static void setGold(int amount, TOLM_MODE mode = TOLM_MODE_NORMAL) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(Place::game().addGold(mode, amount - gold(mode)));
     }
 

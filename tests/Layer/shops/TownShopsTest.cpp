@@ -6,6 +6,7 @@
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
@@ -36,7 +37,10 @@ protected:
 
     void openDreamShop() {
         if (!driver.sees("TownsDreamTolmLayer")) {
-            EXPECT_TRUE(GameController::setUnlockTolmMode(TOLM_MODE_DREAM));
+            {
+                const DBUtil::PreparingSave preparing;
+                EXPECT_TRUE(GameController::setUnlockTolmMode(TOLM_MODE_DREAM));
+            }
             enterTown();
             tapBox("bound_5");
             driver.wait(3);
@@ -46,7 +50,10 @@ protected:
     }
 
     void enterDungeon() {
-        EXPECT_TRUE(game().setCurrentFloor(2001));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(2001));
+        }
         LoadingLayer::start(LOADING_TYPE::EnterDungeon);
         ASSERT_TRUE(driver.until("GameLayer"));
         driver.wait(1);
@@ -238,10 +245,16 @@ TEST_F(TownShops, ABoostIsDrunkOnceAndLastsIntoTheDungeon) {
 
 TEST_F(TownShops, TheRuneBookAsksFirstAndRefundsTheRunes) {
     SkillManager& skills = *SkillManager::getInstance();
-    skills.unlockRunes(kNormal, skills.getRunesData(3001));
+    {
+        const DBUtil::PreparingSave preparing;
+        skills.unlockRunes(kNormal, skills.getRunesData(3001));
+    }
     const int score = game().getRunesScore(kNormal);
     open(kPotionCounter);
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    }
     setDiamonds(300);
     selectPotion(1);
     press("ui_shop_btn_drink.png");
@@ -265,11 +278,17 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 
     const RefPtr<GoodsData> ware = shops().dlPointShopGoods[1];
     ASSERT_TRUE(ware->wasEquipment());
-    EXPECT_TRUE(GameController::addDreamScore(ware->pointPrice - 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDreamScore(ware->pointPrice - 1));
+    }
     buy(ware->goods_id);
     EXPECT_TRUE(says(kTooFewCrystals));
     answer(true);
-    EXPECT_TRUE(GameController::addDreamScore(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDreamScore(1));
+    }
     buy(ware->goods_id);
     EXPECT_EQ(GameController::getDreamScore(), 0);
     EXPECT_FALSE(offered(ware->goods_id));
@@ -283,7 +302,10 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 TEST_F(TownShops, TheSkillBookGivesThePointsBackForGood) {
     constexpr int kMight = 1001;
     SkillManager& skills = *SkillManager::getInstance();
-    ASSERT_TRUE(HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1));
+    }
     skills.updateData(kNormal, false);
     const int points = skills.freeSkillPoint;
     EXPECT_TRUE(skills.upgradeSkill(kNormal, skills.getSkillData(kMight)));

@@ -4,6 +4,7 @@
 #include "Layer/store/IapShopPacksTipsLayer.h"
 #include "Layer/store/IapShopWebPacksTipsLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -96,14 +97,20 @@ protected:
 };
 
 TEST_F(PackTips, ASoldOutPackCannotBeBought) {
-    ASSERT_TRUE(DataController::setPurchasedNumber("3_0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPurchasedNumber("3_0"));
+    }
     local("102003");
     EXPECT_TRUE(driver.sees("Purchases left: 0"));
     EXPECT_TRUE(driver.sees("ui_iapshop_btn_tips_03.png"));
     pressBuy();
     EXPECT_EQ(buys, 0);
 
-    ASSERT_TRUE(DataController::setPurchasedNumber("1_0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPurchasedNumber("1_0"));
+    }
     driver.show(Node::create());
     local("102003");
     EXPECT_TRUE(driver.sees("Purchases left: 2"));
@@ -131,7 +138,10 @@ TEST_F(PackTips, ItClosesOnATapOutsideItsPaperOrWhenAPurchaseGoesThrough) {
 TEST_F(PackTips, ATimeLimitedPackCountsDownFromItsStamp) {
     const long long now = serverNow();
     for (const auto [age, shown] : {std::pair{20 * 3600, "01:00:00"}, {22 * 3600, "00:00:00"}}) {
-        ASSERT_TRUE(DataController::setLimitedTime(now - age));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setLimitedTime(now - age));
+        }
         IapShopPacksTipsLayer* popup = local("3101");
         ASSERT_TRUE(
             driver.until([this, popup] { return popup->remainingSeconds() != 0 || driver.sees("00:00:00"); }, 3));

@@ -1,6 +1,7 @@
 #include "Layer/store/NewFirstPayLayer.h"
 #include "Layer/store/RefillGiftPackLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/support/Values.h"
 
@@ -37,7 +38,10 @@ TEST_F(PurchaseGift, TheFirstGiftLeadsToTheStoreUntilAPurchaseIsMade) {
     driver.step();
     EXPECT_FALSE(driver.sees("NewFirstPayLayer"));
 
-    EXPECT_TRUE(GameController::setIsFirstPay(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIsFirstPay(false));
+    }
     open<NewFirstPayLayer>();
     EXPECT_TRUE(driver.sees("ui_btn_first_receive.png"));
 }
@@ -46,7 +50,10 @@ TEST_F(PurchaseGift, TheCumulativeGiftOpensAtItsThreshold) {
     const int threshold = IapShopDataManage::getInstance()->getReceiveAmount();
     ASSERT_GT(threshold, 0);
     for (const auto [amount, receives] : {std::pair{threshold - 1, false}, {threshold, true}}) {
-        EXPECT_TRUE(GameController::setRechargeCumulativeAmount(amount));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setRechargeCumulativeAmount(amount));
+        }
         RefillGiftPackLayer* screen = open<RefillGiftPackLayer>();
         EXPECT_EQ(driver.sees("ui_btn_first_receive.png"), receives) << amount;
         const auto* progress = dynamic_cast<Label*>(driver.find(fmt::format("${}/{}", amount, threshold)));

@@ -11,6 +11,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/DBUtil.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
@@ -85,7 +86,10 @@ TEST_F(StoreCards, ATierShowsItsPriceInThePlayersCurrencyAndItsFirstPurchaseBonu
     bridge::setLanguage(LANGUAGE_ENGLISH);
     showTier(1);
     EXPECT_TRUE(driver.sees("Bonus+60"));
-    EXPECT_TRUE(GameController::DB_setIsFirstCouponPayOne(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setIsFirstCouponPayOne(false));
+    }
     showTier(1);
     EXPECT_FALSE(driver.sees("Bonus"));
 }
@@ -200,8 +204,11 @@ TEST_F(StoreCards, TheExchangeBonusCountsWholeHundredsAboveTheFirst) {
 }
 
 TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
-    ASSERT_TRUE(DataController::setAllPackagesId("3001_3003_6001"));
-    ASSERT_TRUE(DataController::setPurchasedNumber("1_1_0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("3001_3003_6001"));
+        ASSERT_TRUE(DataController::setPurchasedNumber("1_1_0"));
+    }
     showCard(IapGiftPackageLayerCell::create(3001, {}));  // three allowed
     EXPECT_TRUE(driver.sees("2 left"));
     EXPECT_TRUE(driver.sees("Potion")) << driver.tree();

@@ -1,6 +1,7 @@
 #include "Layer/common/RewardLayer.h"
 #include "Layer/summary/TotalLayer.h"
 #include "data/ItemData.h"
+#include "foundation/DBUtil.h"
 #include "managers/run/GameLogic.h"
 #include "managers/run/RunHandover.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -88,7 +89,10 @@ TEST_F(RunSummary, AnExplorerBringsGoodsOrDiamondsByHisLevel) {
 }
 
 TEST_F(RunSummary, TheListScrollsFromItsFourthRowOn) {
-    EXPECT_TRUE(GameController::setBagPageCount(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(2));
+    }
     enterDungeon();
     for (int piece = 0; piece < 18; ++piece) gain(kHelm);
     showRecord();

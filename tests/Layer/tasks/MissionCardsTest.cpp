@@ -1,6 +1,7 @@
 #include "Layer/common/NotesTaskTolm.h"
 #include "Layer/tasks/NotesTaskLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "tests/support/TownTest.h"
@@ -36,8 +37,11 @@ TEST_F(MissionCards, AFinishedMissionPaysAndMakesRoomForAnother) {
         coins = mission->rewardCoins;
         goal = std::max(1, mission->maxNum);
     }
-    EXPECT_TRUE(sql::run("update table_Task set _taskStatus = " + std::to_string(goal) +
-                         " where _taskId = " + std::to_string(finished)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run("update table_Task set _taskStatus = " + std::to_string(goal) +
+                             " where _taskId = " + std::to_string(finished)));
+    }
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     auto* list = NotesTaskLayer::NotesTaskLayerCreate([] {});
     runningScene()->addChild(list);

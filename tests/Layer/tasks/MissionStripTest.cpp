@@ -4,6 +4,7 @@
 #include "Layer/tasks/NewTaskLayer.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -63,7 +64,10 @@ TEST_F(MissionStrip, AKillAChestAndAFloorOfARunAdvanceTheirTasks) {
     makeHeroMighty();
     enterDungeon();
     holdTasks("1002;0", "1201;0,1202;0");
-    EXPECT_TRUE(tasks().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(tasks().commitDataToDB());
+    }
     ASSERT_TRUE(dungeon::missionStrip());
 
     ASSERT_TRUE(slay(putMonster(freeCellBesideHero())));
@@ -177,11 +181,17 @@ TEST_F(MissionStrip, ATownPersonsFloorGoalIsJudgedByTheChosenDifficulty) {
     runningScene()->addChild(strip);
     // Amanda's pup waits on floor 15; the best floor at the second difficulty, the highest open, is 5.
     constexpr int kPupTask = 1003, kPupGoalText = 2800103;
-    EXPECT_TRUE(TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask)));
-    ASSERT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 2));
-    ASSERT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 5, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask)));
+        ASSERT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 2));
+        ASSERT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 5, 2));
+    }
     for (const auto [chosen, done] : {std::pair{1, false}, {2, true}}) {
-        ASSERT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, chosen));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, chosen));
+        }
         strip->refreshNewTask();
         const Label* goal = labelWithText(strip, localText(kPupGoalText));
         ASSERT_TRUE(goal) << chosen;

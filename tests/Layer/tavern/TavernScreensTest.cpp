@@ -3,6 +3,7 @@
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
+#include "foundation/DBUtil.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/hero/Hero.h"
@@ -28,6 +29,7 @@ protected:
 
     static MammoxBarManager& tavern() { return *MammoxBarManager::getInstance(); }
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static bool locked() { return game().lockViewLayer && game().lockViewLayer->getParent(); }
@@ -66,7 +68,10 @@ protected:
 };
 
 TEST_F(TavernScreens, CardsOrderTheirRacesByWhatCanBeDoneWithThem) {
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
+    }
     setDiamonds(kGoblinPrice - 1);
     openTavern();
     using S = BarCell::State;
@@ -89,7 +94,10 @@ TEST_F(TavernScreens, CardsOrderTheirRacesByWhatCanBeDoneWithThem) {
 }
 
 TEST_F(TavernScreens, AButtonTakesTapsNearItButNotDragsNorTapsBeyondTheList) {
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
+    }
     openTavern();
     const Rect button = card(kRaccoon)->stateButton()->getWorldBoundingBox();
     driver.drag(button.centre(), button.centre() + Vec2{0, -40});
@@ -198,7 +206,10 @@ TEST_F(TavernScreens, TheDetailListsTalentsByTheirNumberAndTurnsItsFigure) {
     }
     EXPECT_EQ(faced, (std::vector{Direction::Down, Direction::Left, Direction::Up, Direction::Right}));
 
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 19, TOLM_DIFFICULTY_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 19, TOLM_DIFFICULTY_NORMAL));
+    }
     ASSERT_TRUE(driver.tap("ui_arrow_btn_recruit_02.png"));
     EXPECT_TRUE(driver.sees(localText(540013)));
     EXPECT_FALSE(tavern().getRaceDataById(kWerewolf));

@@ -51,8 +51,11 @@ protected:
     }
 
     void openDailyDungeon(int entries) {
-        ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
-        EXPECT_TRUE(GameController::addEndlessScore(entries - GameController::getEndlessScore()));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+            EXPECT_TRUE(GameController::addEndlessScore(entries - GameController::getEndlessScore()));
+        }
         turnTo(TOWNS_BUILDING::Crack);
         tapBox("bound_1");
         tapBox("toucharea_left");
@@ -79,7 +82,10 @@ protected:
     /// Taps `button`, whose entry starts a run, with the save refusing every write from the run's making on: the
     /// player is told once, and no run is offered.
     void refuseEntry(std::string_view button) {
-        ASSERT_TRUE(markRunCopySpent()) << "so that the refusal meets the commit that makes the run";
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(markRunCopySpent()) << "so that the refusal meets the commit that makes the run";
+        }
         {
             const RefusedWrites full;
             ASSERT_TRUE(driver.tap(button));
@@ -118,13 +124,19 @@ class TownArrival : public DungeonEntries {};
 }  // namespace
 
 TEST_F(DungeonEntries, WithoutACheckpointTheGateStartsAtTheFirstMerchant) {
-    EXPECT_TRUE(GameController::setRevivalTimes(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setRevivalTimes(2));
+    }
     tapBox("bound_1");
     expectRun(TOLM_MODE_NORMAL, 2001);
 }
 
 TEST_F(DungeonEntries, EachCheckpointOpensAStage) {
-    EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3));
+    }
     tapBox("bound_1");
     EXPECT_FALSE(driver.sees(floorButton(31)));
     driver.tap(kOutside);
@@ -200,7 +212,10 @@ TEST_F(DungeonEntries, APortalThatTheSaveRefusesIsToldOnceAndLeavesTheTownInTheM
 
 TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
     reachFloor(5, 3);
-    EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 2));
+    }
     takePortal("bound_5");
     tapBox("bound_2");
     choose("Nightmare");
@@ -208,7 +223,10 @@ TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
     answer(true);
     EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 1);
 
-    EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 3));
+    }
     tapBox("bound_2");
     choose("Nightmare");
     EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 2);
@@ -216,8 +234,11 @@ TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
 
 TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlement) {
     reachFloor(5, 2);
-    EXPECT_TRUE(GameController::addDiamond(99));
-    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(99));
+        EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+    }
     takePortal("bound_5");
     tapBox("bound_1");
     choose("ui_dream_stageselect_btn_start.png");
@@ -225,7 +246,10 @@ TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlemen
     answer(false);
     EXPECT_EQ(diamonds(), 99);
 
-    EXPECT_TRUE(GameController::addDiamond(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(1));
+    }
     choose("ui_dream_stageselect_btn_start.png");
     expectRun(TOLM_MODE_DREAM, 2001);
     EXPECT_EQ(diamonds(), 0);
@@ -238,10 +262,13 @@ TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlemen
 
 TEST_F(DungeonEntries, AKillAtAnyChangeOfADreamEntryLeavesTheDreamRunWithItsDiamondsPaidOrNeither) {
     reachFloor(5, 2);
-    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
-    EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
-    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
-    EXPECT_TRUE(GameController::setRevivalTimes(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
+        EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
+        EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+        EXPECT_TRUE(GameController::setRevivalTimes(2));
+    }
     takePortal("bound_5");
     tapBox("bound_1");
     const auto held = [](int run, int paid, int reached, bool completed, int revivals) {
@@ -255,10 +282,13 @@ TEST_F(DungeonEntries, AKillAtAnyChangeOfADreamEntryLeavesTheDreamRunWithItsDiam
 }
 
 TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntryPaidOrNeither) {
-    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
-    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
-    ASSERT_TRUE(DataController::setIsKillBoss(true));
-    EXPECT_TRUE(GameController::setRevivalTimes(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
+        ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+        ASSERT_TRUE(DataController::setIsKillBoss(true));
+        EXPECT_TRUE(GameController::setRevivalTimes(2));
+    }
     openDailyDungeon(1);
     choose("Hard Trial");
     const auto held = [](int run, TOLM_MODE mode, int score, int difficulty, bool bossKilled, int revivals) {
@@ -273,17 +303,26 @@ TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntr
 
 TEST_F(DungeonEntries, ADreamEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
     reachFloor(5, 2);
-    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
+    }
     takePortal("bound_5");
     tapBox("bound_1");
-    EXPECT_TRUE(GameController::setRevivalTimes(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setRevivalTimes(2));
+    }
     refuseEntry("ui_dream_stageselect_btn_start.png");
     EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 250);
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
 }
 
 TEST_F(DungeonEntries, ADailyEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
-    ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessDifficulty(7));
+    }
     reachFloor(10);
     openDailyDungeon(1);
     choose("Normal Trial");
@@ -299,7 +338,10 @@ TEST_F(DungeonEntries, DailyStagesOpenWithProgress) {
         EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Normal), stages) << floor;
     }
     for (const auto [best, stages] : {std::pair{39, 0}, {40, 1}, {80, 40}}) {
-        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(best));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(best));
+        }
         EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Hard), stages) << best;
     }
 }
@@ -310,10 +352,16 @@ TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
     EXPECT_TRUE(driver.sees("You have no entries left"));
     answer(true);
 
-    EXPECT_TRUE(GameController::addEndlessScore(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addEndlessScore(1));
+    }
     choose("Hard Trial");
     EXPECT_FALSE(driver.sees("ui_stageselect_bg_01.png"));
-    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(41));
+    }
     choose("Hard Trial");
     EXPECT_FALSE(driver.sees("Stage 3"));
     choose("Stage 2");
@@ -323,7 +371,10 @@ TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
 }
 
 TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTheList) {
-    ASSERT_TRUE(DataController::setEndlessGoldTime(clock::nowSeconds() - 10800 + 30));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessGoldTime(clock::nowSeconds() - 10800 + 30));
+    }
     openDailyDungeon(1);
     EXPECT_TRUE(driver.sees("Gold Rush"));
     EXPECT_FALSE(driver.sees("Armoury"));
@@ -340,7 +391,10 @@ TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTh
 }
 
 TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
-    EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2));
+    }
     tapBox("bound_1");
     choose(floorButton(11));
     expectRun(TOLM_MODE_NORMAL, 2002);
@@ -361,7 +415,10 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
 TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanContinued) {
     tapBox("bound_1");
     expectRun(TOLM_MODE_NORMAL, 2001);
-    EXPECT_TRUE(GameController::DB_setCurrentFloor(101, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setCurrentFloor(101, true));
+    }
 
     killAndComeBack(false);
     EXPECT_FALSE(driver.sees("Your last run was cut short"));
@@ -376,12 +433,18 @@ TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanConti
 
 TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
     for (const bool killedBoss : {false, true}) {
-        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
-        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(false));
-        ASSERT_TRUE(DataController::setEndlessDifficulty(40));
-        ASSERT_TRUE(DataController::setIsKillBoss(killedBoss));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+            EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(false));
+            ASSERT_TRUE(DataController::setEndlessDifficulty(40));
+            ASSERT_TRUE(DataController::setIsKillBoss(killedBoss));
+        }
         DataController::setIsCrash(true);
-        EXPECT_TRUE(GameController::DB_setCurrentFloor(1, true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::DB_setCurrentFloor(1, true));
+        }
         enterTown();
         answer(false);
         EXPECT_TRUE(driver.sees("EndlessGameOverLayer"));
@@ -399,7 +462,10 @@ TEST_F(TownArrival, TheRatingIsAskedForOnceAndTheSettingsGuideUntilItIsDeclined)
     }
 
     DataController::setIsFinishGuide(1000041, false);
-    while (HeroManager::getInstance()->nowLevel < 6) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
+    {
+        const DBUtil::PreparingSave preparing;
+        while (HeroManager::getInstance()->nowLevel < 6) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
+    }
     enterTown();
     EXPECT_TRUE(driver.sees("Have a look at the settings"));
     answer(false);

@@ -17,6 +17,7 @@
 #include "Layer/town/LoginInformLayer.h"
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
@@ -51,7 +52,7 @@ constexpr const char* kCloseComicPicture = "ui_comic_btn_close.png";
 /// The town with a pet, deep enough for every button of its feature column.
 class TownBack : public TownTest {
 protected:
-    void SetUp() override {
+    void prepare() override {
         reachFloor(31);
         while (HeroManager::getInstance()->nowLevel < 2) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
         EXPECT_TRUE(PetManager::getInstance()->initTable());
@@ -165,7 +166,10 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
         {"the spent pond's offer",
          [&] {
-             EXPECT_TRUE(FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()));
+             {
+                 const DBUtil::PreparingSave preparing;
+                 EXPECT_TRUE(FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()));
+             }
              tapOn("ui_fish_btn_arrow");
              driver.wait(1);
              tapOn("ui_fish_btn_bait.png");

@@ -6,6 +6,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/pets/PetManager.h"
@@ -66,9 +67,12 @@ TEST_F(TownBuildings, EachOpensItsScreens) {
         {Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer"},
         {Crack, {"bound_2", "toucharea_left01"}, "PetExploreLayer"},
     };
-    ASSERT_TRUE(DataController::setHomeSwitch(true));
-    ASSERT_TRUE(DataController::setPetSwitch(true));
-    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setHomeSwitch(true));
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    }
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -96,9 +100,12 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
         {Smithy, "bound_1", "toucharea_left02", "CampSmithLayer"},
         {Smithy, "bound_1", "toucharea_right02", "CampEquipAnalyzeLayer"},
     };
-    ASSERT_TRUE(DataController::setHomeSwitch(true));
-    ASSERT_TRUE(DataController::setPetSwitch(true));
-    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setHomeSwitch(true));
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    }
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -118,8 +125,11 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
 }
 
 TEST_F(TownBuildings, BackClosesThePetsScreensOfTheCrackWithoutOfferingToLeaveTheTown) {
-    ASSERT_TRUE(DataController::setPetSwitch(true));
-    ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+    }
     for (const auto& [choice, screen] :
          {std::pair{"toucharea_left02", "PetWarehouseLayer"}, std::pair{"toucharea_left01", "PetExploreLayer"}}) {
         driver.show(Node::create());
@@ -148,7 +158,10 @@ TEST_F(TownBuildings, TheSideStripsHideWhileAServiceScreenIsOpen) {
 }
 
 TEST_F(TownBuildings, LockedChoicesHaveNoBoxes) {
-    ASSERT_TRUE(DataController::setPetSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+    }
     turnTo(Shop);
     tapBox("bound_1");
     EXPECT_TRUE(driver.sees("toucharea_middle"));
@@ -256,7 +269,10 @@ TEST_F(TownBuildings, TaskMarksStandOverTheirNpcsAndTheGuidepostLeadsThere) {
     EXPECT_FALSE(driver.sees("ui_task_arrow.png"));
     EXPECT_EQ(front().getChildByTag(666)->describe(), kNewTaskMark);
 
-    ASSERT_TRUE(DataController::setSartosTaskID("2810001_2800001"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setSartosTaskID("2810001_2800001"));
+    }
     events::post(kNpcTaskUpdateEvent);
     EXPECT_EQ(front().getChildByTag(666)->describe(), kDailyTaskMark);
     EXPECT_EQ(TownsNPCManager::getInstance()->getNPCTaskSceneID(), std::vector<std::string>{"5|dailyComplete"});
@@ -325,7 +341,10 @@ TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip)
 TEST_F(TownBuildings, BothGatesDifficultySignsStandRightOfTheMissionStrip) {
     reachFloor(5, 2);  // the dream is open
     for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+        }
         enterTown();
         // The background of the part that folds.
         const Node* panel = driver.find<NotesTaskTolm>()->getChildren()[1]->getChildren()[0].get();
@@ -389,7 +408,10 @@ TEST_F(TownBuildings, NoBuildingHidesAPartThatAnswersATapWhollyUnderTheMissionSt
 
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
     EXPECT_TRUE(PetManager::getInstance()->initTable());
-    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(101, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetManager::getInstance()->addPetAndView(101, false));
+    }
     reachFloor(31);
     enterTown();
     const auto nearestDistance = [](const Rect& box, Vec2 point) {

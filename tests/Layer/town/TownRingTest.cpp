@@ -43,6 +43,7 @@ protected:
     float columnHeight() { return heightOf(driver.find("scBg")); }
 
     void raiseHeroTo(int level) {
+        const DBUtil::PreparingSave preparing;
         while (HeroManager::getInstance()->nowLevel < level) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
     }
 };
@@ -123,7 +124,10 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     const std::string leave = localText(700101);
     reachFloor(31);  // the feature column, down to the slot machine
     EXPECT_TRUE(PetManager::getInstance()->initTable());
-    EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetManager::getInstance()->addPetAndView(kPup, false));
+    }
     enterTown();
     const struct {
         TOWNS_BUILDING building;
@@ -162,7 +166,10 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
 }
 
 TEST_F(TownRing, ATapWhereTheSmithyAndMerlinOverlapOpensTheMenuAndTalksToMerlin) {
-    ASSERT_TRUE(DataController::setCardSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setCardSwitch(true));
+    }
     turnTo(Smithy);
     const Skeleton* smithy = front().getSkeleton();
     const Rect both = smithy->getBox("bound_1").intersection(smithy->getBox("bound_6"));
@@ -208,15 +215,21 @@ TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
 }
 
 TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
-    EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
-    EXPECT_TRUE(ExploreSupplyManager::getInstance()->setAdventurerCountdown("1"));  // the supply's offer is over
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
+        EXPECT_TRUE(ExploreSupplyManager::getInstance()->setAdventurerCountdown("1"));  // the supply's offer is over
+    }
     reachFloor(30);
     town().createRightTopNode();
     EXPECT_EQ(columnHeight(), 140);
     EXPECT_FALSE(driver.sees("ui_left_btn_arrow.png"));
 
     reachFloor(31);
-    ASSERT_TRUE(DataController::setPetSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+    }
     town().createRightTopNode();
     for (const char* caption : {"Store", "Bonus", "Pass", "Slots"}) EXPECT_TRUE(driver.sees(caption)) << caption;
     EXPECT_EQ(columnHeight(), 470);
@@ -241,7 +254,10 @@ TEST_F(TownMenus, RebuildingTheBagButtonDoublesNeitherItNorItsGuide) {
     town().closeBagCallback();
     EXPECT_FALSE(driver.sees("ui_icon_package.png#2"));
 
-    ASSERT_TRUE(DataController::setRunesSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setRunesSwitch(true));
+    }
     DataController::setIsFinishGuide(1000030, false);
     events::post(kRefreshGuideEvent);
     EXPECT_EQ(runningScene()->getActionCount(), 1);
@@ -249,15 +265,21 @@ TEST_F(TownMenus, RebuildingTheBagButtonDoublesNeitherItNorItsGuide) {
 }
 
 TEST_F(TownMenus, TheWealthBarFollowsTheCurrenciesAndTheMode) {
-    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 1'234'467));
-    EXPECT_TRUE(GameController::addDiamond(1'234'567'890));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 1'234'467));
+        EXPECT_TRUE(GameController::addDiamond(1'234'567'890));
+    }
     EXPECT_TRUE(driver.sees("1234567"));
     EXPECT_TRUE(driver.sees("1.23b"));
 
     const float mailHeight = worldPositionOf(driver.find("ui_mail_icon.png")).y;
     EXPECT_FALSE(driver.sees("symbol_gaming_dreamcrystal.png"));
     game().isVideoOpen = true;
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    }
     EXPECT_TRUE(driver.sees("symbol_gaming_dreamcrystal.png"));
     EXPECT_LT(worldPositionOf(driver.find("ui_mail_icon.png")).y, mailHeight);
 }
@@ -330,8 +352,11 @@ TEST_F(TownMenus, GoodsStillOwedForAPaymentComeWithTheTownOnce) {
     DBUtil::releaseFiles();
     driver.launch();
     ASSERT_TRUE(driver.until("MainScene"));
-    for (GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag))
-        if (goods->goods_id == kSword && !goods->isWear && bag.destoryEqupmentOrItem(goods)) break;
+    {
+        const DBUtil::PreparingSave preparing;
+        for (GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag))
+            if (goods->goods_id == kSword && !goods->isWear && bag.destoryEqupmentOrItem(goods)) break;
+    }
     enterTown();
     driver.wait(1);
     EXPECT_EQ(bag.getUseItemNum(kPotion), potions + 3);

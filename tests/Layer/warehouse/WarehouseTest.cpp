@@ -1,5 +1,6 @@
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "tests/Layer/bag/BagTest.h"
 #include "tests/support/TownTest.h"
 
@@ -78,7 +79,10 @@ TEST_F(Warehouse, AFullSideTakesOnlyWhatJoinsAStack) {
 }
 
 TEST_F(Warehouse, SectionsCostDiamondsAndTheThirdOpensAPage) {
-    EXPECT_TRUE(GameController::DB_setDiamond(4500));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(4500));
+    }
     open();
     for (const char* price : {"x1000", "x3000"}) {
         EXPECT_EQ(count("ui_btn_equipment_page2_0.png"), 0);

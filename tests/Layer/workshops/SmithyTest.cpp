@@ -1,5 +1,6 @@
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/SmithyRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -34,7 +35,10 @@ protected:
     void setUpLongShot(TOLM_MODE chosen = kNormal) {
         gain(kBaronsHelm);
         gain(kCaptainsHelm);
-        EXPECT_TRUE(game().addStrengtheningStone(kNormal, 100));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().addStrengtheningStone(kNormal, 100));
+        }
         open(kStrengthen, chosen);
         dragFromBag(kBaronsHelm);
         dragFromBag(kCaptainsHelm);
@@ -89,7 +93,10 @@ TEST_F(TownSmithy, ABlessingThatIsNoLongerHeldGivesNoBonus) {
     setUpLongShot();
     dragFromBag(kBlessing, kOnNpc);
     EXPECT_TRUE(driver.sees("45%"));
-    EXPECT_TRUE(bag().useItem(held(kBlessing), 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().useItem(held(kBlessing), 1));
+    }
     alwaysDraw(42);
     press(kStrengthenButton);
     EXPECT_EQ(held(kBaronsHelm)->strengthen_level, 0);
@@ -98,7 +105,10 @@ TEST_F(TownSmithy, ABlessingThatIsNoLongerHeldGivesNoBonus) {
 TEST_F(TownSmithy, NothingChangesWithTooFewStonesOrAtTheHighestLevel) {
     gain(kKingsRing)->setStrengthenLevel(kMaxStrengthenLevel);
     setUpLongShot();
-    EXPECT_TRUE(game().addStrengtheningStone(kNormal, 29 - stones()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addStrengtheningStone(kNormal, 29 - stones()));
+    }
     press(kStrengthenButton);
     EXPECT_TRUE(says(700156));
     confirmBox();
@@ -170,7 +180,10 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
     driver.tap(attributeBanner(0));
     EXPECT_TRUE(says(700155));
     confirmBox();
-    EXPECT_TRUE(game().addModificationHammer(kNormal, smithy::unlockPrice(*sword) + 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addModificationHammer(kNormal, smithy::unlockPrice(*sword) + 1));
+    }
     driver.tap(attributeBanner(0));
     confirmBox();
     awaitInput();

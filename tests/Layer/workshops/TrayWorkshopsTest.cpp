@@ -1,4 +1,5 @@
 #include "Layer/common/TipsLayer.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/RepairRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -15,8 +16,11 @@ protected:
 TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) {
     const AnalysisTerms terms = AnalysisTerms::of(*gain(kSealedRelic));
     ASSERT_GT(terms.specialMaterial, 0);
-    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
-    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial + 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
+        EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial + 2));
+    }
     const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     open(kAnalyze, TOLM_MODE_DREAM);
 
@@ -38,8 +42,11 @@ TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) 
 
 TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
     const AnalysisTerms terms = AnalysisTerms::of(*gain(kSealedRelic));
-    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
-    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
+        EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
+    }
     while (!bag().judgeBagFull()) gain(kPlainHelm);
     const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     open(kAnalyze);
@@ -56,7 +63,10 @@ TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
 
 TEST_F(Analysis, LackingOneMaterialCostsNothingAndEmptiesTheSlot) {
     const int normal = AnalysisTerms::of(*gain(kSealedRelic)).normalMaterial;
-    EXPECT_TRUE(game().addErmn(kNormal, normal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErmn(kNormal, normal));
+    }
     open(kAnalyze);
     dragFromBag(kSealedRelic);
     press(kButton);

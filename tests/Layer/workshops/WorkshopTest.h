@@ -4,6 +4,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/WorkshopLayer.h"
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/objects/NPCNode.h"
@@ -35,7 +36,10 @@ protected:
 
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
-    static void setDiamonds(int count) { EXPECT_TRUE(GameController::addDiamond(count - diamonds())); }
+    static void setDiamonds(int count) {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(count - diamonds()));
+    }
     /// Every random draw from now on.
     static void alwaysDraw(std::uint32_t number) {
         engine::random::setSource([number] { return number; });
@@ -129,7 +133,10 @@ protected:
 
     void open(const char* bench, TOLM_MODE chosen = kNormal) {
         turnTo(TOWNS_BUILDING::Smithy);
-        EXPECT_TRUE(game().setChooseTolmMode(chosen));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(chosen));
+        }
         tapBox("bound_1");
         tapBox(bench);
         awaitInput();

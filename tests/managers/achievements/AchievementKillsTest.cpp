@@ -1,11 +1,15 @@
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/achievements/AchievementTest.h"
 #include "tests/support/WriteKills.h"
 
 TEST_F(AchievementTest, AKillAtAnyWriteOfACollectionLeavesTheMarkExactlyWhenTheCoinsAndDiamondsAreThere) {
     constexpr int kFirstKills = 206001;
-    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    }
     const int gold = GameController::DB_getGold(kNormal, false);
     const int gems = GameController::getDiamond(DataController::DB_NAME);
     const int kills = killAtEveryWrite(

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/achievements/AchievementTest.h"
 
@@ -30,7 +31,10 @@ std::string popupName(ShowAchieveView* view) {
 TEST_F(AchievementTest, SeedingWritesEachRowOnceInBothTablesAndKeepsItsGoal) {
     EXPECT_EQ(stored(kFirstKills), "0 0");
     EXPECT_EQ(stored(kFirstKills, true), "0 0");
-    achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveKillMonster();
+    }
     EXPECT_TRUE(achievements.initTable());
     EXPECT_EQ(stored(kFirstKills), "1 0") << "a second seeding changes nothing";
 
@@ -65,8 +69,11 @@ TEST_F(AchievementTest, AStepThatCrossesTheGoalQueuesOnePopupAndValuesNeverFall)
 TEST_F(AchievementTest, PopupsShowOneAtATimeAndAWaitingOneSurvivesASceneChange) {
     for (const auto& [id, entry] : achievements.getAllAchieveEntity(false)) entry->setAchieveName(std::to_string(id));
     driver.show(Node::create());
-    achievements.doAchieveLevel(9);
-    achievements.doAchieveLevel(31);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveLevel(9);
+        achievements.doAchieveLevel(31);
+    }
     driver.step();
     ASSERT_EQ(shownPopups().size(), 1u);
     EXPECT_EQ(popupName(shownPopups()[0]), "201001");
@@ -95,12 +102,18 @@ TEST_F(AchievementTest, AnotherFeaturesBannerTakesItsTurnInTheLineAndAKeepingScr
     };
     driver.show(Node::create());
     Node* stage = runningScene()->getChildren().front();
-    achievements.doAchieveLevel(10);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveLevel(10);
+    }
     driver.step();
     achievements.queueBanner(bannerOn(stage, "first"));
     RefPtr<Node> gone = Node::create();
     achievements.queueBanner(bannerOn(gone, "gone"));
-    achievements.doAchieveLevel(20);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveLevel(20);
+    }
     EXPECT_TRUE(started.empty()) << "the popup shown holds the line";
 
     driver.wait(3);
@@ -143,17 +156,32 @@ TEST_F(AchievementTest, EachHookCountsOnlyInTheModesAndScenesOfItsRule) {
     };
     for (const auto& each : cases) {
         achievements.updateData(false);
-        EXPECT_TRUE(sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}})));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}})));
+        }
         achievements.updateData(false);
-        EXPECT_TRUE(game().setChooseTolmMode(each.mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(each.mode));
+        }
         game().currentScene = each.scene;
-        (achievements.*each.hook)();
+        {
+            const DBUtil::PreparingSave preparing;
+            (achievements.*each.hook)();
+        }
         EXPECT_EQ(progress(each.id), each.expected) << "mode " << each.mode << ", id " << each.id;
     }
 
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    }
     game().currentScene = GameScene::Dungeon;
-    achievements.doAchieveKillSpecifyMonster(1001);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveKillSpecifyMonster(1001);
+    }
     achievements.doAchieveKillSpecifyMonster(1002);
     EXPECT_EQ(progress(200101), 1) << "named monsters count always";
     EXPECT_EQ(progress(200103), 1);
@@ -168,7 +196,10 @@ TEST_F(AchievementTest, NamedBossesAdvanceTheEntryOfTheirDifficulty) {
                  {5103, TOLM_DIFFICULTY_HELL, 202013},
                  {5105, TOLM_DIFFICULTY_PURGATORY, 202020}};
     for (const auto& each : cases) {
-        achievements.doAchieveKillSpecifyBoss(each.boss, each.difficulty);
+        {
+            const DBUtil::PreparingSave preparing;
+            achievements.doAchieveKillSpecifyBoss(each.boss, each.difficulty);
+        }
         EXPECT_EQ(stored(each.id), "1 0") << each.boss;
     }
     achievements.doAchieveKillSpecifyBoss(5103, TOLM_DIFFICULTY_NIGHTMARE);
@@ -180,11 +211,17 @@ TEST_F(AchievementTest, GoldIsAddedToEveryStepAndStopsAtTheLargestCount) {
     achievements.doAchieveCollectCoins(0);
     achievements.doAchieveCollectCoins(-40);
     EXPECT_EQ(stored(kFirstGold), "0 0");
-    achievements.doAchieveCollectCoins(250);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveCollectCoins(250);
+    }
     for (int id = kFirstGold; id < kFirstGold + 5; ++id) EXPECT_EQ(stored(id), "250 0") << id;
 
-    achievements.doAchieveCollectCoins(INT_MAX - 100);
-    achievements.doAchieveCollectCoins(INT_MAX);
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveCollectCoins(INT_MAX - 100);
+        achievements.doAchieveCollectCoins(INT_MAX);
+    }
     EXPECT_EQ(achievements.getMaxCoins(), INT_MAX) << "a lifetime's gold does not wrap round";
 }
 
@@ -203,9 +240,15 @@ TEST_F(AchievementTest, ARunsProgressFollowsItsFateExceptWhatIsWrittenToBothTabl
 }
 
 TEST_F(AchievementTest, ARewardCollectedInARunStaysCollectedWhenTheRunComesHome) {
-    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    }
     enterAchievementRun();
-    EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
+    }
     leaveAchievementRun(true);
     EXPECT_EQ(stored(kFirstKills), "5 1");
     EXPECT_FALSE(achievements.haveUnGotAchieve()) << "nothing to collect a second time";
@@ -219,7 +262,10 @@ TEST_F(AchievementTest, SharingInARunKeepsTheRunsProgressAndCountsOnlyWhileOffer
     game().isShareOpen = true;
     enterAchievementRun();
     achievements.doAchieveKillMonster();
-    achievements.doAchieveShare();
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveShare();
+    }
     EXPECT_EQ(stored(kSharing), "1 0");
     EXPECT_EQ(stored(kSharing, true), "1 0");
     EXPECT_EQ(progress(kFirstKills), 1) << "sharing from the run summary loses nothing";
@@ -239,15 +285,24 @@ TEST_F(AchievementTest, TheRatingIsCountedTwoSecondsLaterWhateverTheScreenDid) {
 }
 
 TEST_F(AchievementTest, CollectedAndWaitingEntriesMakeTheTotals) {
-    achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        achievements.doAchieveKillMonster();
+    }
     EXPECT_FALSE(achievements.haveUnGotAchieve());
-    for (int kill = 0; kill < 6; ++kill) achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int kill = 0; kill < 6; ++kill) achievements.doAchieveKillMonster();
+    }
     EXPECT_TRUE(achievements.haveUnGotAchieve()) << "a value above the goal waits too";
     EXPECT_FALSE(achievements.judgeAchieveComplete(kFirstKills)) << "finished is not collected";
     EXPECT_TRUE(achievements.isAchieveFinished(kFirstKills));
     EXPECT_EQ(achievements.getMaxAchievePoints(), 0);
 
-    EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(achievements.setIsGotRewards(kFirstKills, true));
+    }
     EXPECT_EQ(stored(kFirstKills), "7 1");
     EXPECT_TRUE(achievements.judgeAchieveComplete(kFirstKills));
     EXPECT_FALSE(achievements.haveUnGotAchieve());
@@ -263,7 +318,10 @@ TEST_F(AchievementTest, CollectingPaysTheCoinsAndDiamondsWithTheMarkOnceAndOnlyW
     const int gold = game().getGold(kNormal), gems = diamonds();
     using enum AchievementManager::Collection;
     EXPECT_EQ(achievements.collectReward(kFirstKills), NotWaiting) << "not finished yet";
-    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    }
 
     EXPECT_EQ(achievements.collectReward(kFirstKills), Collected);
     EXPECT_EQ(stored(kFirstKills), "5 1");
@@ -277,9 +335,15 @@ TEST_F(AchievementTest, CollectingPaysTheCoinsAndDiamondsWithTheMarkOnceAndOnlyW
 
 TEST_F(AchievementTest, AMarkThatCannotBeWrittenPaysNothingAndTheRewardStillWaits) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
-    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    }
     const int gold = game().getGold(kNormal), gems = diamonds();
-    ASSERT_TRUE(sql::run(sql::dropTable("table_Achievement_temp")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("table_Achievement_temp")));
+    }
 
     EXPECT_EQ(achievements.collectReward(kFirstKills), AchievementManager::Collection::NotSaved);
     EXPECT_EQ(stored(kFirstKills), "5 0");
@@ -294,9 +358,12 @@ TEST_F(AchievementTest, ACommitFindsARowByItsIdInBothTablesOfANewSaveAnOlderOneA
     int asked = 0;
     const auto searchedById = [&asked](const char* table) {
         std::string plan;
-        for (const sql::Row& step : sql::query(fmt::format(
-                 "explain query plan update {} set _achieveCurValue = 1 where _achieveId = {}", table, ++asked)))
-            plan += step.getString("detail") + "; ";
+        {
+            const DBUtil::PreparingSave preparing;
+            for (const sql::Row& step : sql::query(fmt::format(
+                     "explain query plan update {} set _achieveCurValue = 1 where _achieveId = {}", table, ++asked)))
+                plan += step.getString("detail") + "; ";
+        }
         return plan;
     };
     const auto expectSearchedById = [&](const char* save) {
@@ -306,13 +373,19 @@ TEST_F(AchievementTest, ACommitFindsARowByItsIdInBothTablesOfANewSaveAnOlderOneA
     };
     expectSearchedById("a new save");
 
-    ASSERT_TRUE(
-        sql::run(sql::Statements{"drop index table_Achievement_by_id", "drop index table_Achievement_temp_by_id"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(
+            sql::run(sql::Statements{"drop index table_Achievement_by_id", "drop index table_Achievement_temp_by_id"}));
+    }
     ASSERT_THAT(searchedById("table_Achievement"), testing::Not(testing::HasSubstr("INDEX")));
     EXPECT_TRUE(achievements.updateTable());
     expectSearchedById("an older save");
 
-    ASSERT_TRUE(achievements.dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(achievements.dropTable());
+    }
     EXPECT_TRUE(achievements.initTable());
     expectSearchedById("a reset");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Table.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "tests/state/StateTest.h"
@@ -53,6 +54,7 @@ protected:
         achievements.updateData(false);
         achievements.switchToWriteToTemp(true);
         achievements.switchToWriteToDb(false);
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(achievements.copyOfficialToTemp());
     }
 
@@ -60,7 +62,10 @@ protected:
         EXPECT_TRUE(achievements.commitDataToDB());
         achievements.switchToWriteToTemp(false);
         achievements.switchToWriteToDb(true);
-        if (alive) EXPECT_TRUE(achievements.saveTempToOfficial());
+        {
+            const DBUtil::PreparingSave preparing;
+            if (alive) EXPECT_TRUE(achievements.saveTempToOfficial());
+        }
         achievements.updateData(false);
     }
 

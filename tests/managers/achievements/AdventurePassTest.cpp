@@ -2,6 +2,7 @@
 
 #include "engine/core/Table.h"
 #include "engine/scene/Node.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -56,7 +57,10 @@ protected:
 };
 
 TEST_F(AdventurePass, AnUpdateWhoseTableTheSaveCannotMakeAnswersSo) {
-    ASSERT_TRUE(sql::run("drop table table_adventure_license"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run("drop table table_adventure_license"));
+    }
     {
         const RefusedWrites refused;
         EXPECT_FALSE(pass().updateTable());
@@ -207,14 +211,20 @@ TEST_F(AdventurePass, TheSummedTextListsGoodsInTheOrderOfTheirIdsAsText) {
 }
 
 TEST_F(AdventurePass, TasksCountFromTheGameAndPayTheirExperienceOnce) {
-    EXPECT_TRUE(game().addGold(kNormal, 1000));
-    EXPECT_TRUE(game().addGold(kNormal, -250));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 1000));
+        EXPECT_TRUE(game().addGold(kNormal, -250));
+    }
     EXPECT_EQ(pass().findTask("11")->degreeOfCompletion, 250);
     EXPECT_EQ(row().getString("task"), "11;250;0,12;0;0,13;0;0") << "written at once";
 
     pass().taskCompletionReward(pass().findTask("11"), noted("too early"));
     EXPECT_EQ(pass().exp, 0);
-    EXPECT_TRUE(game().addGold(kNormal, -100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, -100));
+    }
     pass().taskCompletionReward(pass().findTask("11"), noted("paid"));
     pass().taskCompletionReward(pass().findTask("11"), noted("again"));
     EXPECT_EQ(pass().exp, 150);

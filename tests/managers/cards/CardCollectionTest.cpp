@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -37,7 +38,10 @@ TEST_F(CardsTest, ANewGameOwnsNoCardAndOpensOneCastingSlot) {
 
 TEST_F(CardsTest, TheOwnedTextGivesRecordsWithTheValuesOfTheirLevel) {
     cards().cardDataText = "12;3;1;2;4,99;1;0;0;0,13;2;0;0;0";
-    cards().updateCardDatas();
+    {
+        const DBUtil::PreparingSave preparing;
+        cards().updateCardDatas();
+    }
 
     EXPECT_THAT(idsOf(cards().getHaveCardDatas()), ElementsAre(kBatCard, kThiefCard)) << "an unknown card is left out";
     EXPECT_THAT(idsOf(cards().allCardDatas), testing::BeginEndDistanceIs(12));
@@ -63,7 +67,10 @@ TEST_F(CardsTest, TheRowComesBackWholeAndRecordsHeldOutliveAReload) {
     cards().ordinaryNumber = 3;
     cards().specialNumber = 2;
     cards().castingText = "1;11;0,2;0;0";
-    EXPECT_TRUE(cards().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(cards().commitDataToDB());
+    }
 
     reload();
     EXPECT_EQ(std::tuple(cards().cardBookLevel, cards().cardBookExp, cards().ordinaryNumber, cards().specialNumber),
@@ -97,7 +104,10 @@ TEST_F(CardsTest, RefinesResetOnTheFirstRebuildOfALaterServerDay) {
 
 TEST_F(CardsTest, ALaterDayAtTheCardsWritesNothingAndIsKeptWithTheirFirstChange) {
     cards().ordinaryNumber = 2;
-    ASSERT_TRUE(cards().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(cards().commitDataToDB());
+    }
     DataController::setNetWorkTime(kMonday + 12 * 3600);
     {
         const RefusedWrites full;
@@ -172,7 +182,10 @@ TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
     EXPECT_EQ(storedColumn("level"), "3");
 
     cards().cardBookLevel = 20;
-    EXPECT_TRUE(cards().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(cards().commitDataToDB());
+    }
     cards().updateCardBookExp(500);
     EXPECT_EQ(cards().cardBookExp, 215);
     EXPECT_EQ(storedColumn("exp"), "215");
@@ -214,7 +227,10 @@ TEST_F(CardsTest, RefinesAndTheBookAtTheEndsOfTheRangeStopThere) {
 TEST_F(CardsTest, ARefineWhoseRowCannotBeWrittenSpendsNothingAndGainsNothing) {
     setGold(100);
     setDiamonds(100);
-    ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+    }
     for (const auto kind : {MONSTER_CARD_UPGRADE_TYPE::Ordinary, MONSTER_CARD_UPGRADE_TYPE::Special}) {
         EXPECT_EQ(cards().addCardBookExp(kind), MonsterCardManager::kNotSaved);
         EXPECT_EQ(std::tuple(cards().cardBookExp, cards().ordinaryNumber, cards().specialNumber), std::tuple(0, 0, 0));

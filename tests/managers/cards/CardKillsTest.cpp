@@ -30,7 +30,10 @@ struct Saved {
 
 TEST_F(CardsTest, AKillAtAnyWriteOfADiamondRefineLeavesTheDiamondsSpentExactlyWhenTheExperienceIsThere) {
     setDiamonds(100);
-    ASSERT_TRUE(cards().commitDataToDB()) << "a row to refine, as a game whose cards have changed once has";
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(cards().commitDataToDB()) << "a row to refine, as a game whose cards have changed once has";
+    }
     const Saved before = Saved::now();
     const int kills = killAtEveryWrite(
         [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -37,8 +38,12 @@ protected:
     static void own(std::initializer_list<int> ids) {
         for (const int id : ids) ASSERT_TRUE(cards().addCardDataByCardId(id)) << id;
     }
-    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
+    static void setGold(int gold) {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal)));
+    }
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static std::string storedColumn(const char* column) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
 #include "tests/support/Values.h"
@@ -140,7 +141,10 @@ TEST_F(CastingSlots, PricesAndLevelsAtTheEndsOfTheRangeStopThere) {
 TEST_F(CastingSlots, OnlyTheLastCardsNewMarkDecidesWhetherTheMarksAreCleared) {
     cards().cardDataText = "11;1;1;0;0,17;1;0;0;0";
     cards().updateCardDatas();
-    EXPECT_TRUE(cards().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(cards().commitDataToDB());
+    }
     cards().clearNewCardSlot();
     EXPECT_EQ(storedColumn("cardData"), "11;1;1;0;0,17;1;0;0;0");
 
@@ -158,7 +162,10 @@ TEST_F(CastingSlots, AnUpgradeOrASpeedUpWhoseRowCannotBeWrittenIsNeitherPaidNorS
     ASSERT_EQ(cards().intoTheCardSlotUpgrade(slot(1).get()), 0);
     cards().intoTheCardSlot(2, cards().getCardDataById(kDemonCard).get());
     setDiamonds(1000);
-    ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+    }
 
     EXPECT_EQ(cards().intoTheCardSlotUpgrade(slot(2).get()), MonsterCardManager::kNotSaved);
     EXPECT_EQ(game().getGold(kNormal), 800);

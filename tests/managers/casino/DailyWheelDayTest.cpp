@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/GoodsData.h"
+#include "foundation/DBUtil.h"
 #include "tests/managers/casino/DailyWheelTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
@@ -39,8 +40,11 @@ TEST_F(DailyWheelTest, ProgressChoosesTheFileAndTheBandOfPrizes) {
 }
 
 TEST_F(DailyWheelTest, ANewDayBuildsTheWheelWithItsFreeSpinAndTheSameDayReadsItBack) {
-    EXPECT_TRUE(SpinnerRecord::setSpins(3));
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setSpins(3));
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    }
     const WheelDay built = DailyWheel::today(kMonday);
     EXPECT_TRUE(built.built);
     EXPECT_TRUE(built.saved);
@@ -68,7 +72,10 @@ TEST_F(DailyWheelTest, ANewDayBuildsTheWheelWithItsFreeSpinAndTheSameDayReadsItB
 
 TEST_F(DailyWheelTest, ANewDaysWheelThatCannotBeSavedLeavesTheWheelAsItWas) {
     const WheelDay monday = DailyWheel::today(kMonday);
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    }
     WheelDay refused;
     {
         const RefusedWrites full;
@@ -84,7 +91,10 @@ TEST_F(DailyWheelTest, ANewDaysWheelThatCannotBeSavedLeavesTheWheelAsItWas) {
 
 TEST_F(DailyWheelTest, AKillAtAnyWriteOfANewDaysWheelLeavesTheDayBeforesOrTheNewOneWhole) {
     DailyWheel::today(kMonday);
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    }
     const std::vector<int> monday = storedKinds();
     const int kills = killAtEveryWrite([] { DailyWheel::today(kTuesday); },
                                        [&monday] {
@@ -110,7 +120,10 @@ TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGam
         EXPECT_EQ(shown.goods.at(kind)->have_id, prize.have_id) << kind;
         EXPECT_TRUE(drawnValues(*shown.goods.at(kind)) == drawnValues(prize)) << kind;
 
-        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+        }
         willDraw({rollFor(kind)});
         const SpinDraw draw = DailyWheel::spin();
         EXPECT_EQ(draw.kind, kind);

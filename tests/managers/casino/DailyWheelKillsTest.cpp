@@ -1,11 +1,15 @@
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "managers/casino/SignDataManage.h"
 #include "tests/managers/casino/DailyWheelTest.h"
 #include "tests/support/WriteKills.h"
 
 TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGivenAndItsCountsKept) {
     loadPassThatCountsSpins();
-    EXPECT_TRUE(SignDataManage::getInstance()->initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SignDataManage::getInstance()->initTable());
+    }
     const int before = diamonds();
     const int kills = killAtEveryWrite(
         [] {

@@ -1,6 +1,7 @@
 #include "tests/managers/casino/DailyWheelTest.h"
 
 #include "data/GoodsData.h"
+#include "foundation/DBUtil.h"
 #include "managers/casino/SignDataManage.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -54,13 +55,19 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
     EXPECT_EQ(diamonds(), startDiamonds + 300);
 
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    }
     willDraw({rollFor(REWARD_STONES)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
     EXPECT_EQ(GameController::DB_getStrengtheningStone(kNormal, false), startStones + 30);
 
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    }
     willDraw({rollFor(REWARD_AGAIN)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_FALSE(SpinnerRecord::canRotate());
@@ -76,8 +83,11 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
 
 TEST_F(DailyWheelTest, ASpinThatIsNotThereIsRefusedAndLeavesTheWheelAsItWas) {
     loadPassThatCountsSpins();
-    EXPECT_TRUE(SignDataManage::getInstance()->initTable());
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SignDataManage::getInstance()->initTable());
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    }
     const int before = diamonds();
     willDraw({rollFor(REWARD_STONES)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::NoSpin);
@@ -104,7 +114,10 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
 
     fillBag(kSword);
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    }
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_TRUE(DailyWheel::letGo());
@@ -115,14 +128,23 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
 }
 
 TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+    }
     const int gold = game().getGold(kNormal);
-    EXPECT_TRUE(game().addGold(kNormal, 2000 - gold - 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 2000 - gold - 1));
+    }
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooLittleGold);
     EXPECT_FALSE(SpinnerRecord::canRotate());
     EXPECT_EQ(SpinnerRecord::spins(), 0);
 
-    EXPECT_TRUE(game().addGold(kNormal, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 1));
+    }
     const SpinPurchase bought = DailyWheel::buySpin();
     EXPECT_EQ(bought.outcome, SpinPurchase::Bought);
     EXPECT_EQ(bought.price.amount, 2000);
@@ -130,11 +152,17 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     EXPECT_TRUE(SpinnerRecord::canRotate());
     EXPECT_EQ(SpinnerRecord::spins(), 1);
 
-    EXPECT_TRUE(SpinnerRecord::setSpins(5));
-    EXPECT_TRUE(GameController::DB_setDiamond(49));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setSpins(5));
+        EXPECT_TRUE(GameController::DB_setDiamond(49));
+    }
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooFewDiamonds);
     EXPECT_EQ(SpinnerRecord::spins(), 5);
-    EXPECT_TRUE(GameController::DB_setDiamond(50));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(50));
+    }
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::Bought);
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(SpinnerRecord::spins(), 6);
@@ -142,8 +170,11 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
 
 // A spin bought with tickets that the save refuses is not bought, and the bag in memory holds what the save holds.
 TEST_F(DailyWheelTest, ABoughtSpinThatTheSaveRefusesLeavesTheTicketsInTheBag) {
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
-    ASSERT_TRUE(SpinnerRecord::setSpins(5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(false));
+        ASSERT_TRUE(SpinnerRecord::setSpins(5));
+    }
     gain(DailyWheel::kTicketId, 3);
     {
         const RefusedWrites full;
@@ -170,7 +201,10 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     EXPECT_EQ(spinsCounted(), 1) << "once";
 
     fillBag(kSword);
-    EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(SpinnerRecord::setCanRotate(true));
+    }
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
     EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::Drawn);
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);

@@ -1,4 +1,5 @@
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/casino/SignDataManage.h"
 #include "state/StoredManager.h"
@@ -20,6 +21,7 @@ protected:
 
     static SignDataManage& lamps() { return *SignDataManage::getInstance(); }
     static void lightAllFor(const LampReward& waiting) {
+        const DBUtil::PreparingSave preparing;
         while (lamps().getSignLampNumber() < SignDataManage::kLamps) ASSERT_TRUE(lamps().setSignLampNumber());
         EXPECT_TRUE(lamps().setRewardData(std::to_string(waiting.kind), std::to_string(waiting.id),
                                           std::to_string(waiting.count)));
@@ -76,8 +78,11 @@ TEST_F(LampRewards, ACollectionGrantsTheWaitingRewardOfItsKindPutsTheLampsOutAnd
 TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
     const LampReward elixirs{SignDataManage::kItem, sample::kElixir, 2};
     lightAllFor(elixirs);
-    EXPECT_TRUE(lamps().setSignLampNumber());  // out again
-    EXPECT_TRUE(lamps().setSignLampNumber());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().setSignLampNumber());  // out again
+        EXPECT_TRUE(lamps().setSignLampNumber());
+    }
     EXPECT_EQ(lamps().collectReward(), Collection::NotLit);
 
     lightAllFor(elixirs);
@@ -92,7 +97,10 @@ TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
 
 TEST_F(LampRewards, ANewGameLeavesOneUnlitRowWhateverTheGameBeforeLeft) {
     lightAllFor({SignDataManage::kDiamonds, 0, 30});
-    EXPECT_TRUE(lamps().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(lamps().initTable());
+    }
     EXPECT_EQ(sql::query("select * from lamp_Task").size(), 1u);
     EXPECT_EQ(lamps().getSignLampNumber(), 0);
     EXPECT_TRUE(same(lamps().storedReward(), {})) << "shown and granted as the ring judges it: none drawn yet";
@@ -101,14 +109,20 @@ TEST_F(LampRewards, ANewGameLeavesOneUnlitRowWhateverTheGameBeforeLeft) {
 
 TEST_F(LampRewards, AnOlderSaveWithARowForEachNewGameKeepsTheLampsItShowed) {
     // Its first game lit five and drew diamonds; a second new game added a row that two spins lit since.
-    ASSERT_TRUE(
-        sql::run("delete from lamp_Task; insert into lamp_Task values (5, 102, 0, 30, 0, 0);"
-                 "insert into lamp_Task values (2, 101, 0, 700, 0, 0);"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(
+            sql::run("delete from lamp_Task; insert into lamp_Task values (5, 102, 0, 30, 0, 0);"
+                     "insert into lamp_Task values (2, 101, 0, 700, 0, 0);"));
+    }
     saveCycle::upgradeTables();
     EXPECT_EQ(sql::query("select * from lamp_Task").size(), 1u);
     EXPECT_EQ(lamps().getSignLampNumber(), 2);
     EXPECT_TRUE(same(lamps().storedReward(), {SignDataManage::kGold, 0, 700}));
-    for (int spin = 0; spin < 5; ++spin) ASSERT_TRUE(lamps().lightForSpin());
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int spin = 0; spin < 5; ++spin) ASSERT_TRUE(lamps().lightForSpin());
+    }
     const int gold = goldSaved();
     EXPECT_EQ(lamps().collectReward(), Collection::Collected);
     EXPECT_EQ(goldSaved() - gold, 700) << "the reward that was shown";

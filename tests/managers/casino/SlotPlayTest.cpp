@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -67,7 +68,10 @@ protected:
 }  // namespace
 
 TEST_F(SlotPlayTest, ACoinPlayTakesItsCoinsWithItsPrizesAndIsCountedForTheWeek) {
-    EXPECT_TRUE(game().addSlotMachine(kNormal, 6));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(kNormal, 6));
+    }
     aimAtLastEntry(5);
     const SlotPlay five = bandit().playWithCoins(5);
     ASSERT_EQ(five.outcome, SlotPlay::Played);
@@ -94,14 +98,20 @@ TEST_F(SlotPlayTest, TheCoinShopTakesItsPriceWithTheGoodsOrNothingAtAll) {
     const auto hugeCoins = [] { return GameController::DB_getHugeGoldCoin(kNormal, false); };
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPotion, 3, kPrice, [&done] { ++done; }); };
-    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, kPrice - 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(kNormal, kPrice - 1));
+    }
     const int potionsBefore = potions();
     EXPECT_FALSE(OneArmBanditManager::coinsPay(kPrice));
     EXPECT_EQ(buy(), CoinShopPurchase::TooFewCoins);
     EXPECT_EQ(hugeCoins(), kPrice - 1);
     EXPECT_EQ(potions(), potionsBefore);
 
-    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 1));
+    }
     EXPECT_TRUE(OneArmBanditManager::coinsPay(kPrice)) << "exactly the price";
     {
         const RefusedWrites full;
@@ -126,7 +136,10 @@ TEST_F(SlotPlayTest, GoodsLetGoForAFullBagTakeTheCoinsInACommitOfTheirOwnOrAreTo
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
     fillBag(kSword);
-    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
+    }
     const int helms = static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm));
 
     ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
@@ -155,7 +168,10 @@ TEST_F(SlotPlayTest, GoodsGrantedOnceThePlayerMadeRoomCloseTheWindowOnlyOnceTheS
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
     fillBag(kSword);
-    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
+    }
     const int helmsBefore = helms();
 
     ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
@@ -190,14 +206,20 @@ TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
         weighted.set(entry.key(), heavy);
     }
     bandit().treasureList = engine::Table::of(weighted);
-    EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
+    }
     const SlotPlay five = bandit().playWithCoins(5);
     ASSERT_EQ(five.outcome, SlotPlay::Played);
     EXPECT_EQ(five.drawn.size(), 5u);
 }
 
 TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
-    EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
+    }
     fillBag(kSword);
     EXPECT_FALSE(OneArmBanditManager::hasRoomFor(1));
     EXPECT_EQ(bandit().playWithCoins(1).outcome, SlotPlay::BagFull);
@@ -208,9 +230,15 @@ TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
 TEST_F(SlotPlayTest, APlayThatTheSaveCannotKeepIsToldAsNotSavedAndLeavesTheGameAsItWas) {
     // Entry 2 pays 500 gold, entry 3 two healing potions.
     const std::pair<const char*, int> prizes[] = {{"2", rateOf("1") + 1}, {"3", rateOf("1") + rateOf("2") + 1}};
-    EXPECT_TRUE(game().addSlotMachine(kNormal, 3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addSlotMachine(kNormal, 3));
+    }
     bandit().getCurrentOData()->lucky = 7;
-    ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    }
     bandit().lastRewardText = "93001,500";
     for (const auto& [entry, roll] : prizes) {
         SCOPED_TRACE(entry);
@@ -247,7 +275,10 @@ TEST_F(SlotPlayTest, AClaimThatTheSaveCannotKeepLeavesTheWeekAndANewWeekStartsWi
     const std::string weekStart = bandit().getCurrentOData()->resetTime;
     ASSERT_FALSE(weekStart.empty()) << "a new record starts its week at the first check";
     bandit().getCurrentOData()->weekOrder = 10;
-    ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    }
     EXPECT_EQ(savedRow().getString("resetTime"), weekStart);
 
     const int goldBefore = gold();
@@ -267,7 +298,10 @@ TEST_F(SlotPlayTest, AClaimThatTheSaveCannotKeepLeavesTheWeekAndANewWeekStartsWi
     }
     EXPECT_EQ(told.texts.size(), 1u);
     EXPECT_EQ(savedRow().getInt("weekOrder"), 10);
-    ASSERT_TRUE(OneArmBanditManager::commitDataToDB()) << "as the week's first play";
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(OneArmBanditManager::commitDataToDB()) << "as the week's first play";
+    }
     EXPECT_EQ(savedRow().getInt("weekOrder"), 0);
     EXPECT_EQ(savedRow().getString("resetTime"), std::to_string(1'714'996'800 + 7 * 24 * 3600));
 }
@@ -285,7 +319,10 @@ TEST_F(SlotPlayTest, AQuoteNamesThePriceAndCurrencyAndTakesNothing) {
                           {5, 5, SlotQuote::Coins, 5},
                           {9, 5, SlotQuote::Coins, 5}};
     for (const Case& c : cases) {
-        EXPECT_TRUE(game().addSlotMachine(kNormal, c.coins - coins()));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().addSlotMachine(kNormal, c.coins - coins()));
+        }
         const SlotQuote quote = bandit().quote(c.plays);
         EXPECT_EQ(quote.currency, c.currency) << c.coins << " coins, " << c.plays << " plays";
         EXPECT_EQ(quote.price, c.price) << c.coins << " coins, " << c.plays << " plays";

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
@@ -16,7 +17,10 @@ void store(bool runCopy, Ints keys, Ints values, Ints conditions, Ints triggers)
     std::tie(plots().eventChainKeys, plots().eventChainValues) = std::tie(keys, values);
     std::tie(plots().eventConditions, plots().eventOptionTriggers) = std::tie(conditions, triggers);
     plots().switchToWriteToTemp(runCopy);
-    EXPECT_TRUE(plots().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(plots().commitDataToDB(kNormal));
+    }
     plots().switchToWriteToTemp(false);
 }
 
@@ -112,7 +116,10 @@ TEST_F(EventState, TheSavedChainsWinWhenBothSidesAreJoined) {
     EXPECT_EQ(plots().eventConditions, (Ints{1, 1, 2}));
 
     EXPECT_FALSE(plots().transferData(kNormal, true, true));
-    EXPECT_TRUE(plots().dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(plots().dropTable());
+    }
     EXPECT_TRUE(plots().initTable());
     plots().readOldData(kNormal, false);
     EXPECT_EQ(plots().eventChainKeys, Ints{});
@@ -212,9 +219,12 @@ TEST_F(EventChoice, OnlyFittingRowsAreDrawn) {
 
     reachFloor(11);
     plots().eventConditions = {8};
-    ASSERT_TRUE(HeroManager::getInstance()->addNowExp(40));
-    HeroManager::getInstance()->refreshUpgrade(kNormal, true);
-    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(HeroManager::getInstance()->addNowExp(40));
+        HeroManager::getInstance()->refreshUpgrade(kNormal, true);
+        EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(kNormal));
+    }
     EXPECT_EQ(drawTownEvents(5), (Ints{1, 2, 3, 5, 1}));
 }
 

@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "data/ItemData.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/objects/NPCNode.h"
@@ -283,7 +284,10 @@ TEST_F(TownResults, AChestIsOneGildedPiece) {
 TEST_F(TownResults, ComicsSurveysAndDailyEntries) {
     const int diamonds = GameController::getDiamond(DataController::DB_NAME),
               entries = GameController::getEndlessScore();
-    EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
+    }
     apply({37, 105, 111, 112}, {80107, 3, 0, 0});
     EXPECT_TRUE(driver.sees("CartoonContentNode"));
     EXPECT_EQ(GameController::getEndlessScore(), entries + 3);

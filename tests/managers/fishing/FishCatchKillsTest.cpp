@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
@@ -15,7 +16,10 @@ FishManager& tenCaughtToday() {
     EXPECT_TRUE(owed::ensureTable());
     FishManager& fishing = *FishManager::getInstance();
     fishing.createTables();
-    EXPECT_TRUE(FishManager::storeCatches(10, kNoon));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(FishManager::storeCatches(10, kNoon));
+    }
     fishing.updateFishingNumber();
     return fishing;
 }

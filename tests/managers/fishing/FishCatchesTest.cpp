@@ -5,6 +5,7 @@
 
 #include "data/GoodsData.h"
 #include "data/HeroData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/fishing/FishManager.h"
@@ -34,7 +35,10 @@ protected:
 
     /// A town catch of `gold` gold, with `count` of the day's fish caught before it.
     static void hooked(int gold, int count) {
-        EXPECT_TRUE(FishManager::storeCatches(count, kNoon));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(FishManager::storeCatches(count, kNoon));
+        }
         fishing().updateFishingNumber();
         fishing().awardType = 0;
         fishing().awardGold = gold;
@@ -61,7 +65,10 @@ TEST_F(FishCatches, AGoldAwardStopsAtTheEndOfTheRange) {
 }
 
 TEST_F(FishCatches, TheDaysCatchesComeBackOnALaterServerDay) {
-    EXPECT_TRUE(FishManager::storeCatches(20, kNoon - 11 * 3600));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(FishManager::storeCatches(20, kNoon - 11 * 3600));
+    }
     fishing().updateFishingNumber();
     EXPECT_EQ(fishing().fishingRemain, 4) << "the same UTC day";
 
@@ -72,7 +79,10 @@ TEST_F(FishCatches, TheDaysCatchesComeBackOnALaterServerDay) {
 }
 
 TEST_F(FishCatches, TheCountThatTheSettingsHeldCarriesOverOnceIntoTheSave) {
-    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    }
     DataController::setFishingNum(17);
     DataController::setLastFishingUpdate(kNoon - 3600);
     fishing().createTables();
@@ -98,7 +108,10 @@ TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
 
     // A count that cannot be written takes the fish with it.
     hooked(40, 5);
-    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    }
     EXPECT_FALSE(fishing().landCatch());
     EXPECT_EQ(game().getGold(kNormal), gold + 80);
     EXPECT_EQ(OwedGoods::owedCount(), 0);
@@ -106,8 +119,11 @@ TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
 
 TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheNextPrice) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
-    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
-    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
+        EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    }
     DataController::setFishingRefreshNum(1);
     EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::TooFewDiamonds) << "300 for the second of the day";
     EXPECT_EQ(FishManager::catchesToday(), 24);
@@ -117,8 +133,11 @@ TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheN
     EXPECT_EQ(FishManager::catchesToday(), 0);
     EXPECT_EQ(FishManager::restockPrice(false), 300);
 
-    EXPECT_TRUE(GameController::addDiamond(1000));
-    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(1000));
+        ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    }
     EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::NotSaved);
     EXPECT_EQ(diamonds(), 1050);
     EXPECT_EQ(DataController::getFishingRefreshNum(), 1) << "a restock that was not kept is not counted";
@@ -137,7 +156,10 @@ TEST_F(FishCatches, ThePaidRestocksOfTheDayStartAgainOnALaterDayOfTheDeviceClock
 
 TEST_F(FishCatches, AWatchedVideoGivesFiveCatchesBackInTownOrAtADungeonPond) {
     saveCycle::createTables();
-    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    }
     EXPECT_TRUE(FishManager::refreshByVideo(nullptr));
     EXPECT_EQ(FishManager::catchesToday(), 19);
 
@@ -150,7 +172,10 @@ TEST_F(FishCatches, AWatchedVideoGivesFiveCatchesBackInTownOrAtADungeonPond) {
 }
 
 TEST_F(FishCatches, AVideoThatTheSaveDoesNotKeepGivesNothingBack) {
-    EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(FishManager::storeCatches(24, kNoon));
+    }
     {
         const RefusedWrites refused;
         EXPECT_FALSE(FishManager::refreshByVideo(nullptr));
@@ -166,7 +191,10 @@ TEST_F(FishCatches, AVideoThatTheSaveDoesNotKeepGivesNothingBack) {
 }
 
 TEST_F(FishCatches, ANewDayAtThePondIsKeptOnlyWithItsFirstCatch) {
-    EXPECT_TRUE(FishManager::storeCatches(20, kNoon));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(FishManager::storeCatches(20, kNoon));
+    }
     DataController::setNetWorkTime(kNoon + 24 * 3600);
     {
         const RefusedWrites refused;
@@ -195,7 +223,10 @@ TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
 TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpent) {
     saveCycle::createTables();
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
-    EXPECT_TRUE(GameController::addDiamond(100 - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(100 - diamonds()));
+    }
     TileData pond(3, 4);
     pond.fishingNumber = 5;
     {
@@ -214,7 +245,10 @@ TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpen
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(0, 1));
     EXPECT_EQ(diamonds(), 50);
     pond.fishingNumber = 5;
-    EXPECT_TRUE(GameController::addDiamond(-1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(-1));
+    }
     EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::TooFewDiamonds);
     EXPECT_EQ(std::pair(pond.fishingNumber, diamonds()), std::pair(5, 49));
 }

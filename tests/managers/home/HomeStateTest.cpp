@@ -2,6 +2,7 @@
 
 #include "engine/input/Events.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -41,7 +42,10 @@ TEST_F(HomeState, ANewHouseIsLockedAndEachRaiseIsStoredUntilTheFifthLevel) {
 
 TEST_F(HomeState, UnlockingRestoresLooksThatWereSavedEmpty) {
     home().furnitureShowView.clear();
-    EXPECT_TRUE(home().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(home().commitDataToDB());
+    }
     reloadHome();
     EXPECT_EQ(home().getFurnitureLevel(FURNITURE_BED), 1);
     home().unlockHouse();
@@ -83,7 +87,10 @@ TEST_F(HomeState, AFurnitureLevelIsPaidForAndNeverPassesTheHouse) {
     EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)) << "no gold for level 3";
     EXPECT_EQ(home().tableLevel, 2);
     home().tableLevel = 5;
-    EXPECT_TRUE(game().addGold(kNormal, 5000));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 5000));
+    }
     EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE));
     reloadHome();
     EXPECT_EQ(home().tableLevel, 2) << "only the paid level was stored";
@@ -91,7 +98,10 @@ TEST_F(HomeState, AFurnitureLevelIsPaidForAndNeverPassesTheHouse) {
 
 TEST_F(HomeState, HoldingsAndPaymentsGoThroughTheCurrencyOrTheBagStack) {
     setGold(50);
-    EXPECT_TRUE(GameController::addDiamond(4 - GameController::getDiamond(DataController::DB_NAME)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(4 - GameController::getDiamond(DataController::DB_NAME)));
+    }
     gain(kBrick, 3);
     const std::tuple<int, int, int> cases[] = {{kGold, 50, 50}, {kDiamonds, 4, 4}, {kBrick, 3, 3}, {kFlint, 0, 1}};
     for (const auto [goods, held, tooMuch] : cases) {
@@ -99,7 +109,10 @@ TEST_F(HomeState, HoldingsAndPaymentsGoThroughTheCurrencyOrTheBagStack) {
         EXPECT_FALSE(home().useDeliverGoods(goods, tooMuch + 1)) << goods;
         EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(goods), held) << goods;
         if (held == 0) continue;
-        EXPECT_TRUE(home().useDeliverGoods(goods, held)) << goods;
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(home().useDeliverGoods(goods, held)) << goods;
+        }
         EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(goods), 0) << goods;
     }
     EXPECT_EQ(bag().getItem(kNormal, kBrick, false), nullptr) << "an emptied stack is gone";
@@ -132,7 +145,10 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsToldOnce) {
     gain(kBrick, 8);
     setGold(1000);
     home().level = 2;
-    ASSERT_TRUE(home().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(home().commitDataToDB());
+    }
     using enum HomeManager::Delivery;
     // The screen that asked tells of the deliveries and the unlock; the furniture level tells of itself.
     const std::tuple<const char*, std::function<void()>, bool> spendings[] = {
@@ -180,7 +196,10 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsToldOnce) {
 TEST_F(HomeState, AKillAtAnyWriteOfADeliveryLeavesTheGoodsAndTheHouseTogether) {
     gain(kBrick, 8);
     home().buildTask = "101,0";
-    ASSERT_TRUE(home().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(home().commitDataToDB());
+    }
     struct Saved {
         int bricks;
         std::string unlockRate, buildTask;
@@ -302,7 +321,10 @@ TEST_F(HomeRacks, ASetIsCollectedByOnePieceAndGrantsItsBuffWhenComplete) {
     EXPECT_EQ(home().getHomeCollectWeaponNumber(), 1);
     EXPECT_EQ(ember->showAttribute, "") << "an entry handed out keeps what it was";
 
-    EXPECT_TRUE(TolmBuffManager::getInstance()->refreshHomeBuff());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(TolmBuffManager::getInstance()->refreshHomeBuff());
+    }
     EXPECT_NE(TolmBuffManager::getInstance()->getBuffDataByBuffId(kEmberAttackBuff), nullptr);
     reloadInTown();
     reloadHome();
@@ -325,6 +347,7 @@ TEST_F(HomeRacks, ClosingTheRacksKeepsTheSetsShownWithTheBuffsOfTheSetsOnDisplay
 
     {
         const RefusedWrites full;
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(home().closeRacks());
     }
     EXPECT_EQ(stored(), before);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DBUtil.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "tests/data/InventoryTest.h"
@@ -27,7 +28,10 @@ protected:
         home().readSqlData(kNormal);
     }
 
-    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
+    static void setGold(int gold) {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal)));
+    }
 
     static void display(int goodsId, bool arms = false) {
         GoodsData* goods = gain(goodsId);

@@ -4,6 +4,7 @@
 
 #include "engine/io/Audio.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "tests/managers/home/HomeTest.h"
@@ -57,7 +58,10 @@ TEST_F(RecordPlayer, EveryPlacePlaysItsChosenTrackLockedOrNot) {
 }
 
 TEST_F(RecordPlayer, WithMusicOffNothingPlaysButThePlaceIsKept) {
-    EXPECT_TRUE(game().setMusicFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMusicFlag(false));
+    }
     records().audioId = 0;
     EXPECT_EQ(play(RECORD_TYPE::Tavern), "");
     EXPECT_EQ(records().currentPlace, RECORD_TYPE::Tavern);
@@ -122,7 +126,10 @@ TEST_F(RecordPlayer, APreviewReportsItsEndOnceAndAStoppedOneNever) {
 TEST_F(RecordPlayer, ATrackChoiceThatTheSaveRefusesIsToldAndLeavesThePlaceAsSaved) {
     AgreeingPlayer player;
     serveNotices(&player);
-    ASSERT_TRUE(records().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(records().commitDataToDB());
+    }
     const std::string saved = storedPlaces();
     bool done = false;
     {

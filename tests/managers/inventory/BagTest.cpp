@@ -1,6 +1,7 @@
 #include "data/EquipmentData.h"
 #include "data/ItemData.h"
 #include "engine/scene/Layer.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "managers/run/GameLogic.h"
 #include "tests/data/InventoryTest.h"
@@ -231,15 +232,25 @@ TEST_F(BagTest, TooLargeACountIsRefused) {
     EXPECT_FALSE(bag().useItem(potions, 4) || bag().sellEquipmentOrItem(potions, 4) || bag().split(potions, 4) ||
                  bag().sellEquipmentOrItem(held(kSword), 0));
     EXPECT_EQ(potions->have_num, 3);
-    EXPECT_TRUE(bag().sellEquipmentOrItem(held(kSword), 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().sellEquipmentOrItem(held(kSword), 1));
+    }
     EXPECT_EQ(ids(GOODS_TYPE::Worn), std::vector{kArmor});
 }
 
 TEST_F(BagTest, WhatIsDoneToASplitOffPieceLeavesItsStackAlone) {
     GoodsData* stack = gain(kTooth, 5);
-    GoodsData* one = bag().split(stack, 1);
+    GoodsData* one = nullptr;
+    {
+        const DBUtil::PreparingSave preparing;
+        one = bag().split(stack, 1);
+    }
     EXPECT_EQ(std::pair(one->have_id, stack->have_num), std::pair(stack->have_id, 4));
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     one->setLock(true);
     one->setWasNew(true);
     EXPECT_TRUE(bag().useItem(one, 1));
@@ -276,13 +287,15 @@ TEST_F(BagTest, NoGoodsIsLostOrDoubledByAnySequenceOfChanges) {
             case 2:
                 if (inBag) bag().wearEquipment(goods->asEquipment(), random::between(1, 2));
                 break;
-            case 3:
+            case 3: {
+                const DBUtil::PreparingSave preparing;
                 if (inBag && bag().sellEquipmentOrItem(goods, count)) expected[goods->goods_id] -= count;
-                break;
-            case 4:
+            } break;
+            case 4: {
+                const DBUtil::PreparingSave preparing;
                 if (inBag && bag().judgeJoinBag(0))
                     EXPECT_TRUE(bag().addEquipmenOrItem(kNormal, bag().split(goods, count), false));
-                break;
+            } break;
             case 5:
                 EXPECT_TRUE(bag().commitEquipData(kNormal));
                 reloadInTown();
@@ -309,7 +322,10 @@ TEST_F(BagTest, UsableItemsFillTheEmptyQuickSlots) {
     for (const int goodsId : {kTooth, kExpBoost, kSkillBook, kPotion, kPotion, kMap, kPick, kElixir}) gain(goodsId);
     EXPECT_EQ(slots(), (std::vector{kPotion, 2019, kMap, kPick}));
 
-    EXPECT_TRUE(sql::run("delete from item_choice where choice = 3"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run("delete from item_choice where choice = 3"));
+    }
     reloadInTown();
     EXPECT_EQ(slots(), (std::vector{0, 2019, 0, 0})) << "only a commit stores what was placed automatically";
     EXPECT_EQ(DataController::getCount("item_choice"), 4);
@@ -325,8 +341,11 @@ TEST_F(BagTest, StockListsAppendExceptTheSpinWheels) {
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::Spinner)), std::vector{kPotion});
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::Merchant)), std::vector{kKingsRing});
 
-    EXPECT_TRUE(bag().deleteGoodsDataSave(bag().getGoodsDataSave(SAVE_TYPE::CampShop)[0]));
-    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().deleteGoodsDataSave(bag().getGoodsDataSave(SAVE_TYPE::CampShop)[0]));
+        EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
+    }
     EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Bag));
     reloadInTown();
     EXPECT_EQ(ids(bag().getGoodsDataSave(SAVE_TYPE::CampShop)), std::vector{kPotion});
@@ -345,7 +364,10 @@ TEST_F(BagTest, ClearingAStockThatHoldsNothingWritesNothing) {
     EXPECT_EQ(writes(), before);
 
     EXPECT_TRUE(bag().addGoodsDataSave(SAVE_TYPE::Merchant, {make(kPotion)}));
-    EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant));
+    }
     reloadInTown();
     EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
 }

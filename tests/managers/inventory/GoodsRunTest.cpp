@@ -1,6 +1,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
 
+#include "foundation/DBUtil.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/driver/DiskTap.h"
@@ -51,7 +52,10 @@ TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
     EXPECT_TRUE(bag().useItem(held(kPotion), 4));
     EXPECT_TRUE(bag().doStrengthen(held(kGoldenHelm), held(kSword), true));
     for (const int goodsId : {kPotion, kGoldenHelm}) held(goodsId)->setWasNew(false);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
 
     reloadInTown();
     EXPECT_EQ(std::pair(held(kPotion)->have_num, held(kGoldenHelm)->strengthen_level), std::pair(5, 0));
@@ -62,7 +66,10 @@ TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
 TEST_F(GoodsRunTest, GoodsSeenInARunKeepTheirMarkAloneUntilTheRunsCommit) {
     gain(kPotion, 5, true);
     startRun(kNormal);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     EXPECT_TRUE(bag().useItem(held(kPotion), 4));
     held(kPotion)->setWasNew(false);
 
@@ -81,7 +88,10 @@ TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
         gain(kPotion, 2, false, mode);
         bag().wearEquipment(gain(kPlainHelm, 1, false, mode)->asEquipment(), kChosenWearer);
         for (const int boost : {kGoldBoost, kGoldBoost, kLuckBoost}) bag().drinkItem(make(boost));
-        EXPECT_TRUE(bag().commitDataToDB(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().commitDataToDB(mode));
+        }
         gain(kMap, 1, false, mode);
 
         EXPECT_TRUE(bag().updateData(mode, true));
@@ -89,7 +99,10 @@ TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
         EXPECT_EQ(ids(GOODS_TYPE::BagItems), std::vector{kPotion});
         EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), (std::vector{kGoldBoost, kLuckBoost}));
         EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
-        EXPECT_TRUE(bag().cleanEatPlus(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().cleanEatPlus(mode));
+        }
         reloadInTown();
     }
 }
@@ -112,7 +125,10 @@ TEST_F(GoodsRunTest, GoodsOfTheNormalTablesThatJoinADreamAreSavedWithIt) {
     startRun(kDream);
     gain(kPotion, 4, false, kNormal);
     gain(kGoldenHelm, 1, false, kNormal);
-    EXPECT_TRUE(bag().commitDataToDB(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kDream));
+    }
     EXPECT_TRUE(bag().updateData(kDream, true));
     EXPECT_EQ(bag().getUseItemNum(kPotion), 4);
     EXPECT_NE(held(kGoldenHelm), nullptr);
@@ -133,7 +149,10 @@ TEST_F(GoodsRunTest, ATransferOrCommitThatFailsLeavesTheSavedBag) {
 
 TEST_F(GoodsRunTest, ACommitInTownStoresTheNormalBagWhateverModeIsChosen) {
     gain(kPotion);
-    EXPECT_TRUE(bag().commitDataToDB(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kDream));
+    }
     reloadInTown();
     EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
     EXPECT_EQ(DataController::getCount("item_choice_dl"), 0);
@@ -150,7 +169,10 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     startRun(kNormal);
     gain(kPotion, 2);
     gain(kGoldenHelm);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
 
     const std::function<void()> steps[] = {
         [] { EXPECT_TRUE(bag().useItem(held(kPotion), 1)); },
@@ -168,8 +190,14 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     };
     for (std::size_t step = 0; step < std::size(steps); ++step) {
         SCOPED_TRACE(step);
-        steps[step]();
-        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            steps[step]();
+        }
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        }
         const auto committed = bagAsItIs();
         EXPECT_TRUE(bag().updateData(kNormal, true));
         EXPECT_EQ(bagAsItIs(), committed);
@@ -179,7 +207,10 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
 
 TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWrittenBySomethingElse) {
     startRun(kNormal);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     const auto writes = [] {
         const sql::Access access;
         return DBUtil::writesTo("equip_wear_temp") + DBUtil::writesTo("item_choice_temp") +
@@ -194,6 +225,7 @@ TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWritte
         [] { gain(kPotion, 2); },
         [] { bag().drinkItem(make(kGoldBoost)); },
         [] {
+            const DBUtil::PreparingSave preparing;
             ASSERT_TRUE(sql::run(sql::Statements{"delete from equip_wear_temp", "delete from item_plus_temp"}));
         },
     };
@@ -201,7 +233,10 @@ TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWritte
         SCOPED_TRACE(change);
         changes[change]();
         const std::uint64_t earlier = writes();
-        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        }
         EXPECT_GT(writes(), earlier);
     }
     EXPECT_TRUE(bag().updateData(kNormal, true));
@@ -214,7 +249,10 @@ TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     constexpr int kRings = 10;
     startRun(kNormal);
     for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     const auto rowsChanged = [] {
         const sql::Access access;
         return sqlite3_total_changes(DBUtil::pDB);
@@ -262,7 +300,10 @@ std::vector<std::string> bagAsARewriteLeavesIt() {
     rewrite.push_back(sql::deleteFrom(ItemData::tableOf(SAVE_TYPE::Bag, false)));
     for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag))
         sql::append(rewrite, goods->makeInsertSql(false));
-    EXPECT_TRUE(sql::run(rewrite));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(rewrite));
+    }
     return storedBag(false);
 }
 
@@ -276,7 +317,10 @@ TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneThe
     startRun(kNormal);
     for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
     GoodsData* potion = gain(kPotion, 3);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     EquipmentData* ring = held(kKingsRing)->asEquipment();
     ASSERT_FALSE(ring->addAttrVec.empty());
 
@@ -293,7 +337,10 @@ TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneThe
         EXPECT_FALSE(bag().commitDataToDB(kNormal));
     }
     EXPECT_NE(storedBag(), bagAsARewriteLeavesIt()) << "the refused commit kept nothing";
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's blocks";
 
     // A commit of a change that the file refuses at each of its writes in turn, up to one that it takes whole.
@@ -305,11 +352,15 @@ TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneThe
         bool held = false;
         {
             DiskTap disk;
+            const DBUtil::PreparingSave preparing;
             disk.allowWrite = [&] { return ++writes <= allowed; };
             held = bag().commitDataToDB(kNormal);
         }
         EXPECT_EQ(held, writes <= allowed) << "the commit answers whether the disk took all of it";
-        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        }
         EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's row";
         if (writes <= allowed) break;
     }
@@ -326,7 +377,10 @@ TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLea
     gain(kKingsRing);
     gain(kThiefsDagger);
     gain(kGoldenHelm);
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     const auto dagger = [] { return held(kThiefsDagger)->asEquipment(); };
     const auto ring = [] { return held(kKingsRing)->asEquipment(); };
 
@@ -356,7 +410,10 @@ TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLea
     for (std::size_t change = 0; change < std::size(changes); ++change) {
         SCOPED_TRACE(change);
         changes[change]();
-        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().commitDataToDB(kNormal));
+        }
         EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt());
     }
 }
@@ -378,22 +435,31 @@ TEST_F(GoodsRunTest, ACommitStoresTheSameValuesAsTheGoodsOwnStatements) {
     ASSERT_FALSE(dagger->addAttrVec.empty());
     dagger->addAttrVec.front()->speed = 1.0f / 3;
     dagger->addAttrVec.front()->hp = -2;
-    EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
+    }
     const std::vector<std::string> bound = storedBag();
 
     sql::Statements written = EquipmentManager::makeDeleteDataSql(kNormal, true, SAVE_TYPE::Bag);
     for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) sql::append(written, goods->makeInsertSql(true));
-    ASSERT_TRUE(sql::run(written));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(written));
+    }
     EXPECT_EQ(bound, storedBag());
     EXPECT_GT(bound.size(), 8U);
 }
 
 TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
-    EXPECT_TRUE(
-        sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
-                                 "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
-                                 "insert into equip_base2 (have_id, goods_id, in_ware_house) values (800, 19999, 2)",
-                                 "insert into equip_wear values (800, 1)", "update equip_wear set wear_number = -1"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(
+            sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
+                            "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
+                            "insert into equip_base2 (have_id, goods_id, in_ware_house) values (800, 19999, 2)",
+                            "insert into equip_wear values (800, 1)", "update equip_wear set wear_number = -1"}));
+    }
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kPotion}));
     EXPECT_EQ(DataController::getCount("item_base2"), 1);
@@ -405,7 +471,10 @@ TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
 TEST_F(GoodsRunTest, AResetStartsOver) {
     EXPECT_TRUE(bag().moveEquipmentOrItem(kNormal, gain(kKingsRing)));
     gain(kPotion);
-    EXPECT_TRUE(bag().dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().dropTable());
+    }
     EXPECT_TRUE(bag().initTable());
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));

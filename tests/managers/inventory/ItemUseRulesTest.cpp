@@ -5,6 +5,7 @@
 
 #include "engine/input/Events.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/looks/FashionManager.h"
@@ -43,7 +44,10 @@ TEST_F(ItemUseTest, WhatCanBeUsedDependsOnTheSceneTheFloorAndTheHero) {
 
     Hero* hero = enterDungeon();
     EXPECT_EQ(usableTypes(), (std::vector{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 21, 107}));
-    EXPECT_TRUE(game().setCurrentFloor(1001));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(1001));
+    }
     EXPECT_EQ(usableTypes(), (std::vector{2, 4, 7, 9}));
     hero->setHeroStatus(HERO_STATUS::Fighting);
     EXPECT_EQ(usableTypes(), std::vector{4});
@@ -111,11 +115,18 @@ TEST_F(ItemUseTest, AKillAtAnyWriteOfABoostDrunkInTownLeavesTheBoostInTheBagOrIt
 TEST_F(ItemUseTest, APotionIsDrunkOnlyWhenItHeals) {
     Hero* hero = enterDungeon();
     GoodsData* potions = gain(kPotion, 2);
-    hero->addHp(9999, false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->addHp(9999, false);
+    }
     EXPECT_EQ(use(potions), Told{false});
 
     HeroManager::getInstance()->nowHp = 1;
-    EXPECT_EQ(use(potions), Told{true});
+    {
+        // The fixture writes the hero through to the save, which a run leaves to its commit.
+        const DBUtil::PreparingSave preparing;
+        EXPECT_EQ(use(potions), Told{true});
+    }
     EXPECT_EQ(std::pair(hero->getHp(), potions->have_num), std::pair(61, 1));
 }
 
@@ -248,9 +259,15 @@ TEST_F(KeptItemUse, AVoucherACostumeOrABookThatTheSaveRefusesIsToldOnceAndChange
     SkillManager& skills = *SkillManager::getInstance();
     RunesData* rune = skills.runesVec.front();
     const int runeId = rune->runes_id, skillId = rune->skill_id;
-    skills.unlockRunes(kNormal, rune);
+    {
+        const DBUtil::PreparingSave preparing;
+        skills.unlockRunes(kNormal, rune);
+    }
     skills.getSkillData(skillId)->setLevel(1);
-    ASSERT_TRUE(skills.commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(skills.commitDataToDB(kNormal));
+    }
     const auto learnt = [&] {
         return std::pair(skills.getSkillData(skillId)->skill_level, skills.getRunesData(runeId)->runes_level);
     };

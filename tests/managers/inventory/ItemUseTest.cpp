@@ -2,6 +2,7 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 
 using namespace engine;
@@ -40,7 +41,10 @@ TEST_F(ItemUseTest, KeysOnlyEverRaiseWhatIsUnlocked) {
     EXPECT_EQ(GameController::getUnlockTolmMode(), 2);
     EXPECT_EQ(messageBox()->content, "It has worked!");
 
-    EXPECT_TRUE(GameController::setUnlockTolmMode(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setUnlockTolmMode(3));
+    }
     use(gain(kDreamKey));
     EXPECT_EQ(GameController::getUnlockTolmMode(), 3);
 }
@@ -49,12 +53,21 @@ TEST_F(ItemUseTest, BooksUsedInTownResetAndRefundTheNormalModeWhicheverIsChosen)
     auto* skills = SkillManager::getInstance();
     RunesData* rune = skills->runesVec.front();
     const int runeId = rune->runes_id, skillId = rune->skill_id, paid = rune->unlock_price;
-    skills->unlockRunes(kNormal, rune);
+    {
+        const DBUtil::PreparingSave preparing;
+        skills->unlockRunes(kNormal, rune);
+    }
     skills->getSkillData(skillId)->setLevel(1);
-    EXPECT_TRUE(skills->commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(skills->commitDataToDB(kNormal));
+    }
     const int score = game().getRunesScore(kNormal);
 
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    }
     use(gain(kSkillBook));
     use(gain(kRuneBook));
     EXPECT_TRUE(messageBox());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "foundation/DBUtil.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -31,7 +32,10 @@ protected:
 
     Hero* enterDungeon() {
         game().currentScene = GameScene::Dungeon;
-        EXPECT_TRUE(game().setCurrentFloor(1));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(1));
+        }
         Hero* hero = Hero::createGame();
         stage->addChild(hero);
         GameLogic::getInstance()->bindHero(hero);

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "foundation/DBUtil.h"
 #include "tests/managers/inventory/LootTest.h"
 
 using namespace engine;
@@ -58,16 +59,25 @@ TEST_F(LootTest, LuckAndStagesAtTheEndsOfTheRangeStopThere) {
     }
 
     // An endless stage or a floor at the ends of the range finds no chests.
-    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    }
     for (const int stage : {kLargest, kLowest}) {
-        ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
+        }
         EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 3)) << stage;
         EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 1001)) << stage;
     }
     Table::provide("tolmEventAwardIndex.plist",
                    mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
-    EXPECT_TRUE(game().setCurrentFloor(kLowest));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setCurrentFloor(kLowest));
+    }
     EXPECT_EQ(loot().getEventPrizePoolId(5), 0);
 }
 
@@ -90,7 +100,10 @@ TEST_F(LootTest, AnUnidentifiedPieceKeepsItsFirstStage) {
 }
 
 TEST_F(LootTest, FloorsAndEventsFindTheirPools) {
-    ASSERT_TRUE(DataController::setEndlessDifficulty(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessDifficulty(3));
+    }
     EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 3).key(), "23");
     EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 1001).key(), "1003");
     EXPECT_FALSE(loot().getFloorTreasure(kDream, 3, 1));
@@ -101,12 +114,18 @@ TEST_F(LootTest, FloorsAndEventsFindTheirPools) {
                    mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
     for (const auto& [mode, floor, poolId] :
          {std::tuple{kEndless, 45, 1}, {kNormal, 10, 1}, {kNormal, 11, 2}, {kNormal, 100, 10}, {kNormal, 1005, 0}}) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         EXPECT_EQ(loot().getEventPrizePoolId(5), poolId) << "floor " << floor;
     }
     EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 1);
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 31, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 31, 1));
+    }
     EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 4);
     EXPECT_EQ(loot().createTownsEventPrizePoolId(6), 0);
 }
@@ -122,7 +141,10 @@ TEST_F(LootTest, EverySampleChestHoldsRealGoods) {
 }
 
 TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    }
     EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
     EXPECT_EQ(openWingsBoxOn(2), kNoGoods);
 
@@ -136,13 +158,19 @@ TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
         EXPECT_EQ(openWingsBoxOn(2, true), goodsId);
     }
 
-    ASSERT_TRUE(loot().dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(loot().dropTable());
+    }
     EXPECT_TRUE(loot().initTreasureWingsTable());
     EXPECT_TRUE(loot().getIsFirstPlayGetWings() && !loot().isWingsBox(2));
 }
 
 TEST_F(LootTest, TheFirstWingsAndTheDrawnFloorsAreKeptOnlyByTheRunsCommit) {
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    }
     willDraw({1, 1, 2});
     loot().updateTreasureWings(kNormal);
     EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
@@ -154,21 +182,30 @@ TEST_F(LootTest, TheFirstWingsAndTheDrawnFloorsAreKeptOnlyByTheRunsCommit) {
     willDraw({1, 1, 2});
     loot().updateTreasureWings(kNormal);
     EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
-    EXPECT_TRUE(loot().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(loot().commitDataToDB());
+    }
     loot().updateWingsData(kNormal);
     EXPECT_FALSE(loot().getIsFirstPlayGetWings());
     EXPECT_TRUE(loot().isWingsBox(2));
 }
 
 TEST_F(LootTest, WingsComeWheneverTheEndlessBagLacksThemAndRarelyInADream) {
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    }
     for (const auto [draw, goodsId] : {std::pair{5u, kWingsGoodsId}, {6u, kNoGoods}}) {
         willDraw({draw - 1});
         EXPECT_EQ(openWingsBoxOn(1), goodsId);
     }
     EXPECT_TRUE(loot().getIsFirstPlayGetWings());
 
-    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    }
     loot().setIsFirstPlayGetWings(false);
     EXPECT_EQ(openWingsBoxOn(1), kWingsGoodsId);
     gain(kWingsGoodsId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DBUtil.h"
 #include "foundation/TreasureTables.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -30,7 +31,10 @@ protected:
     }
 
     static int openWingsBoxOn(int floor, bool anotherOneIsClosed = false) {
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         return loot().openWingsBox(0, anotherOneIsClosed);
     }
 };

@@ -3,6 +3,7 @@
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -41,7 +42,10 @@ protected:
 };
 
 TEST_F(Rewards, GoodsComeGoldenAndCurrenciesAreSummedInTheNormalMode) {
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    }
     const int gold = game().getGold(kNormal);
     const std::size_t held = bag().size();
     reward(";93001,100;93001,50;93002,-5;93011,2;90020,,5;10001,3;90020;90020,1,1;5,1");
@@ -92,7 +96,10 @@ TEST_F(Rewards, AWaitingRewardOutlastsAnotherOneTakenInTheBag) {
     EXPECT_THAT(answers, IsEmpty());
 
     box()->okCallback();
-    EXPECT_TRUE(GameController::setBagPageCount(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+    }
     const std::size_t held = bag().size();
     closeBag();
     closeBag();
@@ -111,7 +118,10 @@ TEST_F(Rewards, BackInTheBagThatTheDialogOpenedTriesTheRewardAgain) {
     ASSERT_TRUE(box()) << "the bag is still too full";
     EXPECT_THAT(answers, IsEmpty());
 
-    EXPECT_TRUE(GameController::setBagPageCount(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+    }
     box()->okCallback();
     const std::size_t held = bag().size();
     driver.back();

@@ -1,5 +1,6 @@
 #include "managers/inventory/StoragePages.h"
 
+#include "foundation/DBUtil.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -30,8 +31,11 @@ TEST_F(StoragePages, EachStoreSellsItsNextPageAtItsOwnPrice) {
 }
 
 TEST_F(StoragePages, ABoughtPageIsPaidForAndStored) {
-    EXPECT_TRUE(game().addGold(kNormal, 600));
-    EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 600));
+        EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
+    }
     const int goldBefore = gold();
     ASSERT_EQ(storage_pages::owned(PagedStore::Bag), 1);
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::Bought);
@@ -47,14 +51,26 @@ TEST_F(StoragePages, ABoughtPageIsPaidForAndStored) {
 }
 
 TEST_F(StoragePages, APurchaseThatCannotBePaidOrIsPastTheLimitChangesNothing) {
-    EXPECT_TRUE(GameController::addDiamond(2000 - diamonds()));
-    EXPECT_TRUE(game().addGold(kNormal, -gold()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(2000 - diamonds()));
+        EXPECT_TRUE(game().addGold(kNormal, -gold()));
+    }
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::TooLittleGold);
-    EXPECT_TRUE(GameController::setBagPageCount(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+    }
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::TooFewDiamonds);
-    EXPECT_TRUE(GameController::setBagPageCount(kBagPageLimit));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(kBagPageLimit));
+    }
     EXPECT_EQ(storage_pages::buy({PagedStore::Bag, kBagPageLimit, {1000, false}}), PagePurchase::AtLimit);
-    EXPECT_TRUE(GameController::setWarehouseBagPageCount(kWarehouseSectionLimit));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setWarehouseBagPageCount(kWarehouseSectionLimit));
+    }
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Warehouse)), PagePurchase::AtLimit);
     EXPECT_EQ(diamonds(), 2000);
     EXPECT_EQ(storage_pages::owned(PagedStore::Bag), kBagPageLimit);
@@ -62,8 +78,11 @@ TEST_F(StoragePages, APurchaseThatCannotBePaidOrIsPastTheLimitChangesNothing) {
 }
 
 TEST_F(StoragePages, APurchaseThatTheSaveCannotKeepKeepsTheDiamondsAndThePages) {
-    EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
-    EXPECT_TRUE(GameController::setBagPageCount(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
+        EXPECT_TRUE(GameController::setBagPageCount(2));
+    }
     for (const PagedStore store : {PagedStore::Bag, PagedStore::Warehouse}) {
         const int owned = storage_pages::owned(store);
         {

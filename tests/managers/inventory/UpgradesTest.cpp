@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "tests/data/InventoryTest.h"
 
 using namespace engine;
@@ -56,11 +57,17 @@ TEST_F(UpgradesTest, ARemodelDrawsAnAttributeThatIsStrengthenedAlready) {
     EXPECT_EQ(helm->crit, 1);
 
     willDraw({});
-    EXPECT_TRUE(bag().doReform(helm, 0, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().doReform(helm, 0, true));
+    }
     const int hp = bag().getZoneDict()[1]["hp"]["min"].asInt() + 8;
     EXPECT_EQ(helm->getDesAttr(), (std::vector<AttributeLine>{{fmt::format("HP +{}", hp), true}}));
     EXPECT_EQ(helm->reform_num, 0);
-    EXPECT_TRUE(bag().doReform(helm, 0, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().doReform(helm, 0, false));
+    }
     EXPECT_EQ(helm->reform_num, 1);
 }
 

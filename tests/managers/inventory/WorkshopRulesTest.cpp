@@ -1,6 +1,7 @@
 #include <limits>
 #include <tuple>
 
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EnchantmentRules.h"
 #include "managers/inventory/RepairRules.h"
 #include "managers/inventory/SmithyRules.h"
@@ -136,6 +137,7 @@ TEST_F(WorkshopRules, AHitReplacesTheEnchantmentAndAMissKeepsIt) {
     EnchantmentOffer tooth = offer(1, {sample::kTooth});
     for (const std::uint32_t roll : {0, 35, 99}) {
         willDraw({roll});
+        const DBUtil::PreparingSave preparing;
         EXPECT_EQ(tooth.applyTo(sword).empty(), roll == 99);
     }
     EXPECT_EQ(sword.plusData->atk, 0);

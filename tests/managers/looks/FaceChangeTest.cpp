@@ -1,5 +1,6 @@
 #include "managers/looks/FaceChange.h"
 
+#include "foundation/DBUtil.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -16,6 +17,7 @@ protected:
 
     static HeroManager& hero() { return *HeroManager::getInstance(); }
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
@@ -45,6 +47,7 @@ protected:
         return saved();
     }
     static void dropTokens() {
+        const DBUtil::PreparingSave preparing;
         while (tokens() > 0) ASSERT_TRUE(bag().useItem(bag().getItem(kNormal, face_change::kToken, false), 1));
     }
 };
@@ -61,7 +64,10 @@ TEST_F(FaceChanges, AChangeIsPaidWithATokenBeforeThreeHundredDiamondsAndNotAtAll
                  {0, 1000, ChangedForDiamonds, 0, 700},
                  {0, 299, TooFewDiamonds, 0, 299}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(hero().setModel(kOldFace.eye, kOldFace.helm, kOldFace.mouth));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(hero().setModel(kOldFace.eye, kOldFace.helm, kOldFace.mouth));
+        }
         if (c.tokens > 0) gain(face_change::kToken, c.tokens);
         setDiamonds(c.diamonds);
         ASSERT_EQ(tokens(), c.tokens);

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "managers/looks/FashionManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/data/InventoryTest.h"
@@ -35,6 +36,7 @@ protected:
     static void reload() {
         wardrobe().revertTempEventData();
         wardrobe().updateTable();
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(wardrobe().updateFashionData());
     }
 };
@@ -60,7 +62,10 @@ TEST_F(Fashion, PuttingOnKeepsOneCostumeAPartAndTheOthersInOrder) {
 
     w.readSqlData(kNormal);
     EXPECT_EQ(w.fashionWears, "1199;2199") << "picks live in memory until stored, and an empty row changes nothing";
-    EXPECT_TRUE(w.updateFashionData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.updateFashionData());
+    }
     w.pickFashion(FashionManager::PICK_TAKE_OFF_ALL, 0);
     w.readSqlData(kNormal);
     EXPECT_EQ(w.fashionWears, "1199;2199") << "reading the row undoes the unsaved picks";
@@ -68,22 +73,34 @@ TEST_F(Fashion, PuttingOnKeepsOneCostumeAPartAndTheOthersInOrder) {
 
 TEST_F(Fashion, OwnershipComesFromCouponsVouchersOrHeldEquipmentAndStays) {
     FashionManager& w = wardrobe();
-    EXPECT_TRUE(w.updateFashionData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.updateFashionData());
+    }
     for (const auto& each : w.fashionDatas) EXPECT_FALSE(each->isOwned) << each->id;
 
     // A goods id that some costume lists does not make a coupon costume owned.
-    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre) + ";" + std::to_string(kFestivalVoucher)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre) + ";" + std::to_string(kFestivalVoucher)));
+    }
     EXPECT_TRUE(costume(kSabre).isOwned);
     EXPECT_TRUE(costume(kFestivalCoat).isOwned) << "the voucher lists its goods id";
     EXPECT_FALSE(costume(kRobe).isOwned);
-    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    }
     EXPECT_EQ(w.fashionIds, "1199;90280") << "ids owned already are skipped";
 
     EXPECT_FALSE(costume(kCleaver).isOwned);
     GoodsData* sword = gain(kScaledSword);
     EXPECT_TRUE(costume(kCleaver).isOwned) << "gaining the equipment in town collects the costume";
     EXPECT_FALSE(costume(kScaleCoat).isOwned);
-    EXPECT_TRUE(bag().sellEquipmentOrItem(sword, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(bag().sellEquipmentOrItem(sword, 1));
+    }
     reload();
     EXPECT_TRUE(costume(kCleaver).isOwned) << "a costume once owned stays owned";
     EXPECT_EQ(w.fashionIds, "1199;90280;210001");
@@ -101,9 +118,15 @@ TEST_F(Fashion, TheListShowsOnlyWhatTheFiltersAcceptWornFirstThenRarerThenNewer)
     EXPECT_TRUE(w.filterFashionDatas({}, {FashionManager::FILTER_FOR_SALE}, F::PART_ARMOUR).empty());
     EXPECT_TRUE(w.filterFashionDatas(all, {}, F::PART_ARMOUR).empty());
 
-    EXPECT_TRUE(w.unlockBuyFahion("3198;90280;230001;210015;210016"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.unlockBuyFahion("3198;90280;230001;210015;210016"));
+    }
     w.pickFashion(FashionManager::PICK_WEAR, kBeachShirt);
-    EXPECT_TRUE(w.updateFashionData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.updateFashionData());
+    }
     const std::vector both{FashionManager::FILTER_OWNED, FashionManager::FILTER_FOR_SALE};
     EXPECT_EQ(idsOf(w.filterFashionDatas(all, both, F::PART_ARMOUR)),
               (std::vector{kBeachShirt, kRobe, kScaleCoat, kFestivalCoat}));
@@ -115,9 +138,15 @@ TEST_F(Fashion, TheListShowsOnlyWhatTheFiltersAcceptWornFirstThenRarerThenNewer)
 
 TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
     FashionManager& w = wardrobe();
-    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    }
     w.pickFashion(FashionManager::PICK_WEAR, kSabre);
-    EXPECT_TRUE(w.updateFashionData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.updateFashionData());
+    }
     EXPECT_TRUE(costume(kSabre).isWorn);
     const auto hasSabreBuff = [] {
         return std::ranges::any_of(TolmBuffManager::getInstance()->heroBuffs,
@@ -126,7 +155,10 @@ TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
     EXPECT_TRUE(hasSabreBuff());
 
     w.pickFashion(FashionManager::PICK_TAKE_OFF_ALL, 0);
-    EXPECT_TRUE(w.updateFashionWearAndHeroExterior());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.updateFashionWearAndHeroExterior());
+    }
     reload();
     EXPECT_EQ(w.fashionWears, "");
     EXPECT_FALSE(costume(kSabre).isWorn);
@@ -135,11 +167,17 @@ TEST_F(Fashion, AWornCostumeGrantsItsBuffAndItsLooksAreStoredAtOnce) {
 
 TEST_F(Fashion, DroppingTheTableForgetsEverything) {
     FashionManager& w = wardrobe();
-    EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(w.unlockBuyFahion(std::to_string(kSabre)));
+    }
     EXPECT_EQ(w.makeDropTableSql(TOLM_MODE_DREAM, false).size(), 0u);
     EXPECT_EQ(w.makeDropTableSql(TOLM_MODE_ENDLESS, true),
               (std::vector<std::string>{"drop table if exists table_fashion_temp;"}));
-    w.dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        w.dropTable();
+    }
     EXPECT_TRUE(w.fashionDatas.empty());
     EXPECT_EQ(w.fashionIds, "");
     EXPECT_TRUE(w.initTable());

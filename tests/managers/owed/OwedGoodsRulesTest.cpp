@@ -256,15 +256,22 @@ TEST_F(OwedGoodsRules, ADebtLeftWithNothingToHandOverIsDroppedAloneAndARefusedDr
 
 TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {
     // As a save of the game before the goods owed were kept in one place leaves them.
-    EXPECT_TRUE(sql::run(sql::Statements{
-        fmt::format("drop table if exists {}", owed::kTable),
-        "create table paid_rewards_owed(rewardText text)",
-        fmt::format("insert into paid_rewards_owed values ('{},2')", sample::kPick),
-        "create table table_mail_kept_rewards(rewards text default '')",
-        fmt::format("insert into table_mail_kept_rewards values ('93002,20|{},1')", sample::kMap),
-    }));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::Statements{
+            fmt::format("drop table if exists {}", owed::kTable),
+            "create table paid_rewards_owed(rewardText text)",
+            fmt::format("insert into paid_rewards_owed values ('{},2')", sample::kPick),
+            "create table table_mail_kept_rewards(rewards text default '')",
+            fmt::format("insert into table_mail_kept_rewards values ('93002,20|{},1')", sample::kMap),
+        }));
+    }
     EXPECT_TRUE(SpinnerRecord::initTable());
-    EXPECT_TRUE(sql::run("update table_spinner set _spinner_owed = case _spinner_category when 1 then 7 else 3 end"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(
+            sql::run("update table_spinner set _spinner_owed = case _spinner_category when 1 then 7 else 3 end"));
+    }
     const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
 
     reopen();

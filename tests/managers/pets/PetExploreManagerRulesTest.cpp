@@ -107,14 +107,20 @@ TEST_F(PetExploreTest, BoxesAreRolledWithTheOwnedPetsBonusAndDrawnByWeight) {
         Table::of(mapOf({{"1000", mapOf({{"type", 1}})}, {"2001", mapOf({{"type", 2}, {"boxProbability", 0}})}}));
     willDraw({0, 5});
     EXPECT_EQ(explore().getRandomBox(), 0) << "without a box kind of weight";
-    EXPECT_TRUE(explore().createMapBox());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().createMapBox());
+    }
     explore().loadAllPetFromSql();
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, "0");
 }
 
 TEST_F(PetExploreTest, ARefreshRollsEveryIdlePointAndCountsTheBoxesPlaced) {
     willDraw({0, 70, 0, 0});
-    EXPECT_TRUE(explore().createMapBox());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().createMapBox());
+    }
     EXPECT_TRUE(explore().records().empty()) << "the caller reloads";
     explore().loadAllPetFromSql();
     ASSERT_EQ(explore().records().size(), 2u);
@@ -124,7 +130,10 @@ TEST_F(PetExploreTest, ARefreshRollsEveryIdlePointAndCountsTheBoxesPlaced) {
 
     setPoint(kCave, "102", std::to_string(kOakBox), kMondayNoon, kMondayNoon + kHour);
     willDraw({0, 99, 9999});
-    EXPECT_TRUE(explore().createMapBox());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().createMapBox());
+    }
     explore().loadAllPetFromSql();
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kIronBox));
     EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102") << "a point with a party out keeps its record";
@@ -132,7 +141,10 @@ TEST_F(PetExploreTest, ARefreshRollsEveryIdlePointAndCountsTheBoxesPlaced) {
     EXPECT_EQ(explore().box_number, "2002,2;2001,1");
 
     willDraw({9999});
-    EXPECT_TRUE(explore().createMapBox());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().createMapBox());
+    }
     explore().loadAllPetFromSql();
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, "") << "an idle point's old box goes";
     PetExploreManager::getInstance()->box_number.clear();
@@ -161,9 +173,15 @@ TEST_F(PetExploreTest, AServerTimeResetsTheDayOnceAndRefreshesTheMapWhenDue) {
 
     explore().explore_free_refresh_number = 1;
     explore().explore_pay_refresh_number = 2;
-    EXPECT_TRUE(PetExploreManager::updateExploreData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetExploreManager::updateExploreData());
+    }
     petRecord(kIceSprite).pet_explore_number = 2;
-    EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(kIceSprite)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(kIceSprite)));
+    }
 
     DataController::setNetWorkTime(kMondayNoon + 11 * kHour);
     EXPECT_EQ(explore().takeServerTime(), kHour);
@@ -216,7 +234,10 @@ TEST_F(PetExploreTest, ARecallBringsEveryPartyHomeAndKeepsTheBoxes) {
 TEST_F(PetExploreTest, TheRepairSendsHomeOnlyPetsThatNoPartyLists) {
     setPoint(kTrail, "103", "", kMondayNoon, kMondayNoon + kHour);
     markAway({kIceSprite, kRabbit});
-    EXPECT_TRUE(explore().faultToleranceExploreData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().faultToleranceExploreData());
+    }
     EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
     EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kExploring);
     EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar);
@@ -283,12 +304,18 @@ TEST_F(PetExploreTest, APointWithBothRewardsIsResetOnceAfterTheSecondWhicheverCo
     // The box first: the party stays listed, then its reward resets the point.
     setPoint(kTrail, "102_103", oak, kMondayNoon - kHour, kMondayNoon - 1);
     markAway({kIceSprite, kRabbit});
-    EXPECT_TRUE(explore().rewardBoxResetData(kTrail));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().rewardBoxResetData(kTrail));
+    }
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, "");
     EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "102_103");
     EXPECT_EQ(refreshes, 0);
     willDraw({9999});
-    EXPECT_TRUE(explore().rewardMapResetData(kTrail));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().rewardMapResetData(kTrail));
+    }
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
     EXPECT_EQ(explore().recordOf(kTrail)->start_time, "");
@@ -297,14 +324,20 @@ TEST_F(PetExploreTest, APointWithBothRewardsIsResetOnceAfterTheSecondWhicheverCo
     // The point's reward first: the party goes home and the box can still be opened.
     setPoint(kTrail, "101_102", oak, kMondayNoon - kHour, kMondayNoon - 1);
     markAway({kIceSprite});
-    EXPECT_TRUE(explore().rewardMapResetData(kTrail));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().rewardMapResetData(kTrail));
+    }
     EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
     EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar) << "the pet at war stays at war";
     EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
     EXPECT_TRUE(PetExploreManager::canReward(explore().recordOf(kTrail)));
     EXPECT_EQ(refreshes, 1);
     willDraw({0, 0});
-    EXPECT_TRUE(explore().rewardBoxResetData(kTrail));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().rewardBoxResetData(kTrail));
+    }
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, oak) << "rolled anew";
     EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
@@ -317,11 +350,17 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
     EXPECT_TRUE(explore().refreshByHand(false, 0));
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Video);
-    EXPECT_TRUE(explore().giveBackFreeRefresh());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(explore().giveBackFreeRefresh());
+    }
     DataController::setADPetExploreNum(1);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
     EXPECT_TRUE(explore().refreshByHand(false, 0));
-    EXPECT_TRUE(GameController::DB_setDiamond(150));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setDiamond(150));
+    }
     for (const int price : {20, 40, 80}) {
         EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
         EXPECT_EQ(explore().nextRefreshPrice(), price);
@@ -337,7 +376,10 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
 
 TEST_F(PetExploreTest, AResetGameDropsTheTablesAndStartsAfresh) {
     explore().takeServerTime();
-    explore().dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        explore().dropTable();
+    }
     EXPECT_TRUE(explore().records().empty());
     EXPECT_EQ(explore().automatic_refresh, 0);
     EXPECT_TRUE(explore().initTable());
@@ -349,9 +391,12 @@ TEST_F(PetExploreTest, TheCountersAreReadAsTheSaveHoldsThemEvenWhereItLeavesThem
     willDraw({9999, 9999});
     explore().takeServerTime();
     // Another save in its place, as a cloud download leaves one, from before its map was first refreshed.
-    ASSERT_TRUE(
-        sql::run("update table_pet_explore_record set automatic_refresh = 0, pet_explore_refesh_time = '', "
-                 "pet_explore_refresh_daily_time = ''"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(
+            sql::run("update table_pet_explore_record set automatic_refresh = 0, pet_explore_refesh_time = '', "
+                     "pet_explore_refresh_daily_time = ''"));
+    }
     explore().loadAllPetFromSql();
     EXPECT_EQ(explore().automatic_refresh, 0);
     EXPECT_EQ(explore().pet_explore_refesh_time, "");

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/WriteKills.h"
@@ -23,9 +24,15 @@ int rabbitScoutingSaved() {
 TEST_F(PetExploreTest, AKillAtAnyWriteOfTheServerTimesRefreshLeavesTheDayAndTheMapAsTheyWereOrWhollyNew) {
     // Yesterday's map: its free refresh used and the ice sprite out twice.
     explore().explore_free_refresh_number = 1;
-    EXPECT_TRUE(PetExploreManager::updateExploreData());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(PetExploreManager::updateExploreData());
+    }
     petRecord(kIceSprite).pet_explore_number = 2;
-    EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(kIceSprite)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(kIceSprite)));
+    }
 
     const int kills = killAtEveryWrite(
         [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PetData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/pets/PetExploreManager.h"
@@ -42,7 +43,10 @@ protected:
         record->box_id = std::move(box);
         if (start) record->start_time = std::to_string(start);
         if (end) record->end_time = std::to_string(end);
-        EXPECT_TRUE(sql::run(record->makeUpdateSql(kNormal)));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(sql::run(record->makeUpdateSql(kNormal)));
+        }
         explore().loadAllPetFromSql();
         return explore().recordOf(pointId);
     }
@@ -51,6 +55,7 @@ protected:
     static void markAway(std::initializer_list<int> petIds) {
         for (const int petId : petIds) {
             petRecord(petId).now_act_status = PetState::kExploring;
+            const DBUtil::PreparingSave preparing;
             EXPECT_TRUE(pets().savePetToSql(pets().getPetByPetID(petId)));
         }
     }

@@ -1,5 +1,6 @@
 #include "data/PetSkillData.h"
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/WriteKills.h"
@@ -7,7 +8,10 @@
 using namespace sample;
 
 TEST_F(PetExploreTest, AKillAtAnyWriteOfASkillRaisedLeavesTheBooksSpentExactlyWhenTheLevelIsThere) {
-    EXPECT_TRUE(game().addPetBook(kNormal, 20 - game().getPetBook(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(kNormal, 20 - game().getPetBook(kNormal)));
+    }
     const int level = petRecord(kPup).skill_one_level;
     const int kills = killAtEveryWrite(
         [] {

@@ -1,6 +1,7 @@
 // Raising the skill of a pet for pet books.
 
 #include "data/PetSkillData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/pets/PetExploreTest.h"
 
@@ -24,7 +25,10 @@ protected:
 }  // namespace
 
 TEST_F(PetSkillRaise, TheBooksTheLevelAndTheRecordChangeTogetherOrNotAtAll) {
-    EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
+    }
     const int level = firstSkill()->skill_level;
     ASSERT_EQ(storedLevel(), level);
 
@@ -44,9 +48,15 @@ TEST_F(PetSkillRaise, TheBooksTheLevelAndTheRecordChangeTogetherOrNotAtAll) {
 }
 
 TEST_F(PetSkillRaise, ARecordThatCannotBeWrittenSpendsNothingAndRaisesNothing) {
-    EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
+    }
     const int level = firstSkill()->skill_level;
-    ASSERT_TRUE(sql::run(sql::dropTable("pet_attr")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::dropTable("pet_attr")));
+    }
 
     EXPECT_EQ(pets().raiseSkill(pup(), firstSkill(), 8, kNormal), Raise::NotSaved);
     EXPECT_EQ(books(), 10);

@@ -2,6 +2,7 @@
 
 #include "data/ModeTable.h"
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/Inventory.h"
@@ -48,6 +49,7 @@ protected:
         EXPECT_TRUE(achievements.initTable());
         achievements.updateData(false);
         achievements.doAchieveFunc(kRabbitScout, 1);
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
     }
 };
@@ -74,9 +76,15 @@ TEST_F(PetSkins, ASkinIsOfferedByItsTokenOrForTheCollectedAchievement) {
     ASSERT_TRUE(achievements.initTable());
     achievements.updateData(false);
     achievements.doAchieveFunc(kRabbitScout, 1);
-    ASSERT_TRUE(inventory().useItem(inventory().getItem(kNormal, kTigerStripesToken, false), 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(inventory().useItem(inventory().getItem(kNormal, kTigerStripesToken, false), 1));
+    }
     EXPECT_FALSE(PetManager::skinOffer(kTigerStripes).open) << "finished is not yet collected";
-    EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(achievements.setIsGotRewards(kRabbitScout, true));
+    }
     EXPECT_TRUE(PetManager::skinOffer(kTigerStripes).open);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Json.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/TopPlayerSettings.h"
@@ -37,22 +38,34 @@ protected:
 }  // namespace
 
 TEST_F(ProfileManager, TheGameUserIdIsMadeOnceAndKeptInTheDatabase) {
-    EXPECT_TRUE(GameController::setAccountID(""));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setAccountID(""));
+    }
     const std::string made = manager->getGameUserId();
     EXPECT_EQ(made, "ORVANE_ANDROID_" + CommonUtils::getIdentifier());
     EXPECT_EQ(GameController::getAccountID(DataController::DB_NAME), made);
     EXPECT_EQ(manager->getGameUserId(), made);
 
-    EXPECT_TRUE(GameController::setAccountID("ORVANE_ANDROID_elsewhere"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setAccountID("ORVANE_ANDROID_elsewhere"));
+    }
     EXPECT_EQ(manager->getGameUserId(), "ORVANE_ANDROID_elsewhere");
 }
 
 TEST_F(ProfileManager, TheOwnProfileTakesServerValuesOnlyWhenTheServerIsUsed) {
     DataController::setKTPlayUserNickName("Ann");
-    EXPECT_TRUE(game().addGold(kNormal, 120));
-    EXPECT_TRUE(GameController::addDiamond(30));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 120));
+        EXPECT_TRUE(GameController::addDiamond(30));
+    }
     HeroManager::getInstance()->nowLevel = 7;
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 12, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 12, 2));
+    }
 
     auto player = engine::make<GamePlayer>();
     player->setIconURL("kept");

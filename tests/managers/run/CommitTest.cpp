@@ -24,8 +24,7 @@ using testing::UnorderedElementsAre;
 /// A veteran's run deep in the dungeon, with pets, cards, a house and tasks in the save.
 class Commits : public GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
+    void prepare() override {
         driver.launch();
         ASSERT_TRUE(startAsVeteran(driver));
         ASSERT_TRUE(descend(driver, TOLM_MODE_NORMAL, 30));
@@ -51,7 +50,10 @@ TEST_F(Commits, WriteNothingWhenNothingChangedAndOnlyTheRowsOfWhatDid) {
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "a second time";
 
     EXPECT_TRUE(game().setCurrentFloor(game().getCurrentFloor()));
-    EXPECT_TRUE(GameController::setUnlockTolmMode(GameController::getUnlockTolmMode()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setUnlockTolmMode(GameController::getUnlockTolmMode()));
+    }
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "values set as they were";
 
     const int gold = game().getGold(TOLM_MODE_NORMAL);
@@ -162,8 +164,11 @@ TEST_F(Commits, ACellIsWrittenWhenItChangedOrItsRowWasWrittenBySomethingElse) {
     EXPECT_EQ(storedFishing(cell), before + 3);
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "unchanged since";
 
-    ASSERT_TRUE(
-        sql::run(fmt::format("update tile_data set fishingNumber = 99 where x = {} and y = {}", cell.x, cell.y)));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(
+            sql::run(fmt::format("update tile_data set fishingNumber = 99 where x = {} and y = {}", cell.x, cell.y)));
+    }
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(storedFishing(cell), before + 3) << "the cell as it stands, though it did not change";
 
@@ -184,7 +189,10 @@ TEST_F(Commits, TheFogCirclesAreWrittenWhenOneOpenedOrTheirTableWasWrittenBySome
     for (const char* elsewhere :
          {"delete from open_shadow where radius = 2", "insert into open_shadow values (0, 0, 9)"}) {
         SCOPED_TRACE(elsewhere);
-        ASSERT_TRUE(sql::run(elsewhere));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(elsewhere));
+        }
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
         const auto [storedAgain, openedAgain] = circlesStoredAndOpened();
         EXPECT_EQ(storedAgain, openedAgain);

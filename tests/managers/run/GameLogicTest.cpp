@@ -2,6 +2,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
@@ -75,6 +76,7 @@ TEST_F(DungeonRun, ACommitIsOneTransaction) {
     int triggers = 0;
     for (const sql::Row& table : tables) {
         for (const char* change : {"insert", "update"}) {
+            const DBUtil::PreparingSave preparing;
             ASSERT_TRUE(sql::run(
                 fmt::format("create trigger kill{} before {} on {} begin select raise(rollback, 'killed'); end",
                             ++triggers, change, table.getString("name"))));
@@ -167,8 +169,14 @@ TEST_F(DungeonRun, AFreshRunCopiesTheMissionsThoughTheInterruptedRunMarkIsSetBef
     const std::optional<sql::Row> mission = sql::firstRow("select _taskId from table_Task");
     ASSERT_TRUE(mission.has_value());
     const std::string where = " where _taskId = " + std::to_string(mission->getInt("_taskId"));
-    ASSERT_TRUE(sql::run("update table_Task set _taskStatus = 3" + where));
-    ASSERT_TRUE(sql::run("update table_Task_temp set _taskStatus = 0" + where));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run("update table_Task set _taskStatus = 3" + where));
+    }
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run("update table_Task_temp set _taskStatus = 0" + where));
+    }
     DataController::setIsCrash(false);
     run().prepareLevelData(1);
     EXPECT_TRUE(DataController::getIsCrash());
@@ -191,7 +199,10 @@ TEST_F(DungeonRun, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
     enterDungeon(1, TOLM_MODE_ENDLESS);
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), 6);
     EXPECT_FALSE(DataController::getFristDailyDuplicate());
-    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(2));
+    }
     run().prepareLevelData(2);
     EXPECT_EQ(map().currentDailyStyle, 2);
 }
@@ -208,7 +219,10 @@ TEST_F(DungeonRun, TheExplorerPaysDiamondsOrElseGildedGoods) {
     record.explorerGoodsId = kSword;
 
     record.explorerLevel = 3;
-    EXPECT_TRUE(run().commitExplorerDiamond());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(run().commitExplorerDiamond());
+    }
     EXPECT_EQ(diamonds(), diamondsBefore + 12);
     EXPECT_EQ(equipment().size(), piecesBefore);
 
@@ -264,7 +278,10 @@ TEST_F(DungeonRun, ADeadMonsterTakesOnlyItsOwnTrapsAlong) {
 }
 
 TEST_F(DungeonRun, TheTavernIsAFloorWithoutARun) {
-    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
+    }
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("GameLayer"));
     EXPECT_TRUE(driver.sees("pub-tableandstool"));

@@ -1,5 +1,6 @@
 #include "managers/run/RunEntries.h"
 
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/run/RunHandover.h"
 #include "tests/state/StateTest.h"
@@ -11,10 +12,12 @@ namespace {
 class RunEntries : public StateTest {
 protected:
     static void setDiamonds(int diamonds) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static void setDailyScore(int score) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::addEndlessScore(score - GameController::getEndlessScore()));
     }
 };
@@ -41,12 +44,18 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     const auto dream = [] {
         return std::pair(GameController::getUnlockTolmMode(), GameController::DB_getUnlockDifficulty(kDream, false));
     };
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NORMAL));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NORMAL));
+    }
     const auto locked = dream();
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Locked);
     EXPECT_EQ(dream(), locked);
 
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NIGHTMARE));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NIGHTMARE));
+    }
     {
         const RefusedWrites full;
         EXPECT_EQ(run_entry::openDreamGate(), DreamGate::NotSaved);
@@ -61,17 +70,26 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
     EXPECT_EQ(dream(), opened);
 
-    EXPECT_TRUE(game().setUnlockDifficulty(kDream, TOLM_DIFFICULTY_NIGHTMARE));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kDream, TOLM_DIFFICULTY_NIGHTMARE));
+    }
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
     EXPECT_EQ(game().getUnlockDifficulty(kDream), TOLM_DIFFICULTY_NIGHTMARE) << "an open dream is not opened again";
 }
 
 TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTheRunIsMade) {
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    }
     game().updateData(TOLM_MODE_DREAM, false);
-    EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
-    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
-    EXPECT_TRUE(GameController::setRevivalTimes(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
+        EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+        EXPECT_TRUE(GameController::setRevivalTimes(2));
+    }
     setDiamonds(99);
     EXPECT_FALSE(run_entry::askForDream());
     EXPECT_TRUE(run_entry::settleEntry()) << "nothing was asked";
@@ -84,7 +102,10 @@ TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTh
     run_entry::startAt(2001);
     EXPECT_EQ(diamonds(), 100) << "paid with the run";
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
-    EXPECT_TRUE(run_entry::settleEntry());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(run_entry::settleEntry());
+    }
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(GameController::getReachDreamLandFloor(), 1);
     EXPECT_FALSE(GameController::getCompleteDreamLand());
@@ -110,11 +131,17 @@ TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty
     EXPECT_FALSE(run_entry::canPayForDaily());
     setDailyScore(1);
     EXPECT_TRUE(run_entry::canPayForDaily());
-    ASSERT_TRUE(DataController::setIsKillBoss(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setIsKillBoss(true));
+    }
     run_entry::askForDaily(41);
     run_entry::startAt(1);
     EXPECT_EQ(GameController::getEndlessScore(), 1) << "paid with the run";
-    EXPECT_TRUE(run_entry::settleEntry());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(run_entry::settleEntry());
+    }
     EXPECT_EQ(GameController::getEndlessScore(), 0);
     EXPECT_EQ(DataController::getEndlessDifficulty(), 41);
     EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS);
@@ -137,13 +164,19 @@ TEST_F(RunEntries, TheNormalListOpensTenStagesADifficultyAndOneATenFloorsAndTheH
         int difficulty, floor, stages;
     } normal[] = {{1, 0, 0}, {1, 9, 0}, {1, 10, 1}, {1, 100, 10}, {2, 35, 13}, {4, 100, 40}, {5, 100, 40}};
     for (const auto& c : normal) {
-        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, c.difficulty));
-        EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, c.floor, c.difficulty));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, c.difficulty));
+            EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, c.floor, c.difficulty));
+        }
         EXPECT_EQ(run_entry::openDailyStages(false), c.stages) << c.difficulty << ", floor " << c.floor;
     }
     const std::pair<int, int> hard[] = {{0, 0}, {39, 0}, {40, 1}, {55, 16}, {79, 40}, {120, 40}};
     for (const auto [beaten, stages] : hard) {
-        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(beaten));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(beaten));
+        }
         EXPECT_EQ(run_entry::openDailyStages(true), stages) << beaten;
     }
 }

@@ -31,7 +31,10 @@ protected:
         HeroManager& hero = *HeroManager::getInstance();
         hero.wasExplorer = true;
         hero.explorerLevel = 2;
-        ASSERT_TRUE(hero.updateExplorerData(mode, true));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(hero.updateExplorerData(mode, true));
+        }
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
         forgetAsAKillWould();
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);

@@ -47,10 +47,19 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
         {"a save already upgraded by this build", schema_mark::kCurrentSchema, running(), false},
     };
     for (const Case& each : cases) {
-        ASSERT_TRUE(sql::run(std::string("drop table if exists ") + kRecords));
-        ASSERT_TRUE(sql::run(std::string("drop table ") + kPets + "; create table " + kPets + "(id integer)"));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(std::string("drop table if exists ") + kRecords));
+        }
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(std::string("drop table ") + kPets + "; create table " + kPets + "(id integer)"));
+        }
         ASSERT_TRUE(schema_mark::store(each.mark));
-        EXPECT_TRUE(GameController::setVersion(each.version));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setVersion(each.version));
+        }
 
         EXPECT_TRUE(GameLogic::updateAllTable()) << each.what;
 
@@ -62,7 +71,10 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
 }
 
 TEST_F(StartUpUpgrade, AnUpgradeThatFailsIsTriedAgainAtTheNextStart) {
-    EXPECT_TRUE(GameController::setVersion(running()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setVersion(running()));
+    }
     // The name that the record player's table needs is taken, so that table cannot be made.
     ASSERT_TRUE(sql::run(std::string("create index ") + kRecords + " on " + kPets + "(id)"));
 
@@ -71,7 +83,10 @@ TEST_F(StartUpUpgrade, AnUpgradeThatFailsIsTriedAgainAtTheNextStart) {
     EXPECT_FALSE(has(kRecords));
     EXPECT_EQ(schema_mark::stored(), 0);
 
-    ASSERT_TRUE(sql::run(std::string("drop index ") + kRecords));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(std::string("drop index ") + kRecords));
+    }
     EXPECT_TRUE(GameLogic::updateAllTable());
     EXPECT_TRUE(has(kRecords));
     EXPECT_EQ(schema_mark::stored(), schema_mark::kCurrentSchema);
@@ -91,7 +106,10 @@ TEST_F(StartUpUpgrade, APartWhoseTableCannotBeMadeAnswersSo) {
         ASSERT_TRUE(sql::run(fmt::format("create index {} on {}(id)", each.table, kPets)));
         EXPECT_FALSE(each.upgrade()) << each.table;
 
-        ASSERT_TRUE(sql::run(fmt::format("drop index {}", each.table)));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run(fmt::format("drop index {}", each.table)));
+        }
         EXPECT_TRUE(each.upgrade()) << each.table;
         EXPECT_TRUE(has(each.table)) << each.table;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/DBUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/roles/HeroTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -37,15 +38,24 @@ TEST_F(PotionCounter, ABoostIsPaidForAndKeptOnceAndNotDrunkAgainWhileItLasts) {
     EXPECT_TRUE(boosted(BuffData::readSaved()));
     EXPECT_FALSE(potion_counter::canDrink(*boost));
 
-    EXPECT_TRUE(GameController::addDiamond(100));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(100));
+    }
     EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::InEffect);
     EXPECT_EQ(diamonds(), 150);
 }
 
 TEST_F(PotionCounter, APotionThatCannotBePaidOrKeptChangesNothing) {
-    EXPECT_TRUE(GameController::addDiamond(-51));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(-51));
+    }
     EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::TooFewDiamonds);
-    EXPECT_TRUE(GameController::addDiamond(51));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(51));
+    }
     {
         const RefusedWrites full;
         EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::NotSaved);

@@ -24,6 +24,7 @@ protected:
     static TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
 
     static void reach(int difficulty, int floor) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));
         EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
@@ -121,7 +122,10 @@ TEST_F(ShopStocks, ACommitBetweenMerchantsLeavesTheNextOneHisOwnWares) {
     shops().initData(kMerchant);
     ASSERT_TRUE(shops().commitDataToDB());
     shops().initData(TolmShopManager::kNoMerchant);
-    ASSERT_TRUE(shops().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(shops().commitDataToDB());
+    }
     EXPECT_FALSE(DataController::tableIsExist("tolm_shop"));
 
     restart();
@@ -153,10 +157,14 @@ TEST_F(ShopStocks, TheStairsLeaveTheMerchantHisWaresUntilACommitOfTheNextFloorHo
     shops().initData(TolmShopManager::kNoMerchant);
     {
         const RefusedWrites full;
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(shops().commitDataToDB());
     }
     EXPECT_TRUE(DataController::tableIsExist("tolm_shop"));
-    EXPECT_TRUE(shops().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(shops().commitDataToDB());
+    }
     EXPECT_FALSE(DataController::tableIsExist("tolm_shop"));
     EXPECT_EQ(records(), 0);
 }
@@ -164,11 +172,17 @@ TEST_F(ShopStocks, TheStairsLeaveTheMerchantHisWaresUntilACommitOfTheNextFloorHo
 TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {
     shops().initData(kMerchant);
     const std::vector<int> normal = ids(shops().tolmShopGoods);
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    }
     shops().initData(kMerchant);
     EXPECT_NE(ids(shops().tolmShopGoods), normal);
     EXPECT_EQ(bag().getGoodsDataSave(SAVE_TYPE::DreamMerchant).size(), shops().tolmShopGoods.size());
-    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+    }
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(shops().tolmShopGoods), normal);
 
@@ -177,7 +191,10 @@ TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {
     shops().initElData();
     const char* tables[] = {"tolm_shop", "tolm_shop_dl", "camp_shop", "dl_shop", "el_shop"};
     for (const char* table : tables) EXPECT_TRUE(DataController::tableIsExist(table)) << table;
-    EXPECT_TRUE(shops().dropTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(shops().dropTable());
+    }
     for (const char* table : tables) EXPECT_FALSE(DataController::tableIsExist(table)) << table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -98,7 +99,10 @@ TEST_F(ShopTrade, TheGoldOfASaleStopsAtTheEndOfTheRange) {
         int price, sale, purse;
     } cases[] = {{1073741823, kLargest, kLargest}, {kLargest, kLargest, kLargest}, {250, 1000, 2000}};
     for (const auto [price, sale, purse] : cases) {
-        EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
+        }
         GoodsData* potions = gain(kPotion, 4);
         potions->sell_price = price;
         const Sale four = shop_trade::sell(ShopCounter::Camp, potions, 4);
@@ -117,7 +121,10 @@ TEST_F(ShopTrade, ARenewalIsFreeOrCostsItsDiamondsAndIsStampedWithItsTime) {
     EXPECT_EQ(shop_trade::renew(ShopCounter::Dream, false, kStartTime + 60), TradeOutcome::Done);
     EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Dream), kStartTime + 60);
     EXPECT_EQ(diamonds(), 500 - shop_trade::kRenewalPrice);
-    EXPECT_TRUE(GameController::addDiamond(-diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(-diamonds()));
+    }
     EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime + 120), TradeOutcome::TooFewDiamonds);
     EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Camp), kStartTime);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "tests/state/StateTest.h"
@@ -26,6 +27,7 @@ protected:
         supply().revertData();
     }
     static void reach(int unlocked, int difficulty, int floor) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().setUnlockDifficulty(kNormal, unlocked));
         EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
@@ -42,9 +44,12 @@ protected:
 };
 
 TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
-    EXPECT_TRUE(supply().setAdventurerIsPay(1));
-    EXPECT_TRUE(supply().setAdventurerCountdown("1715000000"));
-    EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerIsPay(1));
+        EXPECT_TRUE(supply().setAdventurerCountdown("1715000000"));
+        EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
+    }
     supply().revertData();
     EXPECT_EQ(supply().getAdventurerIsPay(), 0);  // until the row is read
     supply().readSqlData(kNormal);
@@ -52,7 +57,10 @@ TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
     EXPECT_EQ(supply().getAdventurerCountdown(), "1715000000");
     EXPECT_EQ(supply().getAdventurerRewardRecord(), "3_1");
 
-    supply().dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        supply().dropTable();
+    }
     supply().readSqlData(kNormal);  // no table: the fields stay as they are
     EXPECT_EQ(supply().getAdventurerIsPay(), 0);
     EXPECT_TRUE(supply().makeDropTableSql(kDream, false).empty());
@@ -63,11 +71,17 @@ TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
 TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
     provide(mapOf({{"1", row(1, 30, 50)}, {"2", row(1, 10, 0)}, {"3", row(2, 20, 80)}}));
     reach(2, 1, 0);  // difficulty 2 open, difficulty 1 never played
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 2));
+    }
     supply().refreshESVectorAndSort();
     EXPECT_FALSE(supply().isThereAReward());
 
-    EXPECT_TRUE(supply().setAdventurerIsPay(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerIsPay(1));
+    }
     supply().refreshESVectorAndSort();
     EXPECT_TRUE(rowOf(1).reachable) << "an easier difficulty than the hardest open counts as passed";
     EXPECT_TRUE(rowOf(3).reachable) << "a best floor equal to the milestone reaches it";
@@ -78,7 +92,10 @@ TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
 
 TEST_F(ExploreSupply, TakenRowsGoLastAndTheRecordOnlyGrows) {
     provide(mapOf({{"3", row(1, 1, 1)}, {"1", row(1, 1, 1)}, {"2", row(1, 1, 1)}}));
-    EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerRewardRecord("3_1"));
+    }
     supply().refreshESVectorAndSort();
     EXPECT_THAT(order(), ElementsAre(2, 1, 3));
     supply().setIsReceive(99);
@@ -95,7 +112,10 @@ TEST_F(ExploreSupply, TakenRowsGoLastAndTheRecordOnlyGrows) {
 
 TEST_F(ExploreSupply, NoRowsMeansNothingToTake) {
     provide(mapOf({}));
-    EXPECT_TRUE(supply().setAdventurerIsPay(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerIsPay(1));
+    }
     EXPECT_TRUE(supply().rewardIsOver());
     EXPECT_FALSE(supply().isThereAReward());
 }
@@ -113,14 +133,20 @@ TEST_F(ExploreSupply, ARowsRewardNamesDiamondsFirstThenItsGoods) {
 }  // namespace
 
 TEST_F(ExploreSupply, AnOlderTableGainsTheColumnsItLacksAndKeepsItsRow) {
-    ASSERT_TRUE(sql::run(sql::Statements{"drop table table_explore_supply;",
-                                         "create table table_explore_supply(id integer primary key, "
-                                         "COL_NAME_ADVENTURER_SUPPLY_IS_PAY integer default 0);",
-                                         "insert into table_explore_supply values (1, 1);"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{"drop table table_explore_supply;",
+                                             "create table table_explore_supply(id integer primary key, "
+                                             "COL_NAME_ADVENTURER_SUPPLY_IS_PAY integer default 0);",
+                                             "insert into table_explore_supply values (1, 1);"}));
+    }
 
     EXPECT_TRUE(supply().updateTable());
     supply().readSqlData(kNormal);
-    EXPECT_TRUE(supply().setAdventurerRewardRecord("2"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerRewardRecord("2"));
+    }
     supply().revertData();
     supply().readSqlData(kNormal);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Layer/common/TipsLayer.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
@@ -47,6 +48,7 @@ protected:
         }
     }
     static void emptyBag() {
+        const DBUtil::PreparingSave preparing;
         for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
             if (goods->goods_id == kSword) EXPECT_TRUE(bag().destoryEqupmentOrItem(goods));
     }

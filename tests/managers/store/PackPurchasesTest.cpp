@@ -1,6 +1,7 @@
 #include "foundation/SoleInstance.h"
 #include "managers/store/PackPurchases.h"
 
+#include "foundation/DBUtil.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "tests/data/InventoryTest.h"
@@ -48,8 +49,11 @@ TEST_F(PackPurchases, APurchaseThatTheSaveCannotKeepIsNeitherPaidCountedNorOwed)
 
 TEST_F(PackPurchases, TheTimedPacksCountDownTwentyOneHoursAndTheWeeklyOnesWholeWeeksFromTheDraw) {
     constexpr long long kDrawn = 1'714'996'800;
-    ASSERT_TRUE(DataController::setLimitedTime(kDrawn));
-    ASSERT_TRUE(DataController::setRefreshEveryWeekTime(kDrawn));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setLimitedTime(kDrawn));
+        ASSERT_TRUE(DataController::setRefreshEveryWeekTime(kDrawn));
+    }
     const std::pair<long long, long long> sales[] = {{0, 75600}, {75599, 1}, {75600, 0}, {80000, -4400}};
     for (const auto [since, left] : sales)
         EXPECT_EQ(IapShopDataManage::limitedSaleSecondsLeft(kDrawn + since), left) << since;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/DBUtil.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
@@ -31,8 +32,14 @@ TEST_F(ServerPackCounts, AreKeptAsOneRecordForEachPackBought) {
                  {"7x2_9x1", 12, "7x2_9x1_12x1"},
                  {"7x2__x_9x1", 9, "7x2_9x2"}};  // a damaged record is dropped
     for (const auto& c : cases) {
-        EXPECT_TRUE(GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(c.stored)));
-        EXPECT_TRUE(packs().addPackagePurchasedNumberById(c.bought));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(c.stored)));
+        }
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(packs().addPackagePurchasedNumberById(c.bought));
+        }
         EXPECT_EQ(GameController::DB_getWebPackagesIdAndLimitNum(), c.after) << c.stored << " + " << c.bought;
     }
     EXPECT_EQ(packs().getPackagePurchasedNumberById(9), 2);
@@ -45,7 +52,10 @@ TEST_F(ServerPackCounts, OpenAFreeOrAdvertPackUntilItsLimit) {
     EXPECT_FALSE(IapShopDataManage::getInstance()->isFreePacks());
     listed(9, "advert", 1);
     EXPECT_TRUE(IapShopDataManage::getInstance()->isFreePacks());
-    EXPECT_TRUE(packs().addPackagePurchasedNumberById(9));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(packs().addPackagePurchasedNumberById(9));
+    }
     EXPECT_FALSE(IapShopDataManage::getInstance()->isFreePacks());
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
@@ -55,7 +56,10 @@ protected:
 };
 
 TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
-    ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    }
     ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
     int credited = 0;
     store().playSuccessCallBack([&] { ++credited; });
@@ -84,7 +88,10 @@ TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
 
 // A purchase that the save refuses stays unfinished, and its next delivery credits it once.
 TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsCreditedByItsNextDelivery) {
-    ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
+    }
     ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
     {
         const RefusedWrites full;
@@ -122,7 +129,10 @@ TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsToldTakenBackAndReportedOnly
         const std::string supplyOrder = fmt::format("supply-{}", static_cast<int>(scene));
         const std::string passOrder = fmt::format("pass-{}", static_cast<int>(scene));
         const int before = diamonds();
-        ASSERT_TRUE(supply.setAdventurerIsPay(0));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(supply.setAdventurerIsPay(0));
+        }
         pass.setAdventureLicenseIsPay(0);
         {
             const RefusedWrites full;
@@ -264,8 +274,14 @@ TEST_F(StoreCrediting, ARefusedCouponChangeLeavesTheOrderUnfinishedAndTheTierDou
 }
 
 TEST_F(StoreCrediting, SuppliesPassesAndOneTimePacksKeepTheirOwnRecords) {
-    ASSERT_TRUE(DataController::setAllPackagesId("104050"));
-    ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("104050"));
+    }
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    }
     buy(104050, "one");
     buy(104050, "two");
     EXPECT_EQ(DataController::getOneTimeGiftBagId(), "104050_104050");
@@ -278,15 +294,24 @@ TEST_F(StoreCrediting, SuppliesPassesAndOneTimePacksKeepTheirOwnRecords) {
 }
 
 TEST_F(StoreCrediting, ThePayGiftDayMovesOnlyOnALaterDay) {
-    EXPECT_TRUE(GameController::setPrevPayGiftTime(kMonday - 3600));
-    EXPECT_TRUE(GameController::setCurrentPayGiftTime(kMonday - 3600));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setPrevPayGiftTime(kMonday - 3600));
+    }
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setCurrentPayGiftTime(kMonday - 3600));
+    }
     buy(50001, "same-day", kMonday);
     EXPECT_EQ(GameController::getCurrentPayGiftTime(), kMonday - 3600);
     EXPECT_FALSE(store().IsCanDraw());
     buy(50001, "next-day", kMonday + 86'400);
     EXPECT_EQ(GameController::getCurrentPayGiftTime(), kMonday + 86'400);
     EXPECT_TRUE(store().IsCanDraw());
-    EXPECT_TRUE(store().setDrawTime());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(store().setDrawTime());
+    }
     EXPECT_FALSE(store().IsCanDraw());
 }
 

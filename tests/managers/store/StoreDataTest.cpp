@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
@@ -40,11 +41,19 @@ protected:
         sole::makeAnew<IapShopDataManage>();
     }
     static void drawn(const std::string& ids, const std::string& counts) {
-        ASSERT_TRUE(DataController::setAllPackagesId(ids));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setAllPackagesId(ids));
+        }
+        const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(DataController::setPurchasedNumber(counts));
     }
     static void reach(int difficulty, int floor) {
-        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));
+        }
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
     static std::vector<std::string> drawnIds() {
@@ -84,9 +93,15 @@ TEST_F(StoreData, AFreePackIsOpenWhileItsLimitIsNotReached) {
 TEST_F(StoreData, TheRefillGiftOpensAtEntryThreeOfThePlayersCurrency) {
     EXPECT_EQ(store().getReceiveAmount(), 5);  // 4.99
     EXPECT_FALSE(store().canReceiveRefillGiftPack());
-    EXPECT_TRUE(GameController::setRechargeCumulativeAmount(5));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setRechargeCumulativeAmount(5));
+    }
     EXPECT_TRUE(store().canReceiveRefillGiftPack());
-    EXPECT_TRUE(GameController::setIsRefillGiftPack(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setIsRefillGiftPack(true));
+    }
     EXPECT_FALSE(store().canReceiveRefillGiftPack());
 
     store().setIapNum(0, "1980.000000");

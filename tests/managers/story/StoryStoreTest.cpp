@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/core/Value.h"
+#include "foundation/DBUtil.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
 #include "tests/state/StateTest.h"
@@ -48,7 +49,10 @@ protected:
 TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
     story.collectDramaWithID(kPage);
     story.collectDramaWithID(4711);
-    EXPECT_TRUE(story.commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(story.commitDataToDB());
+    }
     EXPECT_EQ(stored("drama_temp", kPage), "1 1");
     EXPECT_EQ(stored("drama", kPage), "0 0");
     for (const bool resumed : {false, true}) {
@@ -59,8 +63,11 @@ TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
 
     story.readDramaWithID(kPage);
     story.collectDramaWithID(kPage);
-    EXPECT_TRUE(story.commitDataToDB());
-    EXPECT_TRUE(story.saveTemp());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(story.commitDataToDB());
+        EXPECT_TRUE(story.saveTemp());
+    }
     EXPECT_EQ(stored("drama", kPage), "1 0");
 }
 
@@ -81,7 +88,10 @@ TEST_F(StoryProgress, APageOfACommitThatTheSaveDidNotKeepIsWrittenByTheNextCommi
          }},
     };
     for (const auto& [refusal, commit] : refusals) {
-        EXPECT_TRUE(sql::run(sql::update("drama_temp", {{"collected", 0}, {"isNew", 0}})));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(sql::run(sql::update("drama_temp", {{"collected", 0}, {"isNew", 0}})));
+        }
         story.setUpFromDB(false);
         story.collectDramaWithID(kPage);
         EXPECT_FALSE(commit()) << refusal;
@@ -92,14 +102,20 @@ TEST_F(StoryProgress, APageOfACommitThatTheSaveDidNotKeepIsWrittenByTheNextCommi
 }
 
 TEST_F(StoryProgress, AFailedCopyIsReportedAndLosesNothing) {
-    EXPECT_TRUE(sql::run(sql::dropTable("drama_temp")));
-    EXPECT_FALSE(story.saveTemp());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::dropTable("drama_temp")));
+        EXPECT_FALSE(story.saveTemp());
+    }
     EXPECT_EQ(stored("drama", kPage), "0 0");
 }
 
 TEST_F(StoryProgress, AComicIsKeptAtOnceAndSurvivesAResume) {
     comics.collectCartoonWithID(kEpisode);
-    EXPECT_TRUE(comics.commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(comics.commitDataToDB());
+    }
     EXPECT_EQ(stored("cartoon", kEpisode), "1 1");
     EXPECT_EQ(stored("cartoon_temp", kEpisode), "0 0");
     comics.setUpFromDB(true);
@@ -109,7 +125,10 @@ TEST_F(StoryProgress, AComicIsKeptAtOnceAndSurvivesAResume) {
 
 TEST_F(StoryProgress, EpisodesAreSeenTogetherInOneCommitAndOnlyThoseNotSeenBefore) {
     comics.collectCartoonWithID(90102);
-    ASSERT_TRUE(comics.commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(comics.commitDataToDB());
+    }
     {
         const RefusedWrites full;
         EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), std::nullopt);
@@ -131,7 +150,10 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
     for (const auto& changeGame : changesOfGame) {
         story.collectDramaWithID(kPage);
         comics.collectCartoonWithID(kEpisode);
-        changeGame();
+        {
+            const DBUtil::PreparingSave preparing;
+            changeGame();
+        }
         EXPECT_TRUE(story.initTable());
         EXPECT_TRUE(comics.initTable());
         EXPECT_TRUE(story.commitDataToDB());
@@ -142,20 +164,33 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
 }
 
 TEST_F(StoryProgress, AnUpdateAddsMissingRowsAndOnlyToAWholePairOfTables) {
-    EXPECT_TRUE(sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
-                                         sql::update("drama_temp", {{"collected", 1}})}));
-    EXPECT_TRUE(story.updateTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
+                                             sql::update("drama_temp", {{"collected", 1}})}));
+    }
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(story.updateTable());
+    }
     EXPECT_EQ(stored("drama", kPage), "0 0");
     EXPECT_EQ(stored("drama_temp", kPage), "1 0");
 
-    EXPECT_TRUE(sql::run(sql::deleteFrom("drama", sql::equals("id", kPage))));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::deleteFrom("drama", sql::equals("id", kPage))));
+    }
     {
         const RefusedWrites refused;
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(story.updateTable()) << "rows that the save refused are not answered as added";
     }
     EXPECT_EQ(stored("drama", kPage), "none");
 
-    EXPECT_TRUE(sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")}));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")}));
+    }
     EXPECT_TRUE(story.initTable());
     EXPECT_FALSE(story.updateTable()) << "one of the pair is missing";
     story.setUpFromDB(false);
@@ -169,11 +204,17 @@ TEST_F(StoryProgress, AChapterEarnsItsAchievementWithItsLastPageEvenInARunGivenU
     collectChapter(5);
     EXPECT_FALSE(story.getChapters()[0]->awarded);
     EXPECT_TRUE(story.getChapters()[4]->awarded);
-    EXPECT_TRUE(story.commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(story.commitDataToDB());
+    }
 
     story.setUpFromDB(false);
     EXPECT_TRUE(story.getEarnedAchievements().empty());
-    EXPECT_TRUE(story.saveTemp());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(story.saveTemp());
+    }
     story.setUpFromDB(false);
     EXPECT_EQ(story.getEarnedAchievements(), (std::vector{216008, 216005}));
 }

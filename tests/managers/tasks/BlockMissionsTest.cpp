@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "tests/state/StateTest.h"
@@ -26,6 +27,7 @@ protected:
     }
 
     static void setCurrentBlock(int block) {
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(sql::run("update table_Task set _taskDes = " + std::to_string(block) + " where _taskId = 100001"));
     }
 };
@@ -57,8 +59,11 @@ TEST_F(BlockMissions, TheFirstLoadDrawsThreeMissionsOfTheCurrentBlock) {
 
 TEST_F(BlockMissions, ABlockWithFewerMissionsThanPlacesGivesWhatItHas) {
     missions().initTable();
-    for (const int id : workingIds())
-        EXPECT_TRUE(sql::run("update table_Task set _taskStatus = -1 where _taskId = " + std::to_string(id)));
+    {
+        const DBUtil::PreparingSave preparing;
+        for (const int id : workingIds())
+            EXPECT_TRUE(sql::run("update table_Task set _taskStatus = -1 where _taskId = " + std::to_string(id)));
+    }
     setCurrentBlock(11);  // one mission only
     EXPECT_TRUE(missions().initLocalData());
     int drawn = 0;
@@ -85,8 +90,11 @@ TEST_F(BlockMissions, ACompletionIdlesTheMissionDrawsAnotherAndCountsTheDraw) {
 
 TEST_F(BlockMissions, TheReachedBlockTakesOverWhenItLiesAhead) {
     missions().initTable();
-    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 1));
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 15, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 1));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 15, 1));
+    }
     EXPECT_TRUE(missions().completeSingleTask(workingIds()[2]));
     EXPECT_EQ(stored(100001, "_taskDes"), 2) << "floors 11 to 20 are block 2";
     EXPECT_EQ(stored(100002, "_taskDes"), 1) << "counted from 0 again, with the draw just made";
@@ -129,14 +137,20 @@ TEST_F(BlockMissions, RandomIndexesAreDistinctAndInRange) {
 
 TEST_F(BlockMissions, ARunStartCopiesTheMissionsUnlessTheLastRunWasCut) {
     missions().initTable();
-    EXPECT_TRUE(sql::run("update table_Task set _taskStatus = 3 where _taskId = 4"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run("update table_Task set _taskStatus = 3 where _taskId = 4"));
+    }
     game().isCrashResume = true;
     EXPECT_TRUE(missions().intoTolm());
     EXPECT_NE(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
     game().isCrashResume = false;
     // As the mark stands while a fresh run is made.
     DataController::setIsCrash(true);
-    EXPECT_TRUE(missions().intoTolm());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(missions().intoTolm());
+    }
     EXPECT_EQ(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
     DataController::setIsCrash(false);
     missions().switchToWriteToTemp(false);

@@ -1,5 +1,6 @@
 #include "data/GoodsData.h"
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/data/InventoryTest.h"
@@ -39,7 +40,10 @@ protected:
 };
 
 TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollectedExactlyWhenItsRewardsAreThere) {
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    }
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion), id = chest->rewardId;
     const int kills = killAtEveryWrite([] { notActedOn(rewards().collect(*rewards().getData(1)), "judged"); },
                                        [gold, diamonds, potions, id, potion = potion] {
@@ -53,7 +57,10 @@ TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollecte
 
 TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsGoods) {
     EXPECT_EQ(rewards().collect(*chest), Collection::NotReached);
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 1));
+    }
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion);
     EXPECT_EQ(rewards().collect(*chest), Collection::Collected);
     EXPECT_TRUE(receivedSaved(chest->rewardId));
@@ -64,7 +71,10 @@ TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsG
 }
 
 TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCollect) {
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    }
     while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
         ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kSword), true));
     const int gold = goldSaved();
@@ -75,7 +85,10 @@ TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCo
 }
 
 TEST_F(LevelRewardCollection, ACollectionThatTheDiskRefusesLeavesTheChestToCollect) {
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    }
     const int gold = goldSaved();
     {
         DiskTap fullDisk;

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/state/StateTest.h"
@@ -25,7 +26,10 @@ protected:
 };
 
 TEST_F(LevelRewards, EachDifficultyHasItsLadderInTheTable) {
-    EXPECT_TRUE(rewards().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().initTable());
+    }
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
     EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
 
@@ -38,20 +42,32 @@ TEST_F(LevelRewards, EachDifficultyHasItsLadderInTheTable) {
 }
 
 TEST_F(LevelRewards, AnUpgradeAddsOnlyTheMissingRungsAndKeepsWhatWasCollected) {
-    EXPECT_TRUE(rewards().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().initTable());
+    }
     LevelRewardData* first = rewards().getData(2);
     first->received = true;
-    EXPECT_TRUE(rewards().updateData(first));
-    EXPECT_TRUE(sql::run("delete from levelReward where rewardId = 20003"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().updateData(first));
+        EXPECT_TRUE(sql::run("delete from levelReward where rewardId = 20003"));
+    }
     rewards().setUpFromDB();
-    EXPECT_TRUE(rewards().updateTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().updateTable());
+    }
     rewards().setUpFromDB();
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
     EXPECT_EQ(rewards().getData(2)->rewardId, 20001) << "the first stays collected";
 }
 
 TEST_F(LevelRewards, AnOlderSaveWithoutTheTableGainsItWithEveryRungAtTheUpgrade) {
-    EXPECT_TRUE(rewards().updateTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().updateTable());
+    }
     EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
     rewards().setUpFromDB();
     EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
@@ -61,19 +77,31 @@ TEST_F(LevelRewards, AnOlderSaveWithoutTheTableGainsItWithEveryRungAtTheUpgrade)
 }
 
 TEST_F(LevelRewards, ARungIsReachedByItsFloorOrAtTheTopByFinishingTheDifficulty) {
-    EXPECT_TRUE(rewards().initTable());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(rewards().initTable());
+    }
     LevelRewardData* tenth = rewards().getData(1);
     EXPECT_FALSE(tenth->canReceive());
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    }
     EXPECT_TRUE(tenth->canReceive());
     tenth->receive();
     EXPECT_FALSE(tenth->canReceive()) << "once";
 
     LevelRewardData* top = rewards().rewards()[3].get();
     ASSERT_EQ(top->targetLevel, 100);
-    EXPECT_TRUE(game().setMaxFloor(kNormal, 100, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 100, 1));
+    }
     EXPECT_FALSE(top->canReceive()) << "the last floor is not enough";
-    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
+    }
     EXPECT_TRUE(top->canReceive());
 }
 

@@ -156,6 +156,7 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
     const auto finish = [](NewTaskList& list, std::string& text) {
         for (const auto& task : list) task->progress = task->quantity;
         text = task_rules::listText(list);
+        const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(tasks().commitDataToDB());
     };
     // Forgets all that the game holds in memory, a question left open included, and loads the save as the game does.
@@ -271,20 +272,29 @@ TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
     tasks().branchTasks = "1202;4";
     tasks().updateOrCreateMainTaskDatas();
     tasks().updateOrCreateBranchTaskDatas();
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
-    EXPECT_TRUE(game().setCurrentFloor(37));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setCurrentFloor(37));
+    }
     Posts changed(kChangeTownsTaskEvent);
     EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "the deepest floor of the chosen difficulty";
-    EXPECT_TRUE(game().setCurrentFloor(1002));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(1002));
+    }
     EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "a boss floor is no floor of the scale";
     EXPECT_EQ(changed.count, 2);
     EXPECT_EQ(reloaded().mainTasks, "1003;37;0") << "outside the dungeon every count is saved";
 
     tasks().updateOrCreateMainTaskDatas();
-    EXPECT_TRUE(game().setChooseTolmMode(kDream));
-    EXPECT_TRUE(game().setCurrentFloor(50));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kDream));
+        EXPECT_TRUE(game().setCurrentFloor(50));
+    }
     EXPECT_TRUE(tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor));
     EXPECT_EQ(tasks().mainTasks, "1003;37;0");
     EXPECT_EQ(changed.count, 3);
@@ -296,7 +306,10 @@ TEST_F(Tasks, KillsCountByClassAndById) {
     tasks().branchTasks = "1202;0,1203;0";
     tasks().updateOrCreateMainTaskDatas();
     tasks().updateOrCreateBranchTaskDatas();
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    }
     const RefPtr<MonsterBase> rat = MonsterBase::create();
     rat->monsterId = 1001;
     const RefPtr<MonsterBase> elite = MonsterBase::create();
@@ -315,7 +328,10 @@ TEST_F(Tasks, AKillsClassTakesTheTriggerFlagFromTheCellItStoodOnAndNotFromItsId)
     EXPECT_TRUE(tasks().updateNewTaskDatas());
     tasks().branchTasks = "1202;0";
     tasks().updateOrCreateBranchTaskDatas();
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    }
     const RefPtr<MonsterBase> boss = MonsterBase::create();
     boss->monsterId = 1001;
     boss->isBoss = true;

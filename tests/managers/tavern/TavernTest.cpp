@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "managers/tavern/RaceData.h"
 #include "map/view/WeatherSystemManager.h"
@@ -35,7 +36,10 @@ TEST_F(Tavern, TheTavernOpensAfterThirtyFloors) {
 TEST_F(Tavern, ARaceIsRecruitedOnceItsFloorIsReached) {
     int recruits = 0;
     for (const int floor : {9, 10, 10}) {
-        EXPECT_TRUE(game().setMaxFloor(kNormal, floor, TOLM_DIFFICULTY_NORMAL));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setMaxFloor(kNormal, floor, TOLM_DIFFICULTY_NORMAL));
+        }
         bar().recruitRace(RaceData::analysisRaceID(kRaccoon), [&] { ++recruits; });
     }
     EXPECT_EQ(recruits, 2);
@@ -47,7 +51,10 @@ TEST_F(Tavern, ARaceIsRecruitedOnceItsFloorIsReached) {
 TEST_F(Tavern, ABoughtRaceIsPaidForWithItsRecordOrNotAtAll) {
     constexpr int kGoblin = 300, kPrice = 200, kHeld = 1000;
     const auto diamonds = [] { return GameController::DB_getDiamond(DataController::DB_NAME); };
-    ASSERT_TRUE(GameController::addDiamond(kHeld - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::addDiamond(kHeld - diamonds()));
+    }
     const auto owned = [=] { return !sql::query(sql::select(RaceData::kTable, sql::equals("id", kGoblin))).empty(); };
     AgreeingPlayer player;
     serveNotices(&player);

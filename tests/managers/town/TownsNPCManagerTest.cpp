@@ -6,6 +6,7 @@
 
 #include "Layer/shell/LoadingLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/events/TolmEventManager.h"
@@ -76,15 +77,24 @@ TEST_F(NpcTasks, AnNpcHoldsTheEventThatSuitsTheTasksChain) {
 
 TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
     reachFloor(1, 2);
-    ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+    }
     EXPECT_TRUE(npcs().npcCompleteSettlement("1002", true, UNLOCK_FEATURES::None));
     EXPECT_EQ(DataController::getSartosTaskID(), "2810001_2800001");
 
-    ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessAchievementsDifficulty(1));
+    }
     settled(Sartos);
     EXPECT_EQ(DataController::getSartosTaskID(), "2800012_2810001_2800001");
 
-    ASSERT_TRUE(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
+    }
     EXPECT_TRUE(npcs().npcCompleteSettlement("1002", false, UNLOCK_FEATURES::None));
     EXPECT_EQ(DataController::getSartosTaskID(), "2800001");
     EXPECT_TRUE(npcs().getNPCTaskIds().empty());
@@ -198,7 +208,10 @@ TEST_F(NpcTasks, SartosSecondTaskOpensTheRunesAndTheGuidePointsAtTheBag) {
     answer(true);
 
     DataController::setIsFinishGuide(kRunesGuide, false);
-    doTask(Sartos, "1002", [] { EXPECT_TRUE(DataController::setEndlessAchievementsDifficulty(1)); });
+    {
+        const DBUtil::PreparingSave preparing;
+        doTask(Sartos, "1002", [] { EXPECT_TRUE(DataController::setEndlessAchievementsDifficulty(1)); });
+    }
     EXPECT_TRUE(DataController::getRunesSwitch());
     EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 100);
     EXPECT_TRUE(driver.sees("NoviceGuideLayer"));

@@ -1,6 +1,7 @@
 #include "managers/workshops/EnchantmentWork.h"
 
 #include "data/ItemData.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EnchantmentRules.h"
 #include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
@@ -18,7 +19,10 @@ protected:
         offer = EnchantmentOffer::of(piece->level, {tooth->asItem()}, bag().getZoneDict());
     }
 
-    enchantment_work::Outcome enchant() { return enchantment_work::doEnchantment(offer, *piece, {tooth}).outcome; }
+    enchantment_work::Outcome enchant() {
+        const DBUtil::PreparingSave preparing;
+        return enchantment_work::doEnchantment(offer, *piece, {tooth}).outcome;
+    }
 
     EquipmentData* piece = nullptr;
     engine::RefPtr<GoodsData> tooth;
@@ -27,13 +31,19 @@ protected:
 
 TEST_F(EnchantmentWork, WithoutTheMpOrOutsideARunNothingIsTakenNorDrawn) {
     ASSERT_GT(offer.mpCost, 0);
-    hero->addMp(offer.mpCost - 1 - hero->getMp(), false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->addMp(offer.mpCost - 1 - hero->getMp(), false);
+    }
     alwaysRoll(0);
     EXPECT_EQ(enchant(), enchantment_work::Outcome::LacksMp);
     EXPECT_EQ(hero->getMp(), offer.mpCost - 1);
 
     // The town has no hero of a run to pay in MP.
-    hero->addMp(1, false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->addMp(1, false);
+    }
     GameLogic::getInstance()->destroyHero();
     EXPECT_EQ(enchant(), enchantment_work::Outcome::LacksMp);
     EXPECT_EQ(tooth->have_num, 1);
@@ -42,7 +52,10 @@ TEST_F(EnchantmentWork, WithoutTheMpOrOutsideARunNothingIsTakenNorDrawn) {
 
 TEST_F(EnchantmentWork, InARunTheWorkIsKeptOnlyWithTheRunsCommit) {
     saveCycle::createTables();
-    hero->addMp(offer.mpCost - hero->getMp(), false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->addMp(offer.mpCost - hero->getMp(), false);
+    }
     alwaysRoll(0);
     game().currentScene = GameScene::Dungeon;
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/DBUtil.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -25,10 +26,16 @@ TEST_F(Workshops, AnAnalysisTradesThePieceAndItsMaterialsForOneGildedFind) {
     GoodsData* relic = gain(kSealedRelic);
     const AnalysisTerms terms = AnalysisTerms::of(*relic);
     ASSERT_GT(terms.specialMaterial, 0);
-    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial - 1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial - 1));
+    }
     EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::TooFewMaterials);
-    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
-    EXPECT_TRUE(game().addErms(kNormal, 3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
+        EXPECT_TRUE(game().addErms(kNormal, 3));
+    }
 
     EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::Found);
     reloadInTown();
@@ -53,8 +60,11 @@ TEST_F(Workshops, SmeltingTradesThePiecesForTheirYield) {
 TEST_F(Workshops, WorkThatTheSaveCannotKeepLeavesThePiecesAndMaterials) {
     GoodsData* relic = gain(kSealedRelic);
     const AnalysisTerms terms = AnalysisTerms::of(*relic);
-    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
-    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
+        EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
+    }
     const GoodsList helm{gain(kPlainHelm)};
     const int carried = static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size());
     {

@@ -1,4 +1,5 @@
 #include "debug/TestHelper.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/generation/MapParser.h"
@@ -24,7 +25,10 @@ class Generations : public FloorTest, public WithParamInterface<Run> {};
 TEST_P(Generations, EveryFloorOfEveryModeCanBePlayedThrough) {
     const auto [seed, mode, difficulty] = GetParam();
     random::seed(seed);
-    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed)));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed)));
+    }
     choose(mode, difficulty);
     for (int number = 1; number <= kLastMerchantFloor; ++number) {
         if (map().getLevelType(number) == LevelType::Invalid) continue;
@@ -109,7 +113,10 @@ TEST_F(Generation, FloorNumbersChooseKindGroupAndLevel) {
 }
 
 TEST_F(Generation, StylesFollowDepthDifficultyAndMode) {
-    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(12));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(12));
+    }
     const std::tuple<int, int, TOLM_MODE, const char*> cases[] = {
         {20, 1, kNormal, "map1"},   {21, 1, kNormal, "map2"},    {100, 3, kNormal, "map10"}, {1005, 1, kNormal, "map5"},
         {2003, 1, kNormal, "map2"}, {1004, 2, kNormal, "map4b"}, {1004, 3, kNormal, "map9"}, {1004, 1, kDream, "map4"},
@@ -230,7 +237,10 @@ TEST_F(Generation, AHeroWhoOutgrewTheFloorsFindsNoCrystals) {
     HeroManager::getInstance()->nowLevel = 21;
     const std::pair<int, bool> cases[] = {{10, false}, {11, true}, {21, true}};
     for (const auto [number, able] : cases) {
-        EXPECT_TRUE(game().setCurrentFloor(number));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(number));
+        }
         EXPECT_EQ(map().isAbleToMakeCrystal(), able) << number;
     }
 }

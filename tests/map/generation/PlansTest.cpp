@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/map/FloorTest.h"
@@ -111,10 +112,16 @@ TEST_F(Plans, EventsRespectLevelDifficultyConditionsAndChains) {
     ASSERT_TRUE(hero.initTable());
     hero.readAllData(kNormal, false);
     hero.nowLevel = 5;
-    ASSERT_TRUE(hero.updateAttrData(kNormal, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(hero.updateAttrData(kNormal, false));
+    }
     EXPECT_THAT(plannedEvents(), ElementsAre(1, 2, 4, 9));
 
-    EXPECT_TRUE(game().setCurrentFloor(20));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(20));
+    }
     EXPECT_THAT(plannedEvents(), IsEmpty()) << "a boss floor comes next";
 }
 
@@ -151,7 +158,10 @@ TEST_F(Plans, TheDreamHasSmithiesAndEssencesButNoEvents) {
 }
 
 TEST_F(Plans, TheEndlessModeTakesMonstersAndBossFromTheDailyStyle) {
-    ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDungeonStyleIndex(3));
+    }
     choose(kEndless);
     int monsters = 0;
     for (const OccupyConfig& kind : configOf(2).monsterElements) monsters += kind.max;

@@ -1,4 +1,5 @@
 #include "engine/scene/Director.h"
+#include "foundation/DBUtil.h"
 #include "managers/events/TolmEventManager.h"
 #include "tests/map/FloorTest.h"
 
@@ -11,7 +12,10 @@ using EventPlacement = FloorTest;
 
 TEST_F(EventPlacement, TakesTheFirstNeighbourThatIsFreeOfHeroAndFurniture) {
     draw({"xxxxxx", "xx.xxx", "x..Lxx", "xx.xxx", "xxxxxx"});
-    EXPECT_TRUE(game().setCurrentFloor(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(1));
+    }
     map().setHeroCoord({2, 3});
     EXPECT_EQ(map().makeTargetAroundEventTreasure({2, 2}, 2003), Vec2(2, 1));
     EXPECT_EQ(map().makeTargetAroundEventNPCObject({2, 2}, NpcId::kGoldenTouch), Vec2(1, 2));

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "tests/map/FloorTest.h"
@@ -83,12 +84,18 @@ TEST_F(FloorSave, ThePlansOfTheTenFloorsAndTheSecretRoomSurvive) {
     const auto plans = [&] {
         std::vector<std::string> lines;
         for (int other = (number - 1) / 10 * 10 + 1; lines.size() < 10; ++other) {
-            EXPECT_TRUE(game().setCurrentFloor(other));
+            {
+                const DBUtil::PreparingSave preparing;
+                EXPECT_TRUE(game().setCurrentFloor(other));
+            }
             const MapConfig c = map().getMapConfig();
             lines.push_back(PrintToString(std::tuple(c.mapConfigID, c.hasBackRoom, c.hasGoldenTouch, c.hasExplorer,
                                                      c.hasFishPond, c.hasEnchantment, c.mainDramaID, c.subDramaID)));
         }
-        EXPECT_TRUE(game().setCurrentFloor(number));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(number));
+        }
         return lines;
     };
     const auto planned = plans();
@@ -136,11 +143,17 @@ TEST_F(FloorSave, LaterSavesOfAFloorLeaveWhatAWholeSaveWould) {
         SCOPED_TRACE(round);
         changeSomething(static_cast<int>(round));
         ASSERT_TRUE(map().commitDataToDB(false));
-        meddlers[round]();
+        {
+            const DBUtil::PreparingSave preparing;
+            meddlers[round]();
+        }
         ASSERT_TRUE(map().commitDataToDB(false));
         const auto written = savedFloorRows();
 
-        EXPECT_TRUE(map().dropTable());  // so that the next save writes the floor whole
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(map().dropTable());  // so that the next save writes the floor whole
+        }
         ASSERT_TRUE(map().commitDataToDB(false));
         EXPECT_EQ(written, savedFloorRows());
     }
@@ -152,11 +165,17 @@ TEST_F(FloorSave, ASaveThatFailsHalfWayKeepsThePreviousFloor) {
     const auto first = snapshot();
 
     // A view cannot be dropped as a table or written to, so the save fails after it has rewritten the cells.
-    ASSERT_TRUE(sql::run(sql::Statements{sql::dropTable("map_config"), "create view map_config as select 1"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{sql::dropTable("map_config"), "create view map_config as select 1"}));
+    }
     enter(2);
     EXPECT_FALSE(map().commitDataToDB(false));
     EXPECT_EQ(savedFloor(), 1);
-    EXPECT_TRUE(game().setCurrentFloor(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(1));
+    }
     resume();
     EXPECT_EQ(snapshot(), first);
 }
@@ -192,24 +211,39 @@ TEST_F(FloorSave, ABossFloorWaitsForItsBossAndComesBackWithoutBarriers) {
 }
 
 TEST_F(FloorSave, OldTablesAreUpgraded) {
-    ASSERT_TRUE(sql::run(sql::Statements{
-        "create table map_config (mapConfigID integer)",
-        "create table tile_data (x integer, y integer, occupyType integer, rare integer, fishingNumber integer, "
-        "fishPondRefreshNumber integer)",
-        "insert into tile_data values (1, 1, 0, 0, 4, 1), (2, 1, 1, 0, 4, 1), (3, 1, 7, 0, 4, 1)"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{
+            "create table map_config (mapConfigID integer)",
+            "create table tile_data (x integer, y integer, occupyType integer, rare integer, fishingNumber integer, "
+            "fishPondRefreshNumber integer)",
+            "insert into tile_data values (1, 1, 0, 0, 4, 1), (2, 1, 1, 0, 4, 1), (3, 1, 7, 0, 4, 1)"}));
+    }
     map().updateDBMapData();
-    EXPECT_TRUE(sql::run("insert into map_config (eventChainDialogueIDs, eventBackRoomAndCarpet) values ('1', 1)"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run("insert into map_config (eventChainDialogueIDs, eventBackRoomAndCarpet) values ('1', 1)"));
+    }
     EXPECT_TRUE(sql::firstRow(sql::select("tile_data"))->contains("expandField"));
 
     for (const auto& [from, to] : {std::pair{"2.0.6", "2.0.7"}, {"2.1.0", "2.2.0"}, {"2.0.7", "10.0.0"}})
         EXPECT_TRUE(map().updateTolmFishingDBMapData(from, to));
     EXPECT_THAT(savedColumn("tile_data", "fishingNumber"), Each(4));
-    EXPECT_TRUE(map().updateTolmFishingDBMapData("2.0.7", "2.1.0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(map().updateTolmFishingDBMapData("2.0.7", "2.1.0"));
+    }
     EXPECT_THAT(savedColumn("tile_data", "fishingNumber"), Each(0));
 
-    EXPECT_TRUE(map().updateDBMapData("1.0.2", "1.0.3"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(map().updateDBMapData("1.0.2", "1.0.3"));
+    }
     EXPECT_THAT(savedColumn("tile_data", "occupyType"), ElementsAre(0, 20000, 6));
-    EXPECT_TRUE(map().updateDBMapData("1.0.1", "1.0.2"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(map().updateDBMapData("1.0.1", "1.0.2"));
+    }
     EXPECT_THAT(savedColumn("tile_data", "occupyType"), ElementsAre(0, 20001, 7));
 }
 

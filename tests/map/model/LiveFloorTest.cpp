@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "map/model/AStarFindPath.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/map/FloorTest.h"
@@ -140,7 +141,10 @@ TEST_F(LiveFloor, TheStairsAreSeenFromFourCellsAwayOnOrdinaryFloorsOfTheFirstWor
     for (const auto& [mode, number, hero, fogCleared, seen] : cases) {
         SCOPED_TRACE(testing::Message() << mode << " " << number << " " << hero.x << "," << hero.y);
         choose(mode);
-        EXPECT_TRUE(game().setCurrentFloor(number));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(number));
+        }
         drawRoom(30);
         const Vec2 stairs{14, 14};
         at(stairs).type = TileType::Exit;

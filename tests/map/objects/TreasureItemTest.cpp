@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/FloorNumbers.h"
 #include "foundation/Sql.h"
@@ -106,7 +107,10 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     const Vec2 cell = besideHero();
     TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    EXPECT_TRUE(GameController::addDiamond(price - 1 - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price - 1 - diamonds()));
+    }
 
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
@@ -119,7 +123,10 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     EXPECT_FALSE(chest->isOpened());
 
-    EXPECT_TRUE(GameController::addDiamond(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(1));
+    }
     driver.wait(0.5f);
     step(Direction::Right);
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
@@ -164,7 +171,10 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     chest->setImgAnimation(kGoldenBoxPicture);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
     const int opened = goldenBoxesOpened();
-    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    }
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
     {
@@ -186,7 +196,10 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     // With the bag full, the price is kept with the goods drawn as the question comes; refused then, it is told once,
     // the chest stands closed, the diamonds where they were and no question follows.
     fillBag();
-    EXPECT_TRUE(GameController::addDiamond(price));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price));
+    }
     TreasureItem* another = putChest({6, 7}, TreasureItem::kPaidChestId);
     another->openIt({});
     {
@@ -221,7 +234,10 @@ TEST_F(Chests, APaidChestWithAFullBagKeepsItsPriceWithTheGoodsItDrewUntilTheyAre
     const Vec2 cell = besideHero();
     putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    EXPECT_TRUE(GameController::addDiamond(price + 5 - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price + 5 - diamonds()));
+    }
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     // The goods that the full bag's question offers, with what a piece's attributes say.
     const auto offered = [this] {
@@ -284,7 +300,10 @@ TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePrice
     const Vec2 cell = besideHero();
     putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
-    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    }
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     const int kills = killAtEveryWrite(
         [this, cell] {
@@ -315,7 +334,10 @@ TEST_F(Chests, APaidChestsPriceIsKeptOnlyWithItsGoods) {
     const Vec2 cell = besideHero();
     TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
+    }
     chest->openIt({});
     {
         // The disk fills up as soon as one commit has taken effect.
@@ -363,7 +385,10 @@ TEST_F(Chests, AChestWhoseFullBagBoxIsUpGoesWithItsFloor) {
 }
 
 TEST_F(Chests, TheFactoriesAnswerNothingWhereTheTablesHaveNothing) {
-    ASSERT_TRUE(DataController::setEndlessDifficulty(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessDifficulty(1));
+    }
     TreasureItemManager& loot = *TreasureItemManager::getInstance();
     EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 1, kWeakMonster, OccupyType::Monster, false)->kind,
               TreasureItem::kMonsterDrop);

@@ -1,4 +1,5 @@
 #include "engine/core/Value.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "net/web/DiscoveryDataManager.h"
 #include "state/GameController.h"
@@ -45,7 +46,10 @@ TEST_F(InstallBonus, TheBonusIsGivenOnceAndNotBeforeTheInstall) {
     EXPECT_EQ(games().collectInstallBonus(given), DiscoveryDataManager::Bonus::NotOffered);
     EXPECT_EQ(diamonds(), before + 50);
 
-    EXPECT_TRUE(GameController::setMoreGameReceiveVersion(0));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setMoreGameReceiveVersion(0));
+    }
     bridge::define(CommonUtils::kPlatformClass, "judgeInstall", [](const bridge::Arguments&) { return Value(false); });
     EXPECT_EQ(games().collectInstallBonus(given), DiscoveryDataManager::Bonus::NotOffered);
     EXPECT_EQ(diamonds(), before + 50);

@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "net/web/DiscoveryDataManager.h"
@@ -69,7 +70,10 @@ TEST_F(MoreGames, ACompleteDictionaryBecomesTheListWithoutDownloading) {
     EXPECT_TRUE(DataController::getMoreGameInNetwork()) << "nothing is newer, so nothing is downloaded";
     EXPECT_THAT(ids(), ElementsAre(1, 7, 0));
 
-    EXPECT_TRUE(GameController::setMoreGameReceiveVersion(2));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setMoreGameReceiveVersion(2));
+    }
     EXPECT_EQ(manager.calculationMoreGameStatus(), DiscoveryDataManager::kDownloadWithBonus);
     installed = true;
     EXPECT_EQ(manager.calculationMoreGameStatus(), DiscoveryDataManager::kGetBonus);

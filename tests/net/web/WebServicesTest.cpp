@@ -8,6 +8,7 @@
 #include "engine/io/HttpClient.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
 #include "foundation/SharedConstants.h"
@@ -132,7 +133,10 @@ TEST_F(WebServices, AnOptionalUpdateIsOfferedOnceADayAndNeverInTheDungeon) {
 }
 
 TEST_F(WebServices, TheSignedRoleLoginGivesTheUserIdAndFetchesTheJumpAddress) {
-    GameController::createPlayerMarkID();
+    {
+        const DBUtil::PreparingSave preparing;
+        GameController::createPlayerMarkID();
+    }
     const std::string mark = GameController::DB_getPlayerMarkID();
     NetworkManager::getInstance()->getCurrentPlayer(true);
     DataController::setKTPlayUserNickName("Ann");

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "managers/tavern/RaceData.h"
 #include "tests/roles/ArenaTest.h"
 
@@ -99,7 +100,11 @@ TEST_F(BuffStore, ATickMayRemoveBuffsThatWereAboutToTick) {
     give({.code = kHpPerSecond, .value = 5, .timer = kSeconds, .count = 1});
     give({.code = kHpPercentPerCount, .value = 7, .timer = kSeconds, .count = 1});
     give({.code = kHpPerSecond, .value = -3, .timer = kSeconds, .count = 1});
-    passSeconds(2);
+    {
+        // The fixture writes the hero through to the save, which a run leaves to its commit.
+        const DBUtil::PreparingSave preparing;
+        passSeconds(2);
+    }
     EXPECT_EQ(heroHp(), 10 + 2 * 5 + 7);
     EXPECT_THAT(hero->hits, ElementsAre(Hit{3, kNoDamage, ATTACK_TYPE::Effect}));
     EXPECT_THAT(heldIds(), IsEmpty());
@@ -107,6 +112,8 @@ TEST_F(BuffStore, ATickMayRemoveBuffsThatWereAboutToTick) {
 
 TEST_F(BuffStore, StepsAndBattlesChangeHpAndMpByPercent) {
     give({.code = kHpPercentPerCount, .value = -1, .timer = kSteps, .count = 9});
+    // The fixture writes the hero through to the save, which a run leaves to its commit.
+    const DBUtil::PreparingSave preparing;
     attributes().hp = 50;
     buffs().triggerObjectOneStep();
     attributes().hp = 200;
@@ -129,7 +136,10 @@ TEST_F(BuffStore, BuffsSurviveARestartWithTheirStacksTimersAndFirstValues) {
     for (int i = 0; i < 2; ++i) buffs().addBuff(BuffData::create(5000001, {.value = -50, .timerValue = 7}));
     buffs().addBuff(5300003);
     buffs().addBuff(BuffData::createForMonster(5201001));
-    ASSERT_TRUE(buffs().commitDataToDB());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(buffs().commitDataToDB());
+    }
 
     buffs().heroBuffs.clear();
     buffs().generateMapFromDB();
@@ -139,7 +149,10 @@ TEST_F(BuffStore, BuffsSurviveARestartWithTheirStacksTimersAndFirstValues) {
     EXPECT_EQ(buffs().atkMaxAddition, -attributes().atk_max);
     EXPECT_THAT(buffs().heroDurationBuffs, ElementsAre(buffs().heroBuffs[1]));
 
-    ASSERT_TRUE(buffs().revertTempEventData());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(buffs().revertTempEventData());
+    }
     buffs().readOldData();
     EXPECT_THAT(heldIds(), IsEmpty());
 }
@@ -155,7 +168,10 @@ TEST_F(BuffStore, ARefreshTakesOutOnlyTheBuffsOfItsSource) {
     for (const auto& [source, refresh] : refreshes) give({.code = kLuck, .value = 1})->source = source;
     for (const auto& [source, refresh] : refreshes) {
         const int before = buffs().luckAddition;
-        refresh();
+        {
+            const DBUtil::PreparingSave preparing;
+            refresh();
+        }
         EXPECT_EQ(buffs().luckAddition, before - 1) << "source " << source;
     }
 }
@@ -196,11 +212,17 @@ TEST_F(BuffStore, TheRacesTalentsOutliveARunWithoutPilingUp) {
     raccoon->setOff = 1;
     MammoxBarManager::getInstance()->raceList = {raccoon};
     buffs().addBuff(5000001);
-    EXPECT_TRUE(buffs().refreshRaceBuff());
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(buffs().refreshRaceBuff());
+    }
     EXPECT_TRUE(buffs().refreshRaceBuff());
     EXPECT_EQ(buffs().coinPercent, 15);
 
-    ASSERT_TRUE(buffs().revertTempEventData());
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(buffs().revertTempEventData());
+    }
     buffs().readOldData();
     EXPECT_THAT(heldIds(), ElementsAre(5990001, 5990002));
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/DBUtil.h"
 #include "tests/roles/ArenaTest.h"
 
 using enum BuffData::TolmBuffType;
@@ -227,9 +228,15 @@ TEST_F(BuffTotals, NoSlowingStopsTheHeroOrTurnsTimeBack) {
 
 TEST_F(BuffTotals, GoldBuysDamageOnlyWhileItLasts) {
     give({.code = kGoldForDamage, .value = 10, .value2 = 40});
-    EXPECT_TRUE(game().addGold(kNormal, 19 - game().getGold(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(kNormal, 19 - game().getGold(kNormal)));
+    }
     EXPECT_FLOAT_EQ(buffs().getBuffDamageAdditionOne(), 0.4f);
-    buffs().AtkDeductionOfGold();
+    {
+        const DBUtil::PreparingSave preparing;
+        buffs().AtkDeductionOfGold();
+    }
     buffs().AtkDeductionOfGold();
     EXPECT_EQ(game().getGold(kNormal), 9);
     EXPECT_EQ(buffs().getBuffDamageAdditionOne(), 0);

@@ -5,6 +5,7 @@
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
+#include "foundation/DBUtil.h"
 #include "managers/pets/PetManager.h"
 #include "roles/ElementFields.h"
 #include "roles/pets/Pet.h"
@@ -364,7 +365,10 @@ TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
     EXPECT_TRUE(pets.initTable());
     pets.loadAllPetFromSql(false);
     const auto sharingPet = [&](int value) {
-        if (!pets.getGotoWarPet()) EXPECT_TRUE(pets.addPetAndView(kPup, false));
+        {
+            const DBUtil::PreparingSave preparing;
+            if (!pets.getGotoWarPet()) EXPECT_TRUE(pets.addPetAndView(kPup, false));
+        }
         PetData& pet = *pets.getGotoWarPet()->getPetData();
         PetSkillData* sharing = PetSkillData::create(kSharingSkill);
         sharing->skill_level = 1;
@@ -377,7 +381,10 @@ TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
         for (const int id : {1004, 1006, 1007, int{kSkillThorns}, int{kSkillElements}})
             skills().getSkillData(id)->setLevel(0);
         skills().runesVec.clear();
-        EXPECT_TRUE(bag().cleanEatPlus(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(bag().cleanEatPlus(kNormal));
+        }
         if (pets.getGotoWarPet()) pets.getGotoWarPet()->getPetData()->skills.clear();
     };
     // The middle sum is that of a record of 100 HP, 40 MP and defence 2 with the gear's field at kMiddle.

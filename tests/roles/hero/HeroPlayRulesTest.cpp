@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
+#include "foundation/DBUtil.h"
 #include "map/model/TriggerObjectData.h"
 #include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
@@ -101,7 +102,11 @@ TEST_F(HeroTest, SomeCellsAndEveryFlightSendHimBack) {
 TEST_F(HeroTest, NoExtraBlowFollowsTheKillingOne) {
     bless(BuffData::kExtraHit, 100, 100);
     fight(1);
-    hero->triggerOneHurt();
+    {
+        // The fixture writes the hero through to the save, which a run leaves to its commit.
+        const DBUtil::PreparingSave preparing;
+        hero->triggerOneHurt();
+    }
     EXPECT_EQ(hero->getAttackMonster(), nullptr);
     EXPECT_EQ(hero->getExp(), 10);
 }
@@ -131,7 +136,10 @@ TEST_F(HeroTest, RunesAndSuitsSetTheBlowsOfTheCombo) {
     bless(BuffData::kCastSpeed, 2000);
     alwaysRoll(0);
     fight(1000);
-    hero->useSkill(kSkillCombo, true, false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->useSkill(kSkillCombo, true, false);
+    }
     driver.step(5);
     EXPECT_EQ(opponent->currentHp, 1000 - 4 * 8) << "however fast the clip runs";
 }
@@ -155,7 +163,10 @@ TEST_F(HeroTest, TheCounterBlocksOnceOrStrikesUnprovokedWithItsRune) {
 TEST_F(HeroTest, HisOwnShieldRaisesMagicAndEndsWithTheFight) {
     learn(kSkillShield, 30, 300);
     fight(1000);
-    hero->useSkill(kSkillShield, true, false);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->useSkill(kSkillShield, true, false);
+    }
     hero->eventWeaponFx();
     EXPECT_EQ(hero->getShield(), 36);
     EXPECT_EQ(attributes().mage, 15);

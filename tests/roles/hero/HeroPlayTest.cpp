@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "map/model/TriggerObjectData.h"
 #include "tests/roles/HeroTest.h"
 
@@ -6,7 +7,10 @@ using enum HERO_STATUS;
 
 TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
     at({4, 3}).type = TileType::Exit;
-    EXPECT_TRUE(GameController::setExitFlag(true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setExitFlag(true));
+    }
     EXPECT_TRUE(game().setCurrentFloor(1));
     hero->uiOperationMove(Direction::Right, OperationType::Click);
     EXPECT_EQ(hero->getHeroStatus(), Held);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "roles/hero/ExplorerReward.h"
 #include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
@@ -11,13 +12,19 @@
 // The sample's levels end at 30, 100, 210, 360... experience, and each adds 18 HP.
 
 TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
-    ASSERT_TRUE(record().addNowExp(30));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().addNowExp(30));
+    }
     EXPECT_EQ(record().nowLevel, 1);
     record().updateData(kNormal, false);
     EXPECT_EQ(record().nowLevel, 2);
 
-    ASSERT_TRUE(record().addNowHp(-50));
-    ASSERT_TRUE(record().addNowExp(200));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().addNowHp(-50));
+        ASSERT_TRUE(record().addNowExp(200));
+    }
     EXPECT_EQ(record().nowLevel, 4);
     EXPECT_EQ(record().levelStartExp, 210);
     EXPECT_EQ(record().nowHp, 154);
@@ -25,7 +32,10 @@ TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
 }
 
 TEST_F(HeroRecordTest, ALevelWhoseRecordBelowIsMissingKeepsWhereItStarted) {
-    ASSERT_TRUE(record().addNowExp(250));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().addNowExp(250));
+    }
     ASSERT_EQ(record().nowLevel, 4);
     ASSERT_EQ(record().levelStartExp, 210);
 
@@ -47,7 +57,10 @@ TEST_F(HeroRecordTest, ALevelWhoseRecordBelowIsMissingKeepsWhereItStarted) {
 }
 
 TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) {
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(record().addNowExp(std::numeric_limits<int>::max() - 5));
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(record().addNowExp(std::numeric_limits<int>::max() - 5));
+    }
     EXPECT_EQ(record().nowExp, std::numeric_limits<int>::max());
     EXPECT_EQ(record().nowLevel, 150);
     EXPECT_EQ(record().nowHp, HeroManager::create(kNormal, 150)->hp);
@@ -59,32 +72,45 @@ TEST_F(HeroRecordTest, ExperienceBelowZeroInTheSaveGrowsWithinTheRange) {
                                                   {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
     for (const auto [gain, total] : gainsAndTotals) {
         record().nowExp = -5;
-        ASSERT_TRUE(record().addNowExp(gain));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(record().addNowExp(gain));
+        }
         EXPECT_EQ(record().nowExp, total) << gain;
     }
 }
 
 TEST_F(HeroTest, ALevelUpFillsToTheBuffedMaximum) {
     bless(BuffData::kMaxHpPercent, 50);
-    hero->addHp(50, false);
-    hero->addExp(31);
+    {
+        const DBUtil::PreparingSave preparing;
+        hero->addHp(50, false);
+        hero->addExp(31);
+    }
     EXPECT_GE(hero->getHp(), 118 + 50);
     EXPECT_EQ(hero->getHp(), hero->getMaxHp());
 }
 
 TEST_F(HeroRecordTest, WhatCannotBePaidIsRefused) {
-    EXPECT_FALSE(record().addNowMp(-41));
-    EXPECT_TRUE(record().addNowMp(-40));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_FALSE(record().addNowMp(-41));
+        EXPECT_TRUE(record().addNowMp(-40));
+    }
     EXPECT_EQ(record().nowMp, 0);
     const int gold = game().getGold(kNormal);
     EXPECT_FALSE(record().addNowCoin(kNormal, -gold - 1));
     EXPECT_EQ(game().getGold(kNormal), gold);
-    EXPECT_TRUE(record().addNowHp(-1000));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(record().addNowHp(-1000));
+    }
     EXPECT_EQ(record().nowHp, 0);
 }
 
 TEST_F(HeroRecordTest, InTownAChangeThatTheSaveRefusesAnswersSo) {
     RefusedWrites refused;
+    const DBUtil::PreparingSave preparing;
     EXPECT_FALSE(record().addNowHp(-5));
     EXPECT_FALSE(record().addNowMp(-5));
     EXPECT_FALSE(record().addNowExp(5));
@@ -101,6 +127,7 @@ TEST_F(HeroRecordTest, InARunAChangeWaitsForTheCommitAndAnswersThatItHeld) {
         EXPECT_TRUE(record().addNowExp(5));
         EXPECT_TRUE(record().addAttr(HERO_ATTR_TYPE::Attack, 5));
         EXPECT_TRUE(record().updatePlusData(kNormal, true));
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(record().commitDataToDB(kNormal));
     }
     record().switchToWriteToTemp(false);
@@ -109,14 +136,20 @@ TEST_F(HeroRecordTest, InARunAChangeWaitsForTheCommitAndAnswersThatItHeld) {
 
 TEST_F(HeroRecordTest, AnUpgradeWhoseTablesCannotBeMadeSaysSo) {
     // An index of the run copy's name keeps the table from being made.
-    ASSERT_TRUE(sql::run(sql::Statements{sql::dropTable("hero_explorer_temp"),
-                                         "create index hero_explorer_temp on hero_model(model_eye)"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::Statements{sql::dropTable("hero_explorer_temp"),
+                                             "create index hero_explorer_temp on hero_model(model_eye)"}));
+    }
     EXPECT_FALSE(record().updateTable());
 }
 
 TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
     for (const auto& [mode, levelAfter] : {std::pair{kNormal, 2}, {kDream, 1}}) {
-        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setChooseTolmMode(mode));
+        }
         record().updateData(mode, false);
         record().switchToWriteToTemp(true);
         record().switchToWriteToDb(false);
@@ -124,7 +157,10 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
         EXPECT_TRUE(record().addNowExp(31));
         EXPECT_TRUE(record().addNowHp(-18));
         EXPECT_TRUE(record().addAttr(HERO_ATTR_TYPE::Attack, 5));
-        EXPECT_TRUE(record().commitDataToDB(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(record().commitDataToDB(mode));
+        }
 
         record().updateData(mode, true);
         EXPECT_EQ(record().nowHp, 100);
@@ -142,8 +178,11 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
 }
 
 TEST_F(HeroRecordTest, AFailedCopyLeavesThePermanentRecord) {
-    ASSERT_TRUE(record().addNowExp(31));
-    EXPECT_TRUE(sql::run(sql::dropTable("hero_attr_temp")));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().addNowExp(31));
+        EXPECT_TRUE(sql::run(sql::dropTable("hero_attr_temp")));
+    }
     EXPECT_FALSE(record().transferData(kNormal, true, false));
     EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 2);
 }
@@ -177,7 +216,10 @@ TEST_F(HeroTest, ATrialPieceReplacesTheOneOfItsSlot) {
 }
 
 TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
-    ASSERT_TRUE(record().addNowHp(-90));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().addNowHp(-90));
+    }
     EquipmentData* helm = wear(nullptr, EquipSlot::Helm);
     for (const auto& [scene, bonus, hp] :
          {std::tuple{GameScene::Dungeon, 50, 10}, {GameScene::Town, 70, 30}, {GameScene::Town, 0, 1}}) {
@@ -189,25 +231,37 @@ TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
 }
 
 TEST_F(HeroRecordTest, FaceAndExplorerAreStored) {
-    ASSERT_TRUE(record().setModel(1002, 2984, 2003));
-    ASSERT_TRUE(record().setModelEquipSwitch(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().setModel(1002, 2984, 2003));
+        ASSERT_TRUE(record().setModelEquipSwitch(false));
+    }
     record().wasExplorer = true;
     record().explorerLevel = 2;
-    ASSERT_TRUE(record().updateExplorerData(kNormal, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().updateExplorerData(kNormal, true));
+    }
 
     HeroManager reread;
     reread.readTempExplorerData(kNormal, true);
     EXPECT_EQ(std::tie(reread.modelEye, reread.modelHelm, reread.modelMouth, reread.equipSwitch),
               std::tuple(1002, 2984, 2003, false));
     EXPECT_EQ(reread.explorerLevel, 2);
-    ASSERT_TRUE(record().revertTempExplorerData(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(record().revertTempExplorerData(kNormal));
+    }
     reread.readTempExplorerData(kNormal, true);
     EXPECT_FALSE(reread.wasExplorer);
 }
 
 TEST_F(HeroRecordTest, CrystalBoxesCostByTenFloors) {
     for (const auto& [floor, price] : {std::pair{10, 5}, {11, 6}, {1001, 0}}) {
-        EXPECT_TRUE(game().setCurrentFloor(floor));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(game().setCurrentFloor(floor));
+        }
         EXPECT_EQ(record().getOpenBoxDiamond(), price);
     }
 }
@@ -222,7 +276,10 @@ TEST_F(HeroRecordTest, TheExplorersRewardGoesByDepthAndDifficulty) {
     EXPECT_EQ(explorerDiamonds(71, TOLM_DIFFICULTY_PURGATORY), 400);
 
     record().wasExplorer = true;
-    EXPECT_TRUE(game().setCurrentFloor(3));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(3));
+    }
     // The find is kept with the run's commit, which writes every manager's tables.
     saveCycle::createTables();
     settleExplorerReward();

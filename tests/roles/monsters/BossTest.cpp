@@ -2,6 +2,7 @@
 
 #include "tests/roles/monsters/BossTest.h"
 
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/town/TownsNPCManager.h"
 
@@ -72,7 +73,10 @@ TEST_F(Boss, AFallIsKeptOnlyByTheRunsNextCommit) {
     EXPECT_EQ(DataController::getIsKillBossIds(), "");
     EXPECT_TRUE(TownsNPCManager::getInstance()->isBossSlain("5001")) << "the town's people count it already";
 
-    EXPECT_TRUE(MonsterManager::getInstance()->commitDataToDB(kEndless));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(MonsterManager::getInstance()->commitDataToDB(kEndless));
+    }
     EXPECT_TRUE(TownsNPCManager::getInstance()->keepSlainBosses());
     EXPECT_TRUE(DataController::getIsKillBoss());
     EXPECT_EQ(DataController::getIsKillBossIds(), "5001");

@@ -63,7 +63,10 @@ TEST_F(Monsters, WithoutALookTheyPassForAMouseExceptInTheHall) {
     table.set("1080", *manager().getMonsterDictionary(kNormal, kFirst)[1002].value());
     Table::provide("monstersAttribute_1.plist", table);
     EXPECT_EQ(manager().createMonster(kNormal, 1080, kFirst, 0)->getSkeleJsonFileName(), "monster_mouse.json");
-    EXPECT_TRUE(game().setCurrentFloor(9999));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(9999));
+    }
     EXPECT_FALSE(manager().createMonster(kNormal, 1080, kFirst, 0));
 }
 
@@ -106,12 +109,21 @@ TEST_F(Monsters, EventValuesAtTheEndsOfTheRangeStopThere) {
 
     // A stage or a floor at the ends of the range finds no base values, and no monster.
     provideBases({105});
-    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+    }
     for (const int stage : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
-        ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setEndlessDifficulty(stage));
+        }
         EXPECT_FALSE(manager().createEventMonster(300001, kFirst, 1, false, 1)) << stage;
     }
-    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    }
     EXPECT_FALSE(manager().createEventMonster(300001, kFirst, std::numeric_limits<int>::min(), false, 0));
 }
 
@@ -125,11 +137,17 @@ TEST_F(Monsters, EventMonstersGrowWithTheFloorOrTheEndlessStage) {
     EXPECT_EQ(keyOf(kFirst, 1003, 0), 201);
     EXPECT_EQ(keyOf(kFirst, 10, 0), 0);
 
-    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
-    ASSERT_TRUE(DataController::setEndlessDifficulty(9));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
+        ASSERT_TRUE(DataController::setEndlessDifficulty(9));
+    }
     EXPECT_EQ(keyOf(kFirst, 1, 0), 109);
     EXPECT_EQ(keyOf(kFirst, 1, 1), 201);
-    ASSERT_TRUE(DataController::setEndlessDifficulty(5));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setEndlessDifficulty(5));
+    }
     EXPECT_EQ(keyOf(kFirst, 1, 1), 105) << "an elite falls back on the ordinary values";
 }
 
@@ -160,7 +178,10 @@ TEST_F(Monsters, ACommitWritesTheRecordAgainOnlyWhenItOrItsTableChanged) {
         EXPECT_TRUE(manager().commitDataToDB(kNormal));
         EXPECT_EQ(DBUtil::writesTo(TABLE_MONSTERS), before);
     }
-    ASSERT_TRUE(sql::run(sql::deleteFrom(TABLE_MONSTERS)));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::deleteFrom(TABLE_MONSTERS)));
+    }
     EXPECT_TRUE(manager().commitDataToDB(kNormal));
     manager().updateAllKnownMonsters();
     EXPECT_TRUE(manager().getIsKnownMonster(kNormal, 1005, kSecond));
@@ -175,10 +196,13 @@ TEST_F(Monsters, TheBookListsEachBossAfterItsTwelve) {
 }
 
 TEST_F(Monsters, AnOlderTableGainsTheFourthDifficulty) {
-    EXPECT_TRUE(sql::run(sql::Statements{
-        "create table table_Monsters(_monsterId integer, _monster_diffculty1 integer, _monster_diffculty2 integer,"
-        " _monster_diffculty3 integer)",
-        "insert into table_Monsters values (1001, 1, 0, 0)"}));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::Statements{
+            "create table table_Monsters(_monsterId integer, _monster_diffculty1 integer, _monster_diffculty2 integer,"
+            " _monster_diffculty3 integer)",
+            "insert into table_Monsters values (1001, 1, 0, 0)"}));
+    }
     ASSERT_TRUE(MonsterManager::updateTable());
     manager().updateAllKnownMonsters();
     manager().addNewMonster(kNormal, 1001, kFourth);

@@ -34,7 +34,10 @@ protected:
 
     /// The pet at war, drawn and standing beside the hero.
     Pet* bringPet(int petId = kPup) {
-        EXPECT_TRUE(pets().addPetAndView(petId, false));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(pets().addPetAndView(petId, false));
+        }
         Pet* pet = pets().getGotoWarPet();
         pet->initShow();
         pet->initData();
@@ -61,8 +64,11 @@ protected:
 // The manager
 
 TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
-    ASSERT_TRUE(DataController::setPetSwitch(false));
-    EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPetSwitch(false));
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    }
     EXPECT_TRUE(DataController::getPetSwitch());
     EXPECT_TRUE(TownsNPCManager::getInstance()->unlockShowRunning) << "the pets' unlock is announced";
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
@@ -71,7 +77,10 @@ TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
 
     const RefPtr<Pet> pup = pets().getPetByPetID(kPup);
     EXPECT_TRUE(pets().addPetAndView(kPup, false));
-    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kSprite, false));
+    }
     EXPECT_EQ(pets().getMyPetCount(), 2);
     EXPECT_EQ(pets().getPetByPetID(kPup), pup) << "a second grant of an owned pet changes nothing";
     EXPECT_EQ(recordOf(kSprite).now_act_status, PetState::kResting);
@@ -83,17 +92,26 @@ TEST_F(PetTest, TheFirstPetGoesToWarAndUnlocksPetsAndALaterOneRests) {
 TEST_F(PetTest, GoingToWarTogglesAndCallsTheOtherPetBack) {
     // Chosen in town, where each change is written at once.
     saveCycle::writeThrough(true);
-    EXPECT_TRUE(pets().addPetAndView(kPup, false));
-    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+        EXPECT_TRUE(pets().addPetAndView(kSprite, false));
+    }
     Pet* pup = pets().getPetByPetID(kPup);
     Pet* sprite = pets().getPetByPetID(kSprite);
 
-    EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
+    }
     EXPECT_EQ(pets().getGotoWarPet(), sprite);
     EXPECT_EQ(storedColumn(kPup, false, "now_act_status"), PetState::kResting);
     EXPECT_EQ(storedColumn(kSprite, false, "now_act_status"), PetState::kAtWar);
 
-    EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().setGotoWarPet(sprite, true));
+    }
     EXPECT_EQ(pets().getGotoWarPet(), nullptr) << "the pet at war comes back and none is left";
     EXPECT_EQ(pets().getUIShowPetId(), -1);
 
@@ -103,15 +121,24 @@ TEST_F(PetTest, GoingToWarTogglesAndCallsTheOtherPetBack) {
 }
 
 TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
-    EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+    }
     Pet* pup = pets().getPetByPetID(kPup);
     pets().switchToWriteToTemp(true);
     pets().switchToWriteToDb(false);
-    EXPECT_TRUE(pets().transferData(kNormal, false, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().transferData(kNormal, false, true));
+    }
     pup->getPetData()->now_exp = 7;
     pup->getPetData()->now_skillbean = 3;
 
-    EXPECT_TRUE(pets().addPetAndView(kSprite, true));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kSprite, true));
+    }
     EXPECT_EQ(pets().getPetByPetID(kPup), pup) << "the pet on the floor is the same object";
     EXPECT_EQ(pup->getPetData()->now_exp, 7) << "what it gained since the last commit is kept";
     EXPECT_EQ(storedColumn(kSprite, true, "id"), kSprite);
@@ -119,7 +146,10 @@ TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
 
     pets().switchToWriteToTemp(false);
     pets().switchToWriteToDb(true);
-    EXPECT_TRUE(pets().transferData(kNormal, true, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().transferData(kNormal, true, false));
+    }
     EXPECT_EQ(storedColumn(kSprite, false, "id"), kSprite);
     EXPECT_EQ(storedColumn(kPup, false, "now_exp"), 7);
     EXPECT_EQ(storedColumn(kPup, false, "now_skillbean"), 0) << "skill beans stay within a run";
@@ -127,12 +157,18 @@ TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
 }
 
 TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
-    EXPECT_TRUE(pets().addPetAndView(kPup, false));
-    EXPECT_TRUE(sql::run(sql::dropTable("pet_attr")));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+        EXPECT_TRUE(sql::run(sql::dropTable("pet_attr")));
+    }
     EXPECT_FALSE(pets().loadAllPetFromSql(false));
     EXPECT_EQ(pets().getMyPetCount(), 1);
 
-    pets().dropTable();
+    {
+        const DBUtil::PreparingSave preparing;
+        pets().dropTable();
+    }
     EXPECT_EQ(pets().getMyPetCount(), 0);
     EXPECT_EQ(pets().getGotoWarPet(), nullptr);
     EXPECT_TRUE(pets().initTable());
@@ -141,9 +177,12 @@ TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
 }
 
 TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwiseSendsNothing) {
-    EXPECT_TRUE(pets().addPetAndView(kPup, false));
-    EXPECT_TRUE(pets().addPetAndView(kSprite, false));
-    EXPECT_TRUE(pets().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kPup, false));
+        EXPECT_TRUE(pets().addPetAndView(kSprite, false));
+        EXPECT_TRUE(pets().commitDataToDB(kNormal));
+    }
     const auto writes = [] {
         const sql::Access access;
         return DBUtil::writesTo("pet_attr");
@@ -172,12 +211,19 @@ TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwi
     };
     for (std::size_t change = 0; change < std::size(changes); ++change) {
         SCOPED_TRACE(change);
-        changes[change]();
+        {
+            const DBUtil::PreparingSave preparing;
+            changes[change]();
+        }
         {
             const RefusedWrites refused;
+            const DBUtil::PreparingSave preparing;
             EXPECT_FALSE(pets().commitDataToDB(kNormal));
         }
-        EXPECT_TRUE(pets().commitDataToDB(kNormal));
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(pets().commitDataToDB(kNormal));
+        }
         for (const int petId : {kPup, kSprite}) EXPECT_EQ(stored(petId), asThePetIs(petId)) << petId;
     }
 }
@@ -210,7 +256,10 @@ TEST_F(PetTest, ThePetWalksTwelvePositionChangesBehindTheHero) {
 }
 
 TEST_F(PetTest, TheSilverSkinHasSkeletonsOfItsOwn) {
-    EXPECT_TRUE(pets().addPetAndView(kLion, false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(pets().addPetAndView(kLion, false));
+    }
     Pet* lion = pets().getPetByPetID(kLion);
     for (const auto& [skin, figure] : {std::pair{"10801", "pet_silver_seasa_side"}, {"normal", "pet_108_side"}}) {
         lion->setPetSkin(skin);

@@ -1,5 +1,6 @@
 #include "roles/skills/RunePurchases.h"
 
+#include "foundation/DBUtil.h"
 #include "tests/roles/HeroTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -16,7 +17,10 @@ protected:
         setScore(rune->unlock_price);
     }
 
-    static void setScore(int score) { EXPECT_TRUE(game().addRunesScore(kNormal, score - rune_purchases::score())); }
+    static void setScore(int score) {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addRunesScore(kNormal, score - rune_purchases::score()));
+    }
     static int storedLevel(int runeId) {
         SkillManager::getInstance()->updateData(kNormal, false);
         return SkillManager::getInstance()->getRunesData(runeId)->runes_level;

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/roles/skills/RunningSkillTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -12,9 +13,15 @@ TEST_F(RunningSkill, IsSavedInWholeSecondsAndOnlyWhenItsSourceCanBeFoundAgain) {
     poison->atkNum = 12;
     poison->psitionNum = 3;
     poison->prepareRemove = true;
-    EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kEndless)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kEndless)));
+    }
     poison->suitData->suitId = 77;
-    EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kNormal)));
+    }
     EXPECT_TRUE(Skill::create(SKILL_EFFECT_TYPE::ItemBonus, nullptr)->makeSaveSqlVec(kNormal).empty());
 
     EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
@@ -28,24 +35,34 @@ TEST_F(RunningSkill, IsSavedInWholeSecondsAndOnlyWhenItsSourceCanBeFoundAgain) {
 }
 
 TEST_F(RunningSkill, ClearingTheSavedEffectsLeavesTheRunesAlone) {
-    skills().unlockRunes(kNormal, skills().getRunesData(3001));
-    EXPECT_TRUE(
-        sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream)));
-    EXPECT_TRUE(Skill::clearAllSave(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        skills().unlockRunes(kNormal, skills().getRunesData(3001));
+        EXPECT_TRUE(
+            sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream)));
+        EXPECT_TRUE(Skill::clearAllSave(kNormal));
+    }
     EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
     skills().updateData(kNormal, false);
     EXPECT_EQ(skills().getRunesData(3001)->runes_level, 1);
 }
 
 TEST_F(RunningSkill, LettingTheSavedEffectsGoAnswersWhetherTheSaveLetThemGo) {
-    EXPECT_TRUE(
-        sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kNormal)));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(
+            Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kNormal)));
+    }
     {
         const RefusedWrites refused;
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(HeroManager::getInstance()->cleanHeroSkill(kNormal));
     }
     EXPECT_EQ(Skill::readAllSaveSkill(kNormal).size(), 1u) << "the refused clearing kept them";
-    EXPECT_TRUE(HeroManager::getInstance()->cleanHeroSkill(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(HeroManager::getInstance()->cleanHeroSkill(kNormal));
+    }
     EXPECT_TRUE(Skill::readAllSaveSkill(kNormal).empty());
 }
 

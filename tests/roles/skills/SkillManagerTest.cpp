@@ -41,7 +41,10 @@ TEST_F(Skills, ATierOpensWithPointsAndHoldsOneSkill) {
     EXPECT_FALSE(learn(kBloodSword)) << "it has one level";
     EXPECT_EQ(skills().freeSkillPoint, 12);
 
-    EXPECT_TRUE(skills().resetLearnSkill(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(skills().resetLearnSkill(kNormal));
+    }
     EXPECT_EQ(skills().freeSkillPoint, 15);
     EXPECT_TRUE(learn(kMight, 3) && learn(kMend));
 }
@@ -65,7 +68,10 @@ TEST_F(Skills, ARuneActsWhenChosenOrSwitchedOnByABuff) {
     const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
     const auto acting = [] { return skills().getTriggerRunesDataBySkillId(kBloodSword); };
     for (const auto& rune : runes) {
-        skills().unlockRunes(kNormal, rune);
+        {
+            const DBUtil::PreparingSave preparing;
+            skills().unlockRunes(kNormal, rune);
+        }
         skills().useRunes(kNormal, rune, kBloodSword);
     }
     EXPECT_TRUE(acting().empty()) << "the skill is not learned";
@@ -79,11 +85,18 @@ TEST_F(Skills, ARuneActsWhenChosenOrSwitchedOnByABuff) {
 
 TEST_F(Skills, RunesStopAtTwelveAndAreRefundedInFull) {
     const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
-    for (int i = 0; i < 13; ++i) skills().upgradeRunes(kNormal, runes[0]);
-    for (int i = 0; i < 2; ++i) skills().unlockRunes(kNormal, runes[1]);
+    {
+        const DBUtil::PreparingSave preparing;
+        for (int i = 0; i < 13; ++i) skills().upgradeRunes(kNormal, runes[0]);
+        for (int i = 0; i < 2; ++i) skills().unlockRunes(kNormal, runes[1]);
+    }
     skills().updateData(kNormal, false);
-    EXPECT_EQ(skills().resetLearnRunes(kNormal), 5 * (12 * 13 / 2) + 5);
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_EQ(skills().resetLearnRunes(kNormal), 5 * (12 * 13 / 2) + 5);
+    }
     skills().updateData(kNormal, false);
+    const DBUtil::PreparingSave preparing;
     EXPECT_EQ(skills().resetLearnRunes(kNormal), 0);
 }
 
@@ -98,6 +111,7 @@ TEST_F(Skills, ARefundOfPricesAtTheEndOfTheRangeStopsThere) {
     }
     priced.set(std::to_string(runes[0]->runes_id), levels);
     engine::Table::provide("rune.plist", priced);
+    const DBUtil::PreparingSave preparing;
     for (int i = 0; i < 2; ++i) skills().upgradeRunes(kNormal, runes[0]);
     EXPECT_EQ(skills().resetLearnRunes(kNormal), std::numeric_limits<int>::max());
 }
@@ -112,7 +126,10 @@ TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
         skills().updateData(mode, false);
         setInRun(true, mode);
         EXPECT_FALSE(skills().upgradeSkill(mode, skills().getSkillData(kMight))) << "it waits for the commit";
-        ASSERT_TRUE(skills().commitDataToDB(mode));
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(skills().commitDataToDB(mode));
+        }
         skills().updateData(mode, true);
         EXPECT_EQ(level(kMight), 1) << "after a crash";
 
@@ -130,28 +147,38 @@ TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChang
     };
     const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
     setInRun(true, kNormal);
-    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    }
     const auto afterFirst = writes();
     ASSERT_TRUE(skills().commitDataToDB(kNormal));
     EXPECT_EQ(writes(), afterFirst) << "nothing changed";
 
     EXPECT_FALSE(skills().upgradeSkill(kNormal, skills().getSkillData(kMight))) << "it waits for the commit";
     skills().unlockRunes(kNormal, runes[0]);
-    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    }
     EXPECT_NE(writes().first, afterFirst.first);
     EXPECT_NE(writes().second, afterFirst.second);
     skills().updateData(kNormal, true);
     EXPECT_EQ(level(kMight), 1);
     EXPECT_EQ(runes[0]->runes_level, 1);
 
-    ASSERT_TRUE(sql::run(sql::deleteFrom("skill_temp")));
-    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run(sql::deleteFrom("skill_temp")));
+        ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    }
     skills().updateData(kNormal, true);
     EXPECT_EQ(level(kMight), 1) << "a table written by another is written again";
 
     skills().getSkillData(kMight)->setLevel(2);
     {
         const RefusedWrites refused;
+        const DBUtil::PreparingSave preparing;
         EXPECT_FALSE(skills().commitDataToDB(kNormal));
     }
     {
@@ -160,20 +187,29 @@ TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChang
         ASSERT_TRUE(skills().commitDataToDB(kNormal));
         undone.abandon();
     }
-    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    }
     skills().updateData(kNormal, true);
     EXPECT_EQ(level(kMight), 3) << "what a refused and an undone commit held, the next one wrote";
 }
 
 TEST_F(Skills, AFailedSaveSaysSoAndAFailedCopyLosesNothing) {
     ASSERT_TRUE(learn(kMight));
-    EXPECT_TRUE(sql::run(sql::dropTable("runes_temp")));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(sql::run(sql::dropTable("runes_temp")));
+    }
     EXPECT_FALSE(SkillManager::transferData(kNormal, true, false));
     skills().updateData(kNormal, false);
     EXPECT_EQ(level(kMight), 1);
 
     skills().switchToWriteToTemp(true);
-    EXPECT_FALSE(skills().commitDataToDB(kNormal));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_FALSE(skills().commitDataToDB(kNormal));
+    }
     EXPECT_FALSE(skills().updateAllSaveRunes(kNormal, true));
 }
 
