@@ -20,7 +20,10 @@ TEST_F(PlayerProfile, TheOwnProfileIsKeptAndFilledFromTheLocalGame) {
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().addGold(kNormal, 120));
     }
-    EXPECT_TRUE(GameController::addDiamond(30));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(30));
+    }
     HeroManager::getInstance()->nowLevel = 7;
     link->pareparePlayerData(player);
 

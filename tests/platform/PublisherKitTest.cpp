@@ -127,7 +127,10 @@ TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     HeroManager& hero = *HeroManager::getInstance();
     ASSERT_TRUE(hero.initTable());
     hero.updateData(kNormal, false);
-    ASSERT_TRUE(hero.addNowExp(200));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(hero.addNowExp(200));
+    }
     const int level = hero.getHeroLevel(DataController::DB_NAME);
     ASSERT_GT(level, 1);
     EXPECT_EQ(DravestSDKUtil::getCurrentDiamond(), 120);
@@ -150,7 +153,10 @@ TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheSaveInUseAndNotOfACloud
     DBUtil::releaseFiles();
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
     ASSERT_TRUE(std::filesystem::exists(download));
-    ASSERT_TRUE(hero.addNowExp(400));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(hero.addNowExp(400));
+    }
     const int level = hero.getHeroLevel(DataController::DB_NAME);
     ASSERT_GT(level, downloadLevel);
     EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), level);

@@ -60,7 +60,10 @@ TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
         const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
     }
-    ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
+    }
     int credited = 0;
     store().playSuccessCallBack([&] { ++credited; });
 
@@ -92,7 +95,10 @@ TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsCreditedByItsNextDelivery) {
         const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(DataController::setAllPackagesId("102003_3001"));
     }
-    ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
+    }
     {
         const RefusedWrites full;
         buy(102003, "order-1");

@@ -65,7 +65,10 @@ TEST_F(StoreData, PurchaseCountsFollowEveryPlaceOfAPack) {
     drawn("102003_104006_102003", "1_0_1");
     EXPECT_EQ(store().getPackagePurchasedNumberById("102003"), 1);
     EXPECT_EQ(store().getPackagePurchasedNumberById("999"), 0);
-    EXPECT_TRUE(store().updatePackagePurchasedNumberById("102003"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(store().updatePackagePurchasedNumberById("102003"));
+    }
     EXPECT_EQ(DataController::getPurchasedNumber(), "2_0_2");
     EXPECT_TRUE(store().updatePackagePurchasedNumberById("999"));
     EXPECT_EQ(DataController::getPurchasedNumber(), "2_0_2");

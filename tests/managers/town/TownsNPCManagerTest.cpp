@@ -101,6 +101,8 @@ TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
 }
 
 TEST_F(NpcTasks, ABossCountsEvenIfItsIdLiesInsideAnothers) {
+    // As the dialogue and the run's commit keep them.
+    const DBUtil::PreparingSave preparing;
     EXPECT_TRUE(npcs().addNPCTask("1010"));
     EXPECT_TRUE(npcs().addKillBossIds("150012"));
     EXPECT_EQ(settled(Laotaipo), 0);
@@ -224,7 +226,10 @@ TEST_F(NpcTasks, AmandasOfferCanWaitAndHerSecondTaskOpensTheExpeditions) {
     EXPECT_TRUE(npcs().getNPCTaskIds().empty());
     doTask(Amanda, "1003", [] { reachFloor(15); });
 
-    EXPECT_TRUE(npcs().addNPCTask("1009"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(npcs().addNPCTask("1009"));
+    }
     reachFloor(30);
     enterTown();
     talk(Amanda, "Thank you");
@@ -235,7 +240,10 @@ TEST_F(NpcTasks, AmandasOfferCanWaitAndHerSecondTaskOpensTheExpeditions) {
 TEST_F(NpcTasks, LaotaipoOffersTheHouseOnceTheFirstBossIsDead) {
     HeroManager::getInstance()->nowLevel = 8;
     settled(Laotaipo);
-    doTask(Laotaipo, "1010", [] { EXPECT_TRUE(npcs().addKillBossIds("5001")); });
+    doTask(Laotaipo, "1010", [] {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(npcs().addKillBossIds("5001"));
+    });
     EXPECT_TRUE(DataController::getHomeSwitch());
     Player(driver).readOn();
     tapBox("bound_1");

@@ -11,7 +11,10 @@ TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::setExitFlag(true));
     }
-    EXPECT_TRUE(game().setCurrentFloor(1));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCurrentFloor(1));
+    }
     hero->uiOperationMove(Direction::Right, OperationType::Click);
     EXPECT_EQ(hero->getHeroStatus(), Held);
     driver.step();
@@ -19,7 +22,10 @@ TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
     EXPECT_EQ(hero->getHeroStatus(), Free);
     EXPECT_EQ(hero->getVec(), kStart);
 
-    EXPECT_TRUE(GameController::setExitFlag(false));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setExitFlag(false));
+    }
     hero->uiOperationMove(Direction::Right, OperationType::Click);
     driver.wait(1);
     EXPECT_EQ(hero->getVec(), Vec2(4, 3));

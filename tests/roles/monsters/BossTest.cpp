@@ -74,10 +74,11 @@ TEST_F(Boss, AFallIsKeptOnlyByTheRunsNextCommit) {
     EXPECT_TRUE(TownsNPCManager::getInstance()->isBossSlain("5001")) << "the town's people count it already";
 
     {
+        // As the run's commit keeps them.
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(MonsterManager::getInstance()->commitDataToDB(kEndless));
+        EXPECT_TRUE(TownsNPCManager::getInstance()->keepSlainBosses());
     }
-    EXPECT_TRUE(TownsNPCManager::getInstance()->keepSlainBosses());
     EXPECT_TRUE(DataController::getIsKillBoss());
     EXPECT_EQ(DataController::getIsKillBossIds(), "5001");
 }
