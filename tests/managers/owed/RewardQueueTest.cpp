@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
 #include "data/Struct_OrvaneReward.h"
+#include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/state/StateTest.h"
@@ -85,6 +86,7 @@ TEST_F(RewardQueue, TheBagOpenedFromTheFullBagQuestionHandsTheGoodsOverOnceWhenI
     driver.step();
     ASSERT_TRUE(driver.sees("BagRootLayer"));
     for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+        const DBUtil::PreparingSave preparing;
         if (goods->goods_id == kDagger && !goods->isWear && inventory().destoryEqupmentOrItem(goods)) break;
     }
     driver.find<BagRootLayer>()->back();

@@ -281,7 +281,10 @@ TEST_F(Chests, APaidChestWithAFullBagKeepsItsPriceWithTheGoodsItDrewUntilTheyAre
 
     // Let go at the question, they are gone for good, and the chest stays open and paid for.
     fillBag();
-    EXPECT_TRUE(GameController::addDiamond(price));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(price));
+    }
     const Vec2 another{6, 7};
     putChest(another, TreasureItem::kPaidChestId)->openIt({});
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
