@@ -316,7 +316,11 @@ TEST_F(HeroTest, APotionIsKeptWhileItWouldDoNothing) {
     const int held = bag().getUseItemNum(kHealingPotion);
     EXPECT_FALSE(hero->eatPotion(potion));
     hurt(5);
-    EXPECT_TRUE(hero->eatPotion(potion));
+    {
+        // The fixture writes the hero through to the save, which a run leaves to its commit.
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(hero->eatPotion(potion));
+    }
     EXPECT_EQ(hero->getHp(), 100);
     EXPECT_EQ(bag().getUseItemNum(kHealingPotion), held - 1);
 }

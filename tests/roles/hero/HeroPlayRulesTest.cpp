@@ -334,6 +334,8 @@ TEST_F(HeroTest, ChangeLabelsStandAboveHisHeadAndWaitTheirTurn) {
 }
 
 TEST_F(HeroTest, EachKillStainsHimDeeperUpToFourAndAKillAfterTheFadeStartsAgain) {
+    // The fixture writes the hero through to the save, which a run leaves to its commit.
+    const DBUtil::PreparingSave preparing;
     const auto stain = [&] { return hero->getShownSkeleton()->getAttachment("fx_blood_head"); };
     EXPECT_EQ(stain(), "");
     for (const int level : {1, 2, 3, 4, 4}) {
