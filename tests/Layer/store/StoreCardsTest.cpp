@@ -223,8 +223,11 @@ TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
 }
 
 TEST_F(StoreCards, ALocalPackCardOpensItsPopupOnATapAndNotOnADrag) {
-    ASSERT_TRUE(DataController::setAllPackagesId("3001"));
-    ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("3001"));
+        ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    }
     auto* card = IapGiftPackageLayerCell::create(3001, {});
     showCard(card);
     const auto popups = [] {
