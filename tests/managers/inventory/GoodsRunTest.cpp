@@ -403,8 +403,15 @@ TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLea
         [] { held(kGoldenHelm)->gold_point = !held(kGoldenHelm)->gold_point; },
         [] { gain(kPlainHelm); },
         [] { ASSERT_TRUE(bag().useItem(held(kMap), 2)); },
-        [] { ASSERT_TRUE(sql::run("update item_base2_temp set have_num = 99")); },
-        [] { ASSERT_TRUE(sql::run("update equip_add2_temp set crit = 99")); },
+        // Rows changed behind the bag's back, as the test's own writes to the save.
+        [] {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run("update item_base2_temp set have_num = 99"));
+        },
+        [] {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(sql::run("update equip_add2_temp set crit = 99"));
+        },
         [] { held(kPotion)->have_id = GoodsData::nextHaveId(); },
     };
     for (std::size_t change = 0; change < std::size(changes); ++change) {

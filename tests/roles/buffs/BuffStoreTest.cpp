@@ -87,6 +87,8 @@ TEST_F(BuffStore, ASecondsBuffTicksOnceForEachCountAndThenGoes) {
     heroHp() = 10;
     give({.code = kHpPerSecond, .value = 4, .timer = kSeconds, .count = 3, .stacks = 2});
     give({.code = kHealingOverTime, .value = 50, .id = 50});
+    // The fixture writes the hero through to the save, which a run leaves to its commit.
+    const DBUtil::PreparingSave preparing;
     passSeconds(1);
     EXPECT_EQ(heroHp(), 10);
     passSeconds(9);
