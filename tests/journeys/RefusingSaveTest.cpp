@@ -343,7 +343,7 @@ Refusal packBought(const char* name, int packId, std::function<void(Driver&)> pr
             [packId](Driver& driver) {
                 const std::optional<store::StorePack> pack = store::StorePack::local(packId);
                 ASSERT_TRUE(pack) << packId;
-                store::buyPack(*pack, {});
+                store::buyPack(*pack, {}, store::cardlessSteps(*pack));
                 driver.wait(0.5f);
             }};
 }

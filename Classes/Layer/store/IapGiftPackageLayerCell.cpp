@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int kChineseLanguage = 1;
-/// A time-limited offer lasts this long from the draw that made it.
+constexpr int kMoneyPrice = 2;
 constexpr int kGridGoods = 9;
 
 }  // namespace
@@ -96,17 +96,15 @@ void IapGiftPackageLayerCell::onTouchEnded(const Touch&) {
     const std::optional<store::StorePack> now = store::StorePack::local(packageId);
     if (!now) return;
     // The popup may outlive the card, when the store redraws its tab under it: the buy then goes on without it.
-    openPackPopupBuying(*now, [card = WeakRef<IapGiftPackageLayerCell>(this), pack = *now, paid = onCredited] {
-        if (card)
-            card->sentReward();
-        else
-            store::buyPack(pack, paid);
+    openPackPopup(*now, [pack = *now, paid = onCredited, steps = store::stepsOf(this, *now)] {
+        store::buyPack(pack, paid, steps);
     });
 }
 
-void IapGiftPackageLayerCell::sentReward() {
-    if (const std::optional<store::StorePack> pack = store::StorePack::local(packageId))
-        store::buyPack(*pack, onCredited);
+void IapGiftPackageLayerCell::sentReward() { events::postValue("IAP_SENT_REWARD", packageId); }
+
+void IapGiftPackageLayerCell::switchIapKey() {
+    if (packRow["price_type"].intOr(-1) == kMoneyPrice) store::payFor(packageId);
 }
 
 void IapGiftPackageLayerCell::drawHead(const store::StorePack& pack) {

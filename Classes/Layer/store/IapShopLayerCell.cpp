@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "Layer/store/PayStatusLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "Layer/store/StoreWidgets.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kChineseLanguage = 1;
-constexpr int kPayStatusZOrder = 1001;
 constexpr int kTiers = static_cast<int>(priceTiers::kCount);
 
 /// The first-purchase flag of the coupon tier at this place.
@@ -92,6 +90,5 @@ void IapShopLayerCell::addTouchEvent() {
 
 void IapShopLayerCell::switchIapKey(int tier) {
     if (tier < 1 || tier > kTiers) return;
-    if (PayStatusLayer* overlay = PayStatusLayer::createPay(kCouponTierOne + tier - 1))
-        present(overlay, kPayStatusZOrder);
+    store::payFor(kCouponTierOne + tier - 1);
 }

@@ -63,9 +63,17 @@ bool IapWebGiftPackageLayerCell::init(std::shared_ptr<GiftPackageData> from) {
 
     onCardTap(this, store::kListWindow, {packIcon, 1.1f, 1}, [this] {
         SoundController::PlaySoundWithType(kTapSound);
-        openPackPopup(store::StorePack::fromServer(pack), onCredited);
+        const store::StorePack now = store::StorePack::fromServer(pack);
+        openPackPopup(
+            now, [now, paid = onCredited, steps = store::stepsOf(this, now)] { store::buyPack(now, paid, steps); });
     });
     return true;
+}
+
+void IapWebGiftPackageLayerCell::sentReward() { events::postValue("IAP_WEB_PACKAGE_SENT_REWARD", packageId); }
+
+void IapWebGiftPackageLayerCell::switchIapKey() {
+    if (pack && pack->soldtype == "direct") store::payFor(packageId);
 }
 
 void IapWebGiftPackageLayerCell::updateTimeLabel(float) { store::tickCardCountdown(secondsLeft, countdownLabel); }

@@ -67,6 +67,11 @@ public:
     ~IapWebGiftPackageLayerCell() override;
     void updateTimeLabel(float);
     std::string transformationTimeString() const;
+    /// Tells the store that the pack's goods are due, which it answers by giving them.
+    void sentReward();
+    /// A pack sold for money directly is bought on the platform, with the overlay that follows it; any other buys
+    /// nothing there.
+    void switchIapKey();
 
 private:
     std::shared_ptr<GiftPackageData> pack;
@@ -93,8 +98,11 @@ public:
     void onTouchMoved(const engine::Touch& touch);
     /// The icon goes back; a tap opens the pack's popup, whose buy button buys the pack.
     void onTouchEnded(const engine::Touch& touch);
-    /// Buys or claims the card's pack in the way its price says.
+    /// Tells the store that the pack's goods are due, which it answers by giving them.
     void sentReward();
+    /// A money pack's purchase on the platform, with the overlay that follows it; a pack of any other price buys
+    /// nothing there.
+    void switchIapKey();
 
 private:
     void drawHead(const store::StorePack& pack);
@@ -112,7 +120,5 @@ private:
     engine::Label* countdownLabel = nullptr;
 };
 
-/// Opens the popup of a card's pack, or says that packs are not sold in the dungeon.
-void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited);
-/// The same with the buy button's own action.
-void openPackPopupBuying(const store::StorePack& pack, std::function<void()> buy);
+/// Opens the popup of a card's pack, whose buy button runs `buy`, or says that packs are not sold in the dungeon.
+void openPackPopup(const store::StorePack& pack, std::function<void()> buy);

@@ -72,11 +72,6 @@ Label* centred(Label* label) {
     return label;
 }
 
-/// Tells the store that a pack's goods are due, by the pack's id.
-void sentReward(const StorePack& pack) {
-    events::postValue(pack.server ? "IAP_WEB_PACKAGE_SENT_REWARD" : "IAP_SENT_REWARD", pack.id);
-}
-
 /// The refresh that a shortfall box asks for, and the popup closed.
 void openTab(int tab) {
     events::postValue("IAP_REFRESH_LAYER", tab);
@@ -95,30 +90,25 @@ void openTab(int tab) {
 }
 
 /// Has the owed goods given and the store redrawn.
-void announce(const StorePack& pack, bool promptsGone) {
-    sentReward(pack);
+void announce(const CardSteps& card, bool promptsGone) {
+    card.sentReward();
     PackGrants::getInstance()->grantOwed();
     events::post("IAP_REFRESH_LAYER");
     events::post("IAP_TIPS_LAYER_CLOSE");
     if (promptsGone) events::post("REFRESH_ICON_PROMPT");
 }
 
-void complete(const StorePack& pack, int diamonds, bool promptsGone) {
-    if (record(pack, diamonds)) announce(pack, promptsGone);
+void complete(const StorePack& pack, const CardSteps& card, int diamonds, bool promptsGone) {
+    if (record(pack, diamonds)) announce(card, promptsGone);
 }
 
-void startMoneyPurchase(int productType, const std::function<void()>& onCredited) {
-    IapShopDataManage::getInstance()->playSuccessCallBack(onCredited);
-    if (PayStatusLayer* overlay = PayStatusLayer::createPay(productType)) present(overlay, kPayStatusZOrder);
-}
-
-void claim(const StorePack& pack) {
+void claim(const StorePack& pack, const CardSteps& card) {
     switch (claimChargeGift(pack)) {
         case PackPurchase::NotDue: TipsLayer::tell(localText(kNotClaimable)); return;
         case PackPurchase::NotSaved: tellNotSaved(); return;
         default: break;
     }
-    sentReward(pack);
+    card.sentReward();
     PackGrants::getInstance()->grantOwed();
     events::postValue("IAP_REFRESH_LAYER", kWhenEmptiedTop);
     events::post("IAP_TIPS_LAYER_CLOSE");
@@ -191,21 +181,34 @@ Label* purchasesLeftLabel(const StorePack& pack) {
     return centred(textLabel(localText(kLeftText, pack.left()), 0.6f, kWarningRed));
 }
 
-void buyPack(const StorePack& pack, std::function<void()> onCredited) {
+CardSteps cardlessSteps(const StorePack& pack) {
+    return {[server = pack.server, id = pack.id] {
+                events::postValue(server ? "IAP_WEB_PACKAGE_SENT_REWARD" : "IAP_SENT_REWARD", id);
+            },
+            [money = pack.price == PackPrice::Money, id = pack.id] {
+                if (money) payFor(id);
+            }};
+}
+
+void payFor(int productType) {
+    if (PayStatusLayer* overlay = PayStatusLayer::createPay(productType)) present(overlay, kPayStatusZOrder);
+}
+
+void buyPack(const StorePack& pack, std::function<void()> onCredited, const CardSteps& card) {
     if (!pack.server &&
         (pack.packType == IapShopDataManage::FirstPurchase || pack.packType == IapShopDataManage::SecondPayGift))
-        return claim(pack);
+        return claim(pack, card);
     // The purchase count is read again: another screen may have bought the pack since this one was drawn.
     const std::optional<StorePack> now =
         pack.server ? std::optional<StorePack>(StorePack::fromServer(pack.serverPack)) : StorePack::local(pack.id);
     if (!now) return;
     switch (now->price) {
         case PackPrice::Free:
-            if (now->onSale()) complete(*now, 0, true);
+            if (now->onSale()) complete(*now, card, 0, true);
             return;
         case PackPrice::Diamonds:
             if (!now->onSale()) return;
-            complete(*now, now->amount, false);
+            complete(*now, card, now->amount, false);
             return;
         case PackPrice::Coupons: {
             if (!now->onSale()) return;
@@ -216,22 +219,25 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
             }
             // The answer may come after the card or the whole store has gone; it needs neither.
             couponSpending().spend({CouponPurchase::StorePack, cost, couponPackDetail(now->server, now->id)},
-                                   [bought = *now](const CouponSpendOutcome& outcome) {
-                                       if (outcome.result == CouponSpendOutcome::Given) announce(bought, false);
+                                   [card](const CouponSpendOutcome& outcome) {
+                                       if (outcome.result == CouponSpendOutcome::Given) announce(card, false);
                                    });
             return;
         }
         case PackPrice::Advert:
             if (!now->onSale()) return;
             // The video's reward is owed at once; the store hears of it a moment later, as it always has.
-            UPManager::getInstance()->checkADReady(AdEventType::StoreGift, kAdvertPlace, [bought = *now] {
+            UPManager::getInstance()->checkADReady(AdEventType::StoreGift, kAdvertPlace, [bought = *now, card] {
                 if (!record(bought, 0)) return;
-                if (Scene* scene = runningScene())
-                    scene->runAction(act::after(0.1f, [bought] { announce(bought, true); }));
+                if (Scene* scene = runningScene()) scene->runAction(act::after(0.1f, [card] { announce(card, true); }));
             });
             return;
         default: {
-            const auto purchase = [id = now->id, onCredited] { startMoneyPurchase(id, onCredited); };
+            // Only a money pack is bought on the platform; the closure waits for the next credited purchase anyway.
+            const auto purchase = [onCredited, card] {
+                IapShopDataManage::getInstance()->playSuccessCallBack(onCredited);
+                card.switchIapKey();
+            };
             if (EquipmentManager::getInstance()->judgeJoinBag(now->bagSlots()))
                 purchase();
             else
@@ -242,12 +248,7 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
 
 }  // namespace store
 
-void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited) {
-    const auto buy = [pack, onCredited] { store::buyPack(pack, onCredited); };
-    openPackPopupBuying(pack, buy);
-}
-
-void openPackPopupBuying(const store::StorePack& pack, std::function<void()> buy) {
+void openPackPopup(const store::StorePack& pack, std::function<void()> buy) {
     if (GameController::getInstance()->currentScene == GameScene::Dungeon) {
         TipsLayer::tell(localText("700122"));
         return;

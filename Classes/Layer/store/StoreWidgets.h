@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "managers/store/StorePack.h"
 
 namespace engine {
@@ -41,9 +42,44 @@ engine::Label* placeSoldOut(engine::Node* holder);
 /// "%d left", or none when the pack's limit is below 2.
 engine::Label* purchasesLeftLabel(const StorePack& pack);
 
+/// The two steps of a purchase that belong to the card selling the pack: telling the store that the pack's goods are
+/// due, and asking the platform to buy a money pack.
+struct CardSteps {
+    std::function<void()> sentReward;
+    std::function<void()> switchIapKey;
+};
+
+/// The steps for a pack whose card has gone: the store is told by the pack's id, and a money pack is bought with its id
+/// as the product type.
+CardSteps cardlessSteps(const StorePack& pack);
+
+/// A card's own steps while it lives; a purchase that the card began and that ends after it has gone ends as it would
+/// have with it.
+template <class Card>
+CardSteps stepsOf(Card* card, const StorePack& pack) {
+    const engine::WeakRef<Card> alive(card);
+    const CardSteps without = cardlessSteps(pack);
+    return {[alive, without] {
+                if (Card* living = alive)
+                    living->sentReward();
+                else
+                    without.sentReward();
+            },
+            [alive, without] {
+                if (Card* living = alive)
+                    living->switchIapKey();
+                else
+                    without.switchIapKey();
+            }};
+}
+
+/// Asks the platform to buy a product and shows the overlay that follows the purchase over the running scene.
+void payFor(int productType);
+
 /// Buys the pack in the way its price says, once the player has pressed a buy button. What the buy costs and the goods
 /// owed go into the save together, and the goods are given by the one place that outlives the screens, so a screen
-/// that is gone meanwhile loses nothing. `onCredited` runs after a money purchase has been credited.
-void buyPack(const StorePack& pack, std::function<void()> onCredited);
+/// that is gone meanwhile loses nothing. The card's steps announce the goods, or start a money purchase once
+/// `onCredited` has been handed over to run when it is credited.
+void buyPack(const StorePack& pack, std::function<void()> onCredited, const CardSteps& card);
 
 }  // namespace store

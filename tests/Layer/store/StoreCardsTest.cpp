@@ -3,6 +3,7 @@
 
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/store/IapShopPacksTipsLayer.h"
+#include "Layer/store/PayStatusLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "data/GoodsData.h"
 #include "engine/io/Bridge.h"
@@ -16,6 +17,7 @@
 #include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
+#include "platform/PurchasePlatform.h"
 #include "tests/net/web/WebTest.h"
 #include "tests/support/Values.h"
 #include "widgets/Builders.h"
@@ -245,6 +247,114 @@ TEST_F(StoreCards, ALocalPackCardOpensItsPopupOnATapAndNotOnADrag) {
     card->onTouchMoved({.location = centre + Vec2{0, 4}, .start = centre});
     card->onTouchEnded({.location = centre + Vec2{0, 4}, .start = centre});
     EXPECT_EQ(popups(), 1u);
+}
+
+TEST_F(StoreCards, ALocalPackCardTellsTheStoreItsGoodsAreDueAndBuysOnTheStoreOnlyAMoneyPack) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("3001_102001_3003"));
+        ASSERT_TRUE(DataController::setPurchasedNumber("0_0_0"));
+        ASSERT_TRUE(GameController::addDiamond(500 - GameController::getDiamond(DataController::DB_NAME)));
+    }
+    std::vector<int> bought;
+    bridge::define(purchases::kPlatformClass, "purchase", [&bought](const bridge::Arguments& arguments) {
+        bought.push_back(arguments.at(0).asInt());
+        return Value(true);
+    });
+    Node* holder = Node::create();
+    std::vector<IapGiftPackageLayerCell*> cards;
+    for (const int pack : {3001, 102001, 3003})
+        cards.push_back(place(holder, IapGiftPackageLayerCell::create(pack, {}), {320, 568}));
+    driver.show(holder);
+    std::vector<std::string> posted;
+    for (const char* name : {"IAP_SENT_REWARD", "IAP_REFRESH_LAYER", "IAP_TIPS_LAYER_CLOSE"})
+        runningScene()->listen(name, [&posted, name](const Event& event) {
+            posted.push_back(std::string(name) + (event.payload ? " " + std::to_string(event.value<int>()) : ""));
+        });
+    const auto overlays = [] {
+        std::vector<PayStatusLayer*> shown;
+        collect(runningScene(), shown);
+        std::vector<int> zOrders;
+        for (const PayStatusLayer* overlay : shown) zOrders.push_back(overlay->getZOrder());
+        return zOrders;
+    };
+
+    for (IapGiftPackageLayerCell* card : cards) card->sentReward();
+    EXPECT_THAT(posted, testing::ElementsAre("IAP_SENT_REWARD 3001", "IAP_SENT_REWARD 102001", "IAP_SENT_REWARD 3003"))
+        << "the goods are announced, and nothing is bought";
+    EXPECT_TRUE(overlays().empty());
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 500);
+    EXPECT_EQ(DataController::getPurchasedNumber(), "0_0_0");
+
+    for (IapGiftPackageLayerCell* card : cards) card->switchIapKey();
+    EXPECT_THAT(bought, testing::ElementsAre(102001)) << "only the money pack is bought on the platform";
+    EXPECT_THAT(overlays(), testing::ElementsAre(1001));
+    EXPECT_EQ(posted.size(), 3u);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 500);
+    EXPECT_EQ(DataController::getPurchasedNumber(), "0_0_0");
+}
+
+TEST_F(StoreCards, ABuyEndsOnThePlatformOnlyForAPackSoldForMoney) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("102001_11001"));
+        ASSERT_TRUE(DataController::setPurchasedNumber("0_0"));
+    }
+    std::vector<int> bought;
+    bridge::define(purchases::kPlatformClass, "purchase", [&bought](const bridge::Arguments& arguments) {
+        bought.push_back(arguments.at(0).asInt());
+        return Value(true);
+    });
+    const auto buyThroughThePopup = [this](int pack, bool cardGone = false) {
+        auto* card = IapGiftPackageLayerCell::create(pack, {});
+        showCard(card);
+        const Vec2 centre{320, 568};
+        ASSERT_TRUE(card->onTouchBegan({.location = centre, .start = centre}));
+        card->onTouchEnded({.location = centre, .start = centre});
+        driver.step();
+        if (cardGone) {
+            const WeakRef<IapGiftPackageLayerCell> weak(card);
+            card->getParent()->removeFromParent();
+            driver.step();
+            ASSERT_FALSE(weak);
+        }
+        Node* buy = driver.find("ui_iapshop_btn_tips");
+        ASSERT_TRUE(buy) << driver.tree();
+        driver.tap(buy);
+        driver.step();
+    };
+    buyThroughThePopup(11001);  // a pack of no price
+    EXPECT_TRUE(bought.empty());
+    EXPECT_FALSE(driver.sees("PayStatusLayer"));
+    buyThroughThePopup(102001);
+    EXPECT_THAT(bought, testing::ElementsAre(102001));
+    EXPECT_TRUE(driver.sees("PayStatusLayer"));
+    buyThroughThePopup(102001, true);
+    EXPECT_THAT(bought, testing::ElementsAre(102001, 102001)) << "the store redrew its tab under the popup";
+
+    // A server pack's card: its goods announced by its id; bought on the platform only when sold for money directly.
+    bought.clear();
+    Node* holder = Node::create();
+    std::vector<IapWebGiftPackageLayerCell*> cards;
+    int id = 7001;
+    for (const char* soldType : {"direct", "coupon", "gift"}) {
+        auto pack = std::make_shared<GiftPackageData>();
+        pack->id = id++;
+        pack->soldtype = soldType;
+        pack->limitnum = 1;
+        cards.push_back(place(holder, IapWebGiftPackageLayerCell::create(pack, {}), {320, 568}));
+    }
+    driver.show(holder);
+    std::vector<int> announced;
+    runningScene()->listen("IAP_WEB_PACKAGE_SENT_REWARD",
+                           [&announced](const Event& event) { announced.push_back(event.value<int>()); });
+    for (IapWebGiftPackageLayerCell* card : cards) {
+        card->sentReward();
+        card->switchIapKey();
+    }
+    EXPECT_THAT(announced, testing::ElementsAre(7001, 7002, 7003));
+    EXPECT_THAT(bought, testing::ElementsAre(7001));
 }
 
 }  // namespace
