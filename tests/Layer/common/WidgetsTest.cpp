@@ -121,6 +121,34 @@ TEST_F(Widgets, PagesTurnRoundTheRingAndOutliveTheirListener) {
     EXPECT_EQ(driver.find<DetailLayer>(), nullptr);
 }
 
+TEST_F(Widgets, APopupClosesOnATapBesideItsPanelButNotOnASidewaysDragAndNoDragTurnsIt) {
+    Album* album = place(stage, make<Album>(), {});
+    const GoodsList items = looseItems(3);
+    // The panel, 540 x 800, stands centred; the dark area lies around it.
+    const struct {
+        Vec2 from, to;
+        bool closes;
+    } touches[] = {
+        {{320, 1100}, {320, 1100}, true}, {{320, 568}, {320, 568}, false}, {{300, 100}, {309, 100}, true},
+        {{300, 100}, {310, 100}, false},  {{300, 100}, {290, 100}, false}, {{100, 120}, {100, 20}, true},
+        {{450, 568}, {150, 568}, false},  {{150, 568}, {450, 568}, false}, {{320, 568}, {315, 90}, true},
+    };
+    for (const auto& [from, to, closes] : touches) {
+        const RefPtr<DetailLayer> popup = DetailLayer::createWithAdapter({items.begin(), items.end()}, 1, album);
+        present(popup.get());
+        if (from == to) {
+            driver.tap(from);
+        } else {
+            driver.drag(from, to);
+        }
+        driver.wait(0.3f);
+        EXPECT_EQ(popup->getParent() == nullptr, closes) << from.x << " " << from.y << " to " << to.x << " " << to.y;
+        EXPECT_EQ(popup->getCurrentIndex(), 1);
+        popup->removeFromParent();
+    }
+    EXPECT_TRUE(album->turnedTo.empty());
+}
+
 TEST_F(Widgets, AnExtendedItemKeepsItsAreaForSmallerPictures) {
     auto* item = ExtendedRectMenuItemSprite::create(sprite("symbol_ore.png"), nullptr, nullptr, {});
     item->setExtendedSize({100, 60});

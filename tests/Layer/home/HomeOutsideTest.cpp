@@ -289,4 +289,30 @@ TEST_F(HomeOutside, EachTabKeepsAKindOfItsOwnAndFallsBackToItsFirst) {
     }
 }
 
+TEST_F(HomeOutside, ATouchEndingBesideThePanelsMiddleClosesTheScreen) {
+    // The panel stands centred, 1050 high: its middle keeps the screen open, 570 wide and 70 short of each edge.
+    const struct {
+        Vec2 from, to;
+        bool closes;
+    } touches[] = {
+        {{320, 568}, {320, 568}, false},  {{320, 118}, {320, 118}, false}, {{320, 103}, {320, 103}, true},
+        {{40, 568}, {40, 568}, false},    {{30, 568}, {30, 568}, true},    {{320, 1018}, {320, 1018}, false},
+        {{320, 1028}, {320, 1028}, true}, {{320, 600}, {600, 60}, true},
+    };
+    home().unlockHouse();
+    for (const auto& [from, to, closes] : touches) {
+        const RefPtr<HeroHomeOutSideRoomRootLayer> screen =
+            HeroHomeOutSideRoomRootLayer::create(OUT_SIDE_CONSTRUCTION, {});
+        driver.show(screen);
+        if (from == to) {
+            driver.tap(from);
+        } else {
+            driver.drag(from, to);
+        }
+        driver.step();
+        EXPECT_EQ(screen->getParent() == nullptr, closes) << from.x << " " << from.y << " to " << to.x << " " << to.y;
+        screen->removeFromParent();
+    }
+}
+
 }  // namespace
