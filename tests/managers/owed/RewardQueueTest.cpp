@@ -7,6 +7,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/GuideSteps.h"
 
 using namespace engine;
 
@@ -70,14 +71,18 @@ TEST_F(RewardQueue, ADialogLostWithItsSceneNeitherBlocksNorPaysTwice) {
 }
 
 TEST_F(RewardQueue, TheBagOpenedFromTheFullBagQuestionHandsTheGoodsOverOnceWhenItClosesWithRoom) {
+    // A new player's first bag shows the runes guide and the full bag's guide in front of it, and Back closes the
+    // front screen alone: the player here has read them, so that Back reaches the bag.
+    finishEveryGuideStep();
     while (inventory().addEquipmenOrItem(kNormal, inventory().createEquipmentOrItem(kNormal, kDagger), true)) {
     }
     reward(0, kMap);
     ASSERT_NE(driver.find<TipsLayer>(), nullptr);
     driver.find<TipsLayer>()->okCallback();
-    driver.step();
+    driver.wait(0.5f);
     ASSERT_NE(driver.find<BagRootLayer>(), nullptr);
-    driver.find<BagRootLayer>()->back();
+    driver.back();
+    EXPECT_EQ(driver.find<BagRootLayer>(), nullptr);
     driver.step();
     ASSERT_NE(driver.find<TipsLayer>(), nullptr) << "still no room: the question comes again";
     EXPECT_EQ(inventory().getUseItemNum(kMap), 0);
@@ -89,7 +94,8 @@ TEST_F(RewardQueue, TheBagOpenedFromTheFullBagQuestionHandsTheGoodsOverOnceWhenI
         const DBUtil::PreparingSave preparing;
         if (goods->goods_id == kDagger && !goods->isWear && inventory().destoryEqupmentOrItem(goods)) break;
     }
-    driver.find<BagRootLayer>()->back();
+    driver.back();
+    EXPECT_EQ(driver.find<BagRootLayer>(), nullptr);
     driver.step();
     EXPECT_EQ(inventory().getUseItemNum(kMap), 1);
     ASSERT_NE(driver.find<TipsLayer>(), nullptr) << "the reward dialog";
