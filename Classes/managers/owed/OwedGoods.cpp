@@ -95,11 +95,27 @@ bool isEmpty(const Owing& owing) {
 
 }  // namespace
 
+long long OwedGoods::Queue::append(Source source, const std::string& rewardText, const std::string& detail) const {
+    return owed::owe(source, rewardText, detail);
+}
+
+bool OwedGoods::Queue::remove(long long row) const { return owed::drop(row); }
+
+std::vector<Entry> OwedGoods::Queue::bundles() const { return owed::owedGoods(); }
+
+std::optional<Entry> OwedGoods::Queue::find(long long row) const {
+    std::optional<Entry> entry = owed::find(row);
+    if (entry && (entry->asked || entry->source == Source::Wheel)) return std::nullopt;
+    return entry;
+}
+
+int OwedGoods::Queue::size() const { return static_cast<int>(bundles().size()); }
+
 OwedGoods* OwedGoods::getInstance() {
     return soleInstance<OwedGoods>([](void* at) { new (at) OwedGoods; });
 }
 
-int OwedGoods::owedCount() { return static_cast<int>(owed::owedGoods().size()); }
+int OwedGoods::owedCount() { return getInstance()->rewardQueue.size(); }
 
 void OwedGoods::onHandOver(Source source, std::function<void(const Entry&)> hook) {
     onHandOver_[source] = std::move(hook);
@@ -150,7 +166,7 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     // Even a bundle without goods is written down, so that its dialog takes its turn.
     const bool gilded = source == Source::Bundle && !bundle.goods.empty() &&
                         std::ranges::all_of(bundle.goods, [](const GoodsData* goods) { return goods->gold_point; });
-    const long long row = owed::owe(source, goodsText(bundle.goods), gilded ? kGildedBundle : "");
+    const long long row = rewardQueue.append(source, goodsText(bundle.goods), gilded ? kGildedBundle : "");
     shown_[row] = {std::exchange(bundle.goods, {}), std::move(amounts)};
     madeInThisGame_.insert(row);
     return row;
@@ -218,7 +234,7 @@ bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
     sql::Transaction together;
     for (const Entry& asked : credited)
         if (!owed::drop(asked.row)) together.abandon();
-    if (!rewardText.empty() && owed::owe(credited.front().source, rewardText) == 0) together.abandon();
+    if (!rewardText.empty() && rewardQueue.append(credited.front().source, rewardText) == 0) together.abandon();
     if (together.commit()) return true;
     saveCycle::readBackAndTell();
     return false;
@@ -232,7 +248,7 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
     long long row = 0;
     {
         sql::Transaction together;
-        row = owed::owe(source, rewardText);
+        row = rewardQueue.append(source, rewardText);
         if (!together.commit()) {
             saveCycle::readBackAndTell();
             return false;
@@ -245,7 +261,7 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
 }
 
 void OwedGoods::offerWith(long long row, std::function<void()> onDone) {
-    if (!owed::find(row)) {
+    if (!rewardQueue.find(row)) {
         if (onDone) onDone();
         return;
     }
@@ -262,7 +278,7 @@ void OwedGoods::offerOwed() {
 
 void OwedGoods::offerNext() {
     if (!offering_.expired() || waitingOffer_) return;
-    for (const Entry& entry : owed::owedGoods()) {
+    for (const Entry& entry : rewardQueue.bundles()) {
         // In a run only what the run itself brought comes: what the town owes would go to a bag that a death empties.
         if (inDungeon() && !madeInThisGame_.contains(entry.row)) continue;
         if (!declined_.contains(entry.row)) return checkBagIsFull(entry);
@@ -280,7 +296,8 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
         // Nothing that the game still knows how to hand over, or a dialog of currencies shown before the game ended:
         // its end is a write of its own. One that the save refused is passed over until the next offer, which drops it
         // again, so that the debts after it still come.
-        if (!saveCycle::keptOrLogged([&entry] { return owed::drop(entry.row); }, "the end of a debt with nothing left"))
+        if (!saveCycle::keptOrLogged([this, &entry] { return rewardQueue.remove(entry.row); },
+                                     "the end of a debt with nothing left"))
             declined_.insert(entry.row);
         return finished(entry.row);
     }
@@ -316,7 +333,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         if (!inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true)) together.abandon();
     }
     grantRewardCurrencies(amounts);
-    if (!owed::drop(entry.row)) together.abandon();
+    if (!rewardQueue.remove(entry.row)) together.abandon();
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
@@ -335,7 +352,7 @@ void OwedGoods::letGo(const Entry& entry) {
     }
     {
         sql::Transaction together;
-        if (!owed::drop(entry.row)) together.abandon();
+        if (!rewardQueue.remove(entry.row)) together.abandon();
         if (!together.commit()) {
             offering_.reset();
             return saveCycle::readBackAndTell();
@@ -365,6 +382,6 @@ void OwedGoods::closeBagCallback() {
     const long long row = std::exchange(waitingForRoom_, 0);
     const std::shared_ptr<void> offer = std::exchange(waitingOffer_, {});
     if (row == 0) return;
-    if (const std::optional<Entry> entry = owed::find(row)) return checkBagIsFull(*entry);
+    if (const std::optional<Entry> entry = rewardQueue.find(row)) return checkBagIsFull(*entry);
     finished(row);
 }

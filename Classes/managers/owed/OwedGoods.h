@@ -64,6 +64,23 @@ public:
     void closeBagCallback() override;
 
 private:
+    /// The bundles that wait, in the order they came, the first being the one in progress: the save's rows of goods
+    /// owed, read and written there at each use. It holds none of its own, so that what it answers is what a restart
+    /// finds.
+    class Queue {
+    public:
+        /// Appends what a bundle still owes, inside the caller's transaction. Its row, or 0 when the save did not keep
+        /// it.
+        [[nodiscard]] long long append(owed::Source source, const std::string& rewardText,
+                                       const std::string& detail = {}) const;
+        /// The bundle leaves the queue, its goods in the bag or let go; inside the caller's transaction.
+        [[nodiscard]] bool remove(long long row) const;
+        std::vector<owed::Entry> bundles() const;
+        /// The row while it waits in the queue.
+        std::optional<owed::Entry> find(long long row) const;
+        int size() const;
+    };
+
     /// What the dialog lists for a row made in this process: its very goods, and the currencies granted with them.
     struct Shown {
         GoodsList goods;
@@ -84,6 +101,7 @@ private:
     /// row that owes the goods, or 0 when the save did not take it.
     [[nodiscard]] long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
 
+    Queue rewardQueue;
     std::map<long long, Shown> shown_;
     std::map<long long, std::function<void()>> onDone_;
     std::map<owed::Source, std::function<void(const owed::Entry&)>> onHandOver_;
