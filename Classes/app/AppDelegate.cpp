@@ -160,6 +160,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;
     initVendors();
     initLanguage();
+    fillPrivacyTexts();
 
     Scene* logo = LogoVideoLayer::scene();
     Director::getInstance()->replaceScene(logo);

@@ -1,5 +1,17 @@
 #include "foundation/SharedConstants.h"
 
+#include "foundation/Text.h"
+
+namespace {
+
+constexpr int kPrivacyNoticeText = 790502;
+constexpr int kPrivacyPolicyText = 790503;
+
+std::string privacyNotice;
+std::string privacyPolicy;
+
+}  // namespace
+
 const char* decorationImagePrefix(DecorationType type) {
     switch (type) {
         case DecorationType::Fireplace: return "backroom_fireplace_";
@@ -15,15 +27,18 @@ std::string decorationImageName(DecorationType type, int look) {
     return decorationImagePrefix(type) + std::to_string(look);
 }
 
-// The two long texts are placeholders: a publisher puts its own legal wording here.
-
-const char* const desPrivacyString =
-    "\n    这是隐私政策摘要的示例文本，不具有法律效力。"
-    "\n    发行方应在此说明游戏收集哪些信息、为何收集，以及如何保存和使用这些信息。"
-    "\n    发行方还应在此说明玩家如何查询、更正或删除自己的信息。";
+// The user agreement is a placeholder: a publisher puts its own legal wording here.
 
 const char* const titleStr = "用户协议";
 
 const char* const desString =
     "\u00A0\u00A0\u00A0\u00A0这是用户协议的示例文本，不具有法律效力。\n"
     "\u00A0\u00A0\u00A0\u00A0发行方应在发布游戏之前，用自己的用户协议全文替换本文本。";
+
+const std::string& desPrivacyString = privacyNotice;
+const std::string& desPrivacyDetailedString = privacyPolicy;
+
+void fillPrivacyTexts() {
+    privacyNotice = localText(kPrivacyNoticeText);
+    privacyPolicy = localText(kPrivacyPolicyText);
+}

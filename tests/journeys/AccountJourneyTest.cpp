@@ -14,6 +14,8 @@
 #include "desktop/StandInKits.h"
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
+#include "foundation/SharedConstants.h"
+#include "foundation/Text.h"
 #include "net/web/WebRequest.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestSDKUtil.h"
@@ -121,8 +123,13 @@ TEST_F(ComplianceJourney, ConsentIsStoredByAgreeingAloneAndRefusingEndsTheGame) 
     EXPECT_FALSE(DataController::getPrivacyAgree());
 
     openPrivacy();
+    // The notice and the policy are the game's texts of its language, kept from the start.
+    EXPECT_EQ(desPrivacyString, localText(790502));
+    EXPECT_TRUE(driver.sees(desPrivacyString));
     ASSERT_TRUE(driver.tap("点击阅读《Dravest用户隐私协议》"));
     ASSERT_TRUE(driver.until("PrivacyDetailedLayer"));
+    EXPECT_EQ(desPrivacyDetailedString, localText(790503));
+    EXPECT_TRUE(driver.sees(desPrivacyDetailedString));
     ASSERT_TRUE(driver.tap("ui_announcement_btn_know.png"));
     driver.wait(0.5f);
     ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));

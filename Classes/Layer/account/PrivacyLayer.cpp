@@ -6,7 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "foundation/DataController.h"
-#include "foundation/Text.h"
+#include "foundation/SharedConstants.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
 
@@ -21,10 +21,6 @@ constexpr Color kLinkColour{65, 194, 240};
 /// Room below the notice for the link to the full policy.
 constexpr float kLinkRoom = 70;
 constexpr float kButtonY = 52;
-
-// The notice and the policy are the publisher's texts and come with the assets.
-constexpr int kNoticeText = 790502;
-constexpr int kPolicyText = 790503;
 
 void loadPanelSheets() { loadSheets({"ui_announcement_btn.plist", "ui_announcement.plist", "ui_tips.plist"}); }
 
@@ -68,7 +64,7 @@ bool PrivacyLayer::init() {
 void PrivacyLayer::refreshPanel() {
     const float width = widthOf(panel);
     Node* container = text::container(panel);
-    Label* notice = systemLabel(localText(kNoticeText), kFontSize, kPanelInk, kFont);
+    Label* notice = systemLabel(desPrivacyString, kFontSize, kPanelInk, kFont);
     notice->setMaxLineWidth(width * text::kWidthShare);
 
     auto* link = MenuItemLabel::create("点击阅读《Dravest用户隐私协议》", [] {
@@ -97,6 +93,6 @@ bool PrivacyDetailedLayer::init() {
 }
 
 void PrivacyDetailedLayer::refreshPanel() {
-    Label* policy = textLabel(localText(kPolicyText), 0.8f, kPanelInk, {.wrap = widthOf(panel) * text::kWidthShare});
+    Label* policy = textLabel(desPrivacyDetailedString, 0.8f, kPanelInk, {.wrap = widthOf(panel) * text::kWidthShare});
     hangText(text::container(panel), policy, text::viewSize(panel), text::viewCorner(panel));
 }

@@ -5,6 +5,7 @@
 #include "Layer/account/UserAgreementLayer.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/SharedConstants.h"
 #include "tests/Layer/ScreenTest.h"
 
 using namespace engine;
@@ -13,6 +14,8 @@ namespace {
 
 class AgreementPanels : public ScreenTest {
 protected:
+    AgreementPanels() { fillPrivacyTexts(); }
+
     template <class Panel>
     Panel* open() {
         Panel* panel = Panel::create();
