@@ -132,8 +132,13 @@ void UPManager::ADCount() {
 }
 
 void UPManager::closeSound() {
-    muted_ = true;
     GameController* game = GameController::getInstance();
+    // A second video before the first one's end keeps what the player had before the first.
+    if (!std::exchange(muted_, true)) {
+        m_musicWasOff = !game->getMusicFlag();
+        m_soundWasOff = !game->getSoundFlag();
+    }
+    // Muted in memory alone: the stored switches stay as the player left them, whatever ends the game meanwhile.
     game->musicFlag = game->soundFlag = 0;
     SoundController::StopBGM();
 }
@@ -142,9 +147,9 @@ void UPManager::openSound() {
     if (!std::exchange(muted_, false)) return;
     GameController* game = GameController::getInstance();
     const bool musicIsPlaying = game->musicFlag > 0;
-    game->musicFlag = game->soundFlag = GameController::kNotLoaded;
-    // The stored switch is as the player left it: only the music starts again, nothing is written.
-    if (game->getMusicFlag() && !musicIsPlaying) gameServices().playMusicOfPlace();
+    game->musicFlag = m_musicWasOff ? 0 : 1;
+    game->soundFlag = m_soundWasOff ? 0 : 1;
+    if (!m_musicWasOff && !musicIsPlaying) gameServices().playMusicOfPlace();
 }
 
 bool UPManager::adIsReady(const std::string& place) { return CommonUtils::adIsReady(place); }

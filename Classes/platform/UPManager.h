@@ -64,6 +64,9 @@ private:
 
     AdEventType m_adEventType = AdEventType::Town;
     std::function<void()> m_rewardCallback;
+    /// What the player had switched off before the video that muted the game.
+    bool m_musicWasOff = false;
+    bool m_soundWasOff = false;
     bool muted_ = false;
     bool viewForgone_ = false;
 };
