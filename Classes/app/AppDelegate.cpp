@@ -160,7 +160,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;
     initVendors();
     initLanguage();
-    fillPrivacyTexts();
+    fillLegalTexts();
 
     Scene* logo = LogoVideoLayer::scene();
     Director::getInstance()->replaceScene(logo);

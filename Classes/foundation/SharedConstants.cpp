@@ -4,9 +4,11 @@
 
 namespace {
 
+constexpr int kAgreementText = 790501;
 constexpr int kPrivacyNoticeText = 790502;
 constexpr int kPrivacyPolicyText = 790503;
 
+std::string agreement;
 std::string privacyNotice;
 std::string privacyPolicy;
 
@@ -27,18 +29,14 @@ std::string decorationImageName(DecorationType type, int look) {
     return decorationImagePrefix(type) + std::to_string(look);
 }
 
-// The user agreement is a placeholder: a publisher puts its own legal wording here.
-
 const char* const titleStr = "用户协议";
 
-const char* const desString =
-    "\u00A0\u00A0\u00A0\u00A0这是用户协议的示例文本，不具有法律效力。\n"
-    "\u00A0\u00A0\u00A0\u00A0发行方应在发布游戏之前，用自己的用户协议全文替换本文本。";
-
+const std::string& desString = agreement;
 const std::string& desPrivacyString = privacyNotice;
 const std::string& desPrivacyDetailedString = privacyPolicy;
 
-void fillPrivacyTexts() {
+void fillLegalTexts() {
+    agreement = localText(kAgreementText);
     privacyNotice = localText(kPrivacyNoticeText);
     privacyPolicy = localText(kPrivacyPolicyText);
 }

@@ -28,14 +28,14 @@ std::string decorationImageName(DecorationType type, int look);  ///< without a 
 
 // The publisher's legal texts
 extern const char* const titleStr;
-extern const char* const desString;
-/// The privacy notice of the consent dialog and the full privacy policy, in the game's language. They come with the
-/// game's texts, so they are filled at start-up (`fillPrivacyTexts`) and stay as they are for the process, as the
-/// language does.
+/// The user agreement, the privacy notice of the consent dialog and the full privacy policy, in the game's language.
+/// They come with the game's texts, so they are filled at start-up (`fillLegalTexts`) and stay as they are for the
+/// process, as the language does.
+extern const std::string& desString;
 extern const std::string& desPrivacyString;
 extern const std::string& desPrivacyDetailedString;
 /// Once the texts of the game's language can be read.
-void fillPrivacyTexts();
+void fillLegalTexts();
 
 /// JSON keys of the public player profile.
 namespace profile_key {

@@ -86,6 +86,9 @@ protected:
 
 TEST_F(ComplianceJourney, TheAgreementIsNotedOnlyOnThePublishersWord) {
     openAgreement();
+    // The agreement is the game's text of its language, kept from the start.
+    EXPECT_EQ(desString, localText(790501));
+    EXPECT_TRUE(driver.sees(desString));
     driver.back();
     driver.wait(1);
     EXPECT_FALSE(driver.sees("UserAgreementLayer"));

@@ -3,8 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
-#include "foundation/Text.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
@@ -17,9 +17,6 @@ constexpr int kAccept = 100;
 constexpr int kRefuse = 200;
 constexpr int kLinkSound = 140;
 constexpr float kViewHeight = 615;
-constexpr char kTitle[] = "用户协议";
-/// The agreement is the publisher's text and comes with the assets.
-constexpr int kAgreementText = 790501;
 
 }  // namespace
 
@@ -44,9 +41,9 @@ bool UserAgreementLayer::init() {
     };
     place(panel, button("ui_tips_btn_accept.png", kAccept), {width * 0.28f, 86});
     place(panel, button("ui_tips_btn_refuse.png", kRefuse), {width * 0.72f, 86});
-    place(panel, textLabel(kTitle, 1.5f, kPanelInk), {width * 0.5f + 12, height * 0.88f});
+    place(panel, textLabel(titleStr, 1.5f, kPanelInk), {width * 0.5f + 12, height * 0.88f});
 
-    Label* text = textLabel(localText(kAgreementText), 0.9f, kPanelInk, {.wrap = width * 0.78f});
+    Label* text = textLabel(desString, 0.9f, kPanelInk, {.wrap = width * 0.78f});
     text->setLineHeight(text->getLineHeight() + 3);
     const float viewWidth = text->getBoundingBox().size.width;
     hangText(Node::create(), text, {viewWidth, kViewHeight},

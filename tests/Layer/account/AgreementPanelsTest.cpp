@@ -14,7 +14,7 @@ namespace {
 
 class AgreementPanels : public ScreenTest {
 protected:
-    AgreementPanels() { fillPrivacyTexts(); }
+    AgreementPanels() { fillLegalTexts(); }
 
     template <class Panel>
     Panel* open() {
