@@ -307,6 +307,12 @@ int loadRecordCount(void* count, int, char** values, char**) {
     return 0;
 }
 
+/// A count's answer is true once a row's count is not 0.
+int isExisted(void* exists, int, char** values, char**) {
+    if (values[0]) *static_cast<bool*>(exists) = values[0][0] != '0';
+    return 0;
+}
+
 struct RowsRead {
     sql::Rows& rows;
     sql::Row::Names names;
@@ -537,11 +543,14 @@ void DBUtil::deleteTable(const std::string& statement, const std::string& table)
     if (tableIsExist(table)) execute(statement);
 }
 
-// Asked of the schema that the connection holds in memory, where a query of the catalogue would read it anew: the
-// commits ask it of a few tables each time. A view does not count.
+// Table names are the same whatever the case of their letters, as the database takes them; a view does not count.
 bool DBUtil::tableIsExist(const std::string& table) {
-    return pDB && sqlite3_table_column_metadata(pDB, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                nullptr) == SQLITE_OK;
+    if (!pDB) return false;
+    bool exists = false;
+    const sql::Value name[] = {table};
+    getDataInfo("select count(type) from sqlite_master where type='table' and name = ? collate nocase", name, isExisted,
+                &exists);
+    return exists;
 }
 
 bool DBUtil::checkColumnExist(const std::string& table, const std::string& column) {
@@ -557,6 +566,19 @@ int DBUtil::getDataCount(const std::string& query) {
 
 int DBUtil::getDataInfo(const std::string& query, RowReader reader, void* context) {
     return execute(query, reader, context);
+}
+
+int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> values, RowReader reader, void* context) {
+    if (!pDB) {
+        errMsg = sqlite3_errstr(SQLITE_MISUSE);
+        return SQLITE_MISUSE;
+    }
+    Connection& connection = currentConnection();
+    const sql::PreparedQueries::Outcome outcome = connection.queries.read(pDB, query, values, reader, context);
+    errMsg = outcome.message;
+    if (outcome.result != SQLITE_OK) noteFailure(outcome.result);
+    connection.lastResult = outcome.result;
+    return outcome.result;
 }
 
 sql::Rows DBUtil::searchData(const std::string& query) { return trySearchData(query).value_or(sql::Rows{}); }

@@ -142,6 +142,10 @@ public:
     static bool checkColumnExist(const std::string& table, const std::string& column);
     static int getDataCount(const std::string& query);  ///< first column of the last row
     static int getDataInfo(const std::string& query, RowReader reader, void* context);
+    /// The same for a query with `?` for each of `values`, compiled once for the connection: for what comes from
+    /// outside the statement, such as a table's name.
+    static int getDataInfo(const std::string& query, std::span<const sql::Value> values, RowReader reader,
+                           void* context);
     static sql::Rows searchData(const std::string& query);
     /// Nothing when the query failed.
     static std::optional<sql::Rows> trySearchData(const std::string& query);

@@ -93,19 +93,19 @@ private:
     std::string_view rest_;
 };
 
-void bind(sqlite3_stmt* insert, int index, const Value& value) {
+}  // namespace
+
+void bind(sqlite3_stmt* statement, int index, const Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-        sqlite3_bind_int64(insert, index, *whole);
+        sqlite3_bind_int64(statement, index, *whole);
     } else if (const auto* real = std::get_if<double>(&value)) {
-        sqlite3_bind_double(insert, index, *real);
+        sqlite3_bind_double(statement, index, *real);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
-        sqlite3_bind_text(insert, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     } else {
-        sqlite3_bind_null(insert, index);
+        sqlite3_bind_null(statement, index);
     }
 }
-
-}  // namespace
 
 std::optional<Value> parseLiteral(std::string_view literal) {
     ValueReader reader(literal);

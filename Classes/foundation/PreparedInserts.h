@@ -31,6 +31,10 @@ std::optional<InsertRows> parseInsert(std::string_view statement);
 /// Reads one plain literal as the statement builders write it: null, a number or a quoted text, and nothing else.
 std::optional<Value> parseLiteral(std::string_view literal);
 
+/// Binds a value to a compiled statement's parameter, counted from 1. A text is not copied: it must stay until the
+/// statement has run.
+void bind(sqlite3_stmt* statement, int index, const Value& value);
+
 /// Compiled inserts of one connection, by their text up to the values. A commit writes hundreds of rows to the same
 /// few tables; compiling every row's statement anew costs more than writing it.
 class PreparedInserts {

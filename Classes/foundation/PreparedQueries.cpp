@@ -72,4 +72,41 @@ std::optional<PreparedQueries::Outcome> PreparedQueries::run(sqlite3* connection
     return outcome;
 }
 
+PreparedQueries::Outcome PreparedQueries::read(sqlite3* connection, const std::string& query,
+                                               std::span<const Value> values, RowReader reader, void* context) {
+    sqlite3_stmt* statement = compiled(connection, query);
+    if (!statement) {
+        const int failure = sqlite3_errcode(connection);
+        return {failure == SQLITE_OK ? SQLITE_MISUSE : failure,
+                failure == SQLITE_OK ? "not a single statement" : sqlite3_errmsg(connection)};
+    }
+    for (std::size_t index = 0; index < values.size(); ++index)
+        bind(statement, static_cast<int>(index) + 1, values[index]);
+
+    int result = SQLITE_ROW;
+    std::vector<char*> texts, names;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const int width = sqlite3_column_count(statement);
+        texts.resize(static_cast<std::size_t>(width));
+        names.resize(static_cast<std::size_t>(width));
+        for (int column = 0; column < width; ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            texts[at] = const_cast<char*>(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            names[at] = const_cast<char*>(sqlite3_column_name(statement, column));
+        }
+        if (reader(context, width, texts.data(), names.data()) != 0) {
+            result = SQLITE_ABORT;
+            break;
+        }
+    }
+    Outcome outcome{result == SQLITE_DONE ? SQLITE_OK : result, {}};
+    if (result == SQLITE_ABORT)
+        outcome.message = sqlite3_errstr(SQLITE_ABORT);
+    else if (outcome.result != SQLITE_OK)
+        outcome.message = sqlite3_errmsg(connection);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return outcome;
+}
+
 }  // namespace sql

@@ -182,6 +182,23 @@ TEST_F(Database, QueriesReadRowsByName) {
     EXPECT_EQ(DBUtil::getDataCount("select 1 where 0"), 0);
 }
 
+// A table is asked for by its name as a value of the query, never as part of its text.
+TEST_F(Database, ATableIsFoundByItsWholeNameAndNothingElse) {
+    startWithNotes();
+    const sql::Access access;
+    ASSERT_TRUE(DBUtil::excSql("create view seen as select note from notes; create index by_note on notes(note)"));
+    const std::pair<const char*, bool> cases[] = {{"notes", true},
+                                                  {"NOTES", true},
+                                                  {"note", false},
+                                                  {"seen", false},
+                                                  {"by_note", false},
+                                                  {"", false},
+                                                  {"notes' or '1'='1", false},
+                                                  {"x' union select 1 --", false}};
+    for (const auto& [name, exists] : cases) EXPECT_EQ(DBUtil::tableIsExist(name), exists) << name;
+    EXPECT_THAT(notes(), ElementsAre("first"));
+}
+
 TEST_F(Database, AKeptQueryFollowsItsTableThroughChanges) {
     startWithNotes();
     const sql::Access kept;
