@@ -56,6 +56,7 @@ struct SharedGameState {
     bool isGiftCodeOpen = false;
     bool isSaveEnable = false;
     bool isHaveNewVersion = false;
+    bool isProfileLoaded = false;  ///< A switch answer has been understood.
     bool isForcedUpdate = false;
     bool isUpdateTipsAnswered = false;
     bool isMazeOpen = false;

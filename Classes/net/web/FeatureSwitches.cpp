@@ -42,6 +42,7 @@ Json acceptedObject(const web::Response& response, const char* lineWhenMissing, 
 /// The answer's "RATE", "BOARD_STATE" and "VIDEO" decide nothing: rating stays off and videos are on.
 void applySwitches(const Json& answer) {
     GameController& game = *GameController::getInstance();
+    game.isProfileLoaded = true;
     const std::optional<std::string> reviewedVersion = answer["INREVIEW_IOS"].asString();
     const bool allowed = !reviewedVersion || CommonUtils::checkInReviewVesion(*reviewedVersion);
 

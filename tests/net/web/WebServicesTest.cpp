@@ -93,6 +93,14 @@ TEST_F(WebServices, AFailedSwitchRequestFallsBackOnTheOlderService) {
     EXPECT_TRUE(state.isGiftCodeOpen);
 }
 
+TEST_F(WebServices, TheProfileIsLoadedOnceASwitchAnswerIsUnderstood) {
+    askProfile(kVersions, R"({"v":"0.0.1"})");
+    askProfile("/mainSwitch/", "[1]");
+    EXPECT_FALSE(state.isProfileLoaded) << "neither switch answer was an object";
+    askProfile("/mainSwitch/", "{}");
+    EXPECT_TRUE(state.isProfileLoaded);
+}
+
 TEST_F(WebServices, AForcedUpdateReplacesTheOptionalOneAndKeepsComingBack) {
     askProfile(kVersions, R"({"v":"99.0.0","maze":true,"mazeUrl":"m","isCardBinding":true})");
     EXPECT_TRUE(driver.sees(localText(700070)));
