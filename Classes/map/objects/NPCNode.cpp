@@ -77,7 +77,10 @@ bool NPCNode::init(int id, Vec2 coord) {
 
     const std::string stem = stemOf(*look, id);
     if (stem.empty()) return true;
-    skeleton_ = place(this, Skeleton::create(stem), {});
+    jsonFile = stem + ".json";
+    atlasFile = stem + ".atlas";
+    textureFile = stem + ".pvr.ccz";
+    skeleton_ = place(this, Skeleton::create(jsonFile, atlasFile), {});
     if (look->idle) skeleton_->setAnimation(kIdleTrack, look->idle, kind != Kind::Enchantment);
     skeleton_->setCompleteListener([this](const ClipEvent& event) { continueIdling(event.track); });
     finishLook();

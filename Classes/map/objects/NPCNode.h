@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "map/model/MapTypes.h"
 #include "map/objects/FloorFigure.h"
@@ -62,6 +63,8 @@ public:
     Direction baseDirection = Direction::None;  ///< the way the picture faces unmirrored
     Direction direction = Direction::None;
     Direction triggerDirection = Direction::None;
+    /// The skeleton's files, named after its look; empty for an NPC without a picture.
+    std::string jsonFile, atlasFile, textureFile;
     bool triggered = false;
 
 private:

@@ -204,9 +204,13 @@ TEST_F(FloorObjects, AnNpcsIdChoosesItsLookAndPlace) {
     for (const auto& [id, stem, position] : cases) {
         const NPCNode* npc = NPCNode::create(id, {3, 4});
         EXPECT_EQ(npc->getSkeleton()->describe(), stem);
+        EXPECT_EQ(std::tie(npc->jsonFile, npc->atlasFile, npc->textureFile),
+                  std::tuple(stem + ".json", stem + ".atlas", stem + ".pvr.ccz"));
         EXPECT_LT(npc->getPosition().distance(position), 0.01f) << id;
     }
-    EXPECT_FALSE(NPCNode::create(9400, {})->getSkeleton());
+    const NPCNode* guest = NPCNode::create(9400, {});
+    EXPECT_FALSE(guest->getSkeleton());
+    EXPECT_TRUE(guest->jsonFile.empty() && guest->atlasFile.empty() && guest->textureFile.empty());
     for (const int id : {5000, 6000, 110000, 2000000}) EXPECT_FALSE(NPCNode::create(id, {})) << id;
 }
 
