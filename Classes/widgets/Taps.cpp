@@ -8,8 +8,11 @@ using namespace engine;
 
 namespace {
 
-TouchListener* listenForTap(Node* owner, HitTest hits, std::function<void(const Touch&)> tapped) {
-    const auto armed = std::make_shared<bool>(false);
+/// A flag that a node keeps as its own member, which its listeners share without owning it: they go with the node.
+std::shared_ptr<bool> memberFlag(bool& flag) { return {std::shared_ptr<bool>(), &flag}; }
+
+TouchListener* listenForTap(Node* owner, HitTest hits, std::function<void(const Touch&)> tapped,
+                            std::shared_ptr<bool> armed = std::make_shared<bool>(false)) {
     TouchListener* listener = owner->addTouchListener(false);
     listener->began = [armed, hits = std::move(hits)](const Touch& touch) {
         *armed = hits(touch.location);
@@ -44,6 +47,22 @@ TouchListener* listenForEndOutside(Node* popup, HitTest inPanel, std::function<v
     return listener;
 }
 
+TouchListener* listenKeepingMark(Node* popup, HitTest inPanel, std::function<void()> action,
+                                 std::shared_ptr<bool> mark) {
+    TouchListener* listener = popup->addTouchListener(true);
+    listener->began = [mark, inPanel](const Touch& touch) {
+        if (!inPanel(touch.location)) *mark = true;
+        return true;
+    };
+    listener->moved = [mark](const Touch& touch) {
+        if (hasStrayed(touch)) *mark = false;
+    };
+    listener->ended = [mark, inPanel, action = std::move(action)](const Touch& touch) {
+        if (*mark && !inPanel(touch.location)) action();
+    };
+    return listener;
+}
+
 }  // namespace
 
 bool insideListWindow(const Node* row, Vec2 world, Rect window) {
@@ -58,6 +77,12 @@ TouchListener* swallowTouches(Node* node) { return node->addTouchListener(true);
 
 TouchListener* onTap(Node* owner, HitTest hits, std::function<void()> action) {
     return listenForTap(owner, std::move(hits), [action = std::move(action)](const Touch&) { action(); });
+}
+
+TouchListener* onTap(Node* owner, HitTest hits, std::function<void()> action, bool& tapping) {
+    tapping = false;
+    return listenForTap(
+        owner, std::move(hits), [action = std::move(action)](const Touch&) { action(); }, memberFlag(tapping));
 }
 
 TouchListener* onTap(Node* target, std::function<void()> action, const ScrollView* list) {
@@ -125,19 +150,12 @@ TouchListener* onTapOutside(Node* popup, Node* panel, std::function<void()> acti
 }
 
 TouchListener* onTapOutsideKeepingMark(Node* popup, HitTest inPanel, std::function<void()> action) {
-    const auto mark = std::make_shared<bool>(false);
-    TouchListener* listener = popup->addTouchListener(true);
-    listener->began = [mark, inPanel](const Touch& touch) {
-        if (!inPanel(touch.location)) *mark = true;
-        return true;
-    };
-    listener->moved = [mark](const Touch& touch) {
-        if (hasStrayed(touch)) *mark = false;
-    };
-    listener->ended = [mark, inPanel, action = std::move(action)](const Touch& touch) {
-        if (*mark && !inPanel(touch.location)) action();
-    };
-    return listener;
+    return listenKeepingMark(popup, std::move(inPanel), std::move(action), std::make_shared<bool>(false));
+}
+
+TouchListener* onTapOutsideKeepingMark(Node* popup, HitTest inPanel, std::function<void()> action, bool& mark) {
+    mark = false;
+    return listenKeepingMark(popup, std::move(inPanel), std::move(action), memberFlag(mark));
 }
 
 TouchListener* onTapEndingOutside(Node* popup, HitTest inPanel, std::function<void()> action,

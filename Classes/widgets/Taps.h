@@ -26,6 +26,8 @@ engine::TouchListener* swallowTouches(engine::Node* node);
 /// Runs `action` when a touch that came down where `hits` says is lifted without having strayed. Touches go on to
 /// what lies behind, unless `swallows` is set on the result: then none do, hit or not.
 engine::TouchListener* onTap(engine::Node* owner, HitTest hits, std::function<void()> action);
+/// The same, with whether the touch in progress is still a tap kept in `tapping`, a member of `owner`.
+engine::TouchListener* onTap(engine::Node* owner, HitTest hits, std::function<void()> action, bool& tapping);
 /// A tap on a shown node's own content; in a list, only on the part that is scrolled into view.
 engine::TouchListener* onTap(engine::Node* target, std::function<void()> action,
                              const engine::ScrollView* list = nullptr);
@@ -53,6 +55,9 @@ engine::TouchListener* onTapOutside(engine::Node* popup, engine::Node* panel, st
 /// it, and any touch lifted outside while it stands runs `action`. So a touch that came down outside and was lifted
 /// inside leaves the popup ready to close on the next touch that is lifted outside.
 engine::TouchListener* onTapOutsideKeepingMark(engine::Node* popup, HitTest inPanel, std::function<void()> action);
+/// The same, with the mark kept in `mark`, a member of `popup`.
+engine::TouchListener* onTapOutsideKeepingMark(engine::Node* popup, HitTest inPanel, std::function<void()> action,
+                                               bool& mark);
 /// For a popup whose closing tap may come down anywhere, on the panel too: swallows every touch, and runs `action`
 /// when a touch is lifted outside the panel without having strayed. A touch that comes down while `arms` says no is
 /// never such a tap.

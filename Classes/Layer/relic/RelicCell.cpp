@@ -16,6 +16,6 @@ RelicCell* RelicCell::create(GoodsData* goods, std::function<void()> onTap, HitT
     const auto hits = [cell, window = std::move(window)](Vec2 point) {
         return cell->isShown() && cell->containsWorldPoint(point) && window(point);
     };
-    ::onTap(cell, hits, std::move(onTap));
+    ::onTap(cell, hits, std::move(onTap), cell->tapping);
     return cell;
 }

@@ -20,5 +20,6 @@ public:
     engine::RefPtr<GoodsData> goods;
 
 private:
+    bool tapping = false;  ///< The touch in progress came down on the cell and has not strayed.
     engine::Node* checkMark = nullptr;
 };

@@ -61,6 +61,7 @@ bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
                 "general_ui_unknownItemPanel.plist"});
     loadGoodsSheets();
     onClose = std::move(callback);
+    relicTable = Table::load(RelicOffer::kTable);
     readOffer(relicText);
 
     addChild(dimmer(150));
@@ -74,12 +75,12 @@ bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
     const Size size{550, heightOf(panel) - 240};
     const Rect window(windowCentre() - size.centre(), size);
     onTapOutsideKeepingMark(
-        this, [window](Vec2 point) { return window.contains(point); }, [this] { close(false); });
+        this, [window](Vec2 point) { return window.contains(point); }, [this] { close(false); }, outsideTouch);
     return true;
 }
 
 void RelicLayer::readOffer(const std::string& relicText) {
-    const RelicOffer offer = RelicOffer::of(relicText);
+    const RelicOffer offer = RelicOffer::of(relicText, relicTable);
     rewards = offer.rewards;
     price = offer.price;
 }

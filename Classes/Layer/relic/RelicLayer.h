@@ -45,7 +45,9 @@ private:
     void pay(const std::string& rewardText);
     void close(bool bought);
 
+    bool outsideTouch = false;  ///< A touch came down outside the window and none has strayed since.
     CloseCallback onClose;
+    engine::Table relicTable;  ///< read as the screen is made
     int price = RelicOffer::kUnnamedPrice;
     std::string rewards;
 
