@@ -7,6 +7,7 @@
 #include "map/model/MapData.h"
 #include "map/view/MiniMapLayer.h"
 #include "map/view/WarShadowLayer.h"
+#include "widgets/BetterScrollView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ bool MiniMap::init(MapData* floor, Size viewSize, Size tileSize, MiniMapType typ
     tileSize_ = tileSize;
     type_ = type;
 
-    scrollView_ = place(this, ScrollView::create(viewSize), {});
+    scrollView_ = place(this, BetterScrollView::create(viewSize), {});
     scrollView_->setContentSize({fogGridSize().width * tileSize.width, fogGridSize().height * tileSize.height});
     isLarge() ? buildLargeFrame() : buildSmallFrame();
     tileLayer_ = place(scrollView_, MiniMapLayer::create(floor, tileSize, type), {});

@@ -8,13 +8,13 @@
 #include "map/model/MapTypes.h"
 #include "map/view/MiniMapLayer.h"
 
+class BetterScrollView;
 class Button;
 class MapData;
 class WarShadowLayer;
 
 namespace engine {
 class Label;
-class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -86,7 +86,7 @@ private:
     engine::Size tileSize_;
     engine::Vec2 heroCoord_;
 
-    engine::ScrollView* scrollView_ = nullptr;
+    BetterScrollView* scrollView_ = nullptr;
     MiniMapLayer* tileLayer_ = nullptr;
     WarShadowLayer* shadowLayer_ = nullptr;
     engine::Sprite* background_ = nullptr;

@@ -4,6 +4,7 @@
 #include "map/view/WeatherSystemManager.h"
 #include "roles/FloorView.h"
 #include "state/GameController.h"
+#include "widgets/BetterScrollView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
