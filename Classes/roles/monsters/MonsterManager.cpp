@@ -95,7 +95,10 @@ MonsterManager* MonsterManager::getInstance() {
 
 Table MonsterManager::getMonsterDictionary(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
     const std::string file = monsterFile(mode, difficulty);
-    return file.empty() ? Table() : Table::load(file);
+    if (file.empty()) return {};
+    Table& kept = getInstance()->attributeDictionaries[file];
+    if (!kept) kept = Table::load(file);
+    return kept;
 }
 
 MonsterBase* MonsterManager::createMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty, int eliteLevel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
 
     // Creation (MonsterManager.cpp). A monster is handed out unowned, and is null when the tables do not describe it.
 
-    /// The attribute table of a mode and difficulty, read on first use; it tests false when the pair has none.
+    /// The attribute table of a mode and difficulty, read on first use and kept; it tests false when the pair has none.
     static engine::Table getMonsterDictionary(TOLM_MODE mode, TOLM_DIFFICULTY difficulty);
     MonsterBase* createMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty, int eliteLevel);
     /// A monster of a floor event or of the endless mode: base values for the stage, scaled by its own percentages.
@@ -80,6 +81,8 @@ public:
     static void selfsortMonsterDoc(std::vector<std::string>& ids);
     static bool lessMonsterDoc(const std::string& a, const std::string& b);
 
+    /// The attribute tables of the pairs asked for so far, by file, each kept from its first use on.
+    std::map<std::string, engine::Table, std::less<>> attributeDictionaries;
     std::vector<Struct_KnownMonster> knownMonsters;
 
     // Its steps of the save cycle

@@ -60,7 +60,7 @@ TEST_F(Monsters, AreFilledFromTheColumnOfTheirEliteLevel) {
 
 TEST_F(Monsters, WithoutALookTheyPassForAMouseExceptInTheHall) {
     Value table = Value::map();
-    table.set("1080", *manager().getMonsterDictionary(kNormal, kFirst)[1002].value());
+    table.set("1080", *Table::load("monstersAttribute_1.plist")[1002].value());
     Table::provide("monstersAttribute_1.plist", table);
     EXPECT_EQ(manager().createMonster(kNormal, 1080, kFirst, 0)->getSkeleJsonFileName(), "monster_mouse.json");
     {
@@ -68,6 +68,16 @@ TEST_F(Monsters, WithoutALookTheyPassForAMouseExceptInTheHall) {
         EXPECT_TRUE(game().setCurrentFloor(9999));
     }
     EXPECT_FALSE(manager().createMonster(kNormal, 1080, kFirst, 0));
+}
+
+TEST_F(Monsters, AnAttributeTableIsReadAtItsFirstUseAndKept) {
+    ASSERT_TRUE(manager().getMonsterDictionary(kNormal, kFirst).has(1002));
+    Table::provide("monstersAttribute_1.plist", Value::map());
+    Table::provide("monstersAttribute_2.plist", Value::map());
+    EXPECT_TRUE(manager().createMonster(kNormal, 1002, kFirst, 0)) << "the first difficulty's table was kept";
+    EXPECT_FALSE(manager().createMonster(kNormal, 1002, kSecond, 0)) << "the second's is read now";
+    EXPECT_FALSE(manager().getMonsterDictionary(kNormal, static_cast<TOLM_DIFFICULTY>(5)) ||
+                 manager().getMonsterDictionary(kDream, kThird));
 }
 
 TEST_F(Monsters, EverySampleMonsterHasItsSkeletonsAndClips) {
