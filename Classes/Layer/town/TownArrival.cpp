@@ -88,7 +88,7 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
     const bool asksForPhone = offerPhoneBinding();
     const bool hasChannelNotice =
         DravestSDKUtil::getConvertedChannelNoInt() == kChannelWithNotice && DataController::getNeedShowTencentText();
-    if (hasChannelNotice) {
+    if (hasChannelNotice && !std::exchange(channelNoticeQueued_, true)) {
         runAction(act::after(kPromptDelay, [] {
             DataController::setNeedShowTencentText(false);
             TipsLayer::tell(localText(1200003));
@@ -132,24 +132,27 @@ bool TownsRootLayer::offerPhoneBinding() {
                        !DravestSDKUtil::getIsPhoneBinding() && !DravestSDKUtil::getIsAnonymous() &&
                        DataController::isAfterSevenDayCross12PM(DataController::getLastPhoneBinding(), now);
     if (!isDue) return false;
+    if (phonePromptQueued_ || phonePrompt_) return true;
 
     const auto bind = [] {
         screens().openScreen(ScreenKind::PhoneBinding, 0);
         game().popPhoneBind(1);
     };
-    runAction(act::after(kPromptDelay, [bind, now] {
-        TipsLayer::ask(localText(1200010), bind, [now] { DataController::setLastPhoneBinding(now); });
+    phonePromptQueued_ = true;
+    runAction(act::after(kPromptDelay, [this, bind, now] {
+        phonePromptQueued_ = false;
+        phonePrompt_ = TipsLayer::ask(localText(1200010), bind, [now] { DataController::setLastPhoneBinding(now); });
     }));
     return true;
 }
 
 void TownsRootLayer::offerSettingsGuide() {
-    if (DataController::getIsFinishGuide(kSettingsGuide) || heroLevel() < kSettingsGuideLevel) return;
+    if (settingsOffer_ || DataController::getIsFinishGuide(kSettingsGuide) || heroLevel() < kSettingsGuideLevel) return;
     const auto accept = whileAlive(this, [this] {
         game().isOpenBagSetting = true;
         openBag();
     });
-    TipsLayer::ask(localText(700140), accept, [] {
+    settingsOffer_ = TipsLayer::ask(localText(700140), accept, [] {
         game().isOpenBagSetting = false;
         DataController::setIsFinishGuide(kSettingsGuide, true);
     });

@@ -224,6 +224,12 @@ private:
     engine::Node* mailNotice_ = nullptr;
     bool mailTapped_ = false;
     engine::WeakRef<engine::Node> interlude_;
+    // The arrival's questions while they wait for the player, or for their delay. The town enters again under them
+    // (after each guide step closed over it), and each is put up once.
+    bool phonePromptQueued_ = false;
+    engine::WeakRef<engine::Node> phonePrompt_;
+    bool channelNoticeQueued_ = false;
+    engine::WeakRef<engine::Node> settingsOffer_;
 
     // The feature column.
     engine::Node* column_ = nullptr;

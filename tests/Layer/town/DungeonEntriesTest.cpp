@@ -1,6 +1,8 @@
 #include "Layer/common/TipsLayer.h"
+#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
 #include "engine/io/Preferences.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
@@ -10,6 +12,7 @@
 #include "managers/run/RunHandover.h"
 #include "managers/story/CartoonManager.h"
 #include "map/model/MapManager.h"
+#include "platform/DravestSDKUtil.h"
 #include "roles/hero/HeroManager.h"
 #include "state/StoredManager.h"
 #include "tests/support/RefusedWrites.h"
@@ -119,7 +122,18 @@ protected:
     }
 };
 
-class TownArrival : public DungeonEntries {};
+class TownArrival : public DungeonEntries {
+protected:
+    /// Each closed step starts the town again, as the house's steps do over it.
+    void closeGuideStepsInTown(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            NoviceGuideLayer::create(1000030, windowCentre())->show();
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
+            driver.wait(1);
+        }
+    }
+};
 
 }  // namespace
 
@@ -471,6 +485,58 @@ TEST_F(TownArrival, TheRatingIsAskedForOnceAndTheSettingsGuideUntilItIsDeclined)
     answer(false);
     enterTown();
     EXPECT_FALSE(driver.sees("TipsLayer"));
+}
+
+TEST_F(TownArrival, AQuestionOfTheArrivalThatWaitsForItsAnswerIsNotPutUpAgainWhenTheTownStartsAgain) {
+    struct Question {
+        const char* what;
+        int text;
+        std::function<void()> makeDue, undo;
+        bool confirm;
+        /// Whether the next town asks again when the question was left unanswered.
+        bool asksAgain;
+    };
+    const auto channel = [](const char* number) {
+        bridge::define(DravestSDKUtil::kPlatformClass, "JNI_getChannelNo", [number](const auto&) { return number; });
+    };
+    const Question questions[] = {
+        {"the phone binding", 1200010,
+         [] {
+             bridge::setLanguage(LANGUAGE_CHINESE);
+             game().isCellPhoneBinding = true;
+         },
+         [] {
+             bridge::setLanguage(LANGUAGE_ENGLISH);
+             game().isCellPhoneBinding = false;
+         },
+         false, true},
+        {"the channel notice", 1200003, [&] { channel("130058"); }, [&] { channel("000000"); }, true, false},
+        {"the settings guide", 700140, [] { DataController::setIsFinishGuide(1000041, false); }, [] {}, false, true},
+    };
+    {
+        const DBUtil::PreparingSave preparing;
+        while (HeroManager::getInstance()->nowLevel < 6) ASSERT_TRUE(HeroManager::getInstance()->addNowExp(10));
+    }
+    for (const Question& question : questions) {
+        question.makeDue();
+        const std::string text = localText(question.text);
+        // The first step comes before the delayed questions are up, the second over them.
+        driver.show(TownsRootLayer::createScene());
+        closeGuideStepsInTown(2);
+        EXPECT_TRUE(driver.sees(text)) << question.what;
+        EXPECT_FALSE(driver.sees(text + "#2")) << question.what;
+        if (question.asksAgain) {
+            enterTown();
+            EXPECT_TRUE(driver.sees(text)) << question.what << " in the next town";
+            EXPECT_FALSE(driver.sees(text + "#2")) << question.what << " in the next town";
+        }
+        answer(question.confirm);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << question.what;
+        question.undo();
+        enterTown();
+        EXPECT_FALSE(driver.sees("TipsLayer")) << question.what << " answered";
+    }
+    EXPECT_TRUE(DataController::getIsFinishGuide(1000041));
 }
 
 TEST_F(TownArrival, TheOpeningComicsPlayOnceAfterTheSecondFloor) {
