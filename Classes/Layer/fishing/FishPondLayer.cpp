@@ -72,18 +72,19 @@ void FishPondLayer::createFishMenu() {
         placeCentred(holder, box);
         return holder;
     };
-    fishButton = nodeButton(
+    fishMenu = nodeButton(
         face(1), face(1.1f), [this] { fishClick(); }, 1);
-    const Vec2 at{windowCentre().x, bottomInset() + heightOf(fishButton) / 2 + 33};
-    place(this, fishButton, at, kButtonZ);
-    fishButton->setCascadeOpacity(true);
-    fishButton->setOpacity(0);
+    fishButton = fishMenu->item();
+    const Vec2 at{windowCentre().x, bottomInset() + heightOf(fishMenu) / 2 + 33};
+    place(this, fishMenu, at, kButtonZ);
+    fishMenu->setCascadeOpacity(true);
+    fishMenu->setOpacity(0);
     fishButton->setEnabled(false);
     const float seconds = fadeSeconds();
-    fishButton->runAction(act::sequence({act::delay(seconds), act::fadeIn(seconds), act::call([this, at] {
-                                             fishButton->setEnabled(true);
-                                             showGuide(kButtonGuide, at);
-                                         })}));
+    fishMenu->runAction(act::sequence({act::delay(seconds), act::fadeIn(seconds), act::call([this, at] {
+                                           fishButton->setEnabled(true);
+                                           showGuide(kButtonGuide, at);
+                                       })}));
 }
 
 void FishPondLayer::initFishListener() {
@@ -172,7 +173,7 @@ void FishPondLayer::show() { SlideInUILayer::show(); }
 void FishPondLayer::hide() {
     const float seconds = fadeSeconds();
     fishButton->setEnabled(false);
-    fishButton->runAction(act::fadeOut(seconds));
+    fishMenu->runAction(act::fadeOut(seconds));
     blackBg->runAction(act::fadeOut(0.5f));
     runAction(outMaskAction(cloudLeft, {-100, -100}));
     runAction(outMaskAction(cloudRight, {windowSize().width + widthOf(cloudRight) + 100, -100}));
@@ -285,7 +286,7 @@ void FishPondLayer::onWait() {
 void FishPondLayer::startReeling() {
     fishing().updateFishTypeAndChangeView(FishManager::FISH_FISHING);
     fishingBegin();
-    const Vec2 buttonAt = fishButton->getPosition();
+    const Vec2 buttonAt = fishMenu->getPosition();
     runAction(act::after(0.05f, [this, buttonAt] { showGuide(kPullGuide, buttonAt); }));
     if (DataController::getIsFinishGuide(kReelGuide) || !topPanel) return;
     Node* window = topPanel->getChildByName("fishClippingNode");

@@ -6,8 +6,9 @@
 #include "managers/fishing/FishManager.h"
 
 namespace engine {
+class MenuItem;
 class ProgressNode;
-}
+}  // namespace engine
 class Button;
 
 /// The fishing game at the town's pond or at a pond of the dungeon: the cast meter, the wait, the reeling bar, the
@@ -80,7 +81,9 @@ private:
     class NPCNode* pondNpc() const;
     void runCloseCallback();
 
-    Button* fishButton = nullptr;
+    /// The menu that holds the fish button; it stands, fades and stops as one.
+    Button* fishMenu = nullptr;
+    engine::MenuItem* fishButton = nullptr;
     engine::Sprite* blackBg = nullptr;
     engine::Skeleton* cloudLeft = nullptr;
     engine::Skeleton* cloudRight = nullptr;

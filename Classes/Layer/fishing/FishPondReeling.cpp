@@ -155,7 +155,7 @@ void FishPondLayer::rechargeData() {
 
 void FishPondLayer::rechargeTopPanel() {
     stopAllActions();
-    fishButton->stopAllActions();
+    fishMenu->stopAllActions();
     unschedule(kReelingKey);
     swapTopPanel([this] { return createTopDesPanel(); });
 }
