@@ -19,12 +19,16 @@ constexpr const char* kFallbackCostIcon = "icon_9033_construction.png";
 
 const HomeOutSideViewLayer::Family kOutside{514023,
                                             {FURNITURE_HOUSE_NUMBER, FURNITURE_STREET_LAMP, FURNITURE_FENCE},
-                                            {"ui_home_label_01", "ui_home_label_03", "ui_home_label_02"},
+                                            {{{"ui_home_label_01.png", "ui_home_label_01_selected.png"},
+                                              {"ui_home_label_03.png", "ui_home_label_03_selected.png"},
+                                              {"ui_home_label_02.png", "ui_home_label_02_selected.png"}}},
                                             {514024, 514026, 514025},
                                             {1000052, 1000053}};
 const HomeOutSideViewLayer::Family kInside{514009,
                                            {FURNITURE_SOFA, FURNITURE_TABLE, FURNITURE_BED},
-                                           {"ui_home_label_04", "ui_home_label_06", "ui_home_label_05"},
+                                           {{{"ui_home_label_04.png", "ui_home_label_04_selected.png"},
+                                             {"ui_home_label_06.png", "ui_home_label_06_selected.png"},
+                                             {"ui_home_label_05.png", "ui_home_label_05_selected.png"}}},
                                            {514010, 514011, 514012},
                                            {1000050, 1000051}};
 
@@ -136,11 +140,11 @@ bool HomeOutSideViewLayer::init(const Family& family, ROMM_FURNITURE_TYPE kind) 
     kind_ = kind;
     place(this, titleLabel(localText(family.title), 1, kTitleCream), centreOffset(0, 463));
     nameLabel_ = place(this, titleLabel("", 0.75f, kPaleText), centreOffset(0, 106.5f));
+    const std::array<Button**, 3> tabs = tabButtons();
     for (int tab = 0; tab < 3; ++tab) {
-        const std::string picture = std::string(family.tabPictures[tab]) + ".png";
-        const std::string selected = std::string(family.tabPictures[tab]) + "_selected.png";
+        const auto [picture, selected] = family.tabPictures[tab];
         const ROMM_FURNITURE_TYPE tabKind = family.kinds[tab];
-        tabs_[tab] = place(this,
+        *tabs[tab] = place(this,
                            pictureButton(picture, [this, tabKind] { switchTab(tabKind); },
                                          {.disabled = selected, .pressed = picture, .pressedScale = 1}),
                            centreOffset(168.0f * (tab - 1), 308), 999);
@@ -160,7 +164,8 @@ void HomeOutSideViewLayer::switchTab(ROMM_FURNITURE_TYPE kind) {
 void HomeOutSideViewLayer::switchTabToType() {
     const auto* found = std::ranges::find(family_->kinds, kind_);
     if (found == family_->kinds.end()) return;
-    for (int tab = 0; tab < 3; ++tab) tabs_[tab]->setEnabled(family_->kinds[tab] != kind_);
+    const std::array<Button**, 3> tabs = tabButtons();
+    for (int tab = 0; tab < 3; ++tab) (*tabs[tab])->setEnabled(family_->kinds[tab] != kind_);
     refreshView();
 }
 

@@ -43,7 +43,8 @@ public:
     struct Family {
         int title;
         std::array<ROMM_FURNITURE_TYPE, 3> kinds;
-        std::array<const char*, 3> tabPictures;
+        /// Each tab's picture, and the one it shows while its kind is shown.
+        std::array<std::array<const char*, 2>, 3> tabPictures;
         std::array<int, 3> captions;
         std::array<int, 2> guideSteps;
     };
@@ -60,11 +61,16 @@ public:
     void switchTabToFence() { switchTab(FURNITURE_FENCE); }               ///< The game never calls it.
 
 protected:
+    /// Where each tab's button is kept, in the family's order.
+    virtual std::array<Button**, 3> tabButtons() { return {&tabs_[0], &tabs_[1], &tabs_[2]}; }
+
     const Family* family_ = nullptr;
     ROMM_FURNITURE_TYPE kind_ = FURNITURE_HOUSE_NUMBER;
     engine::Label* nameLabel_ = nullptr;
-    std::array<Button*, 3> tabs_{};
     home::KeptList list_;
+
+private:
+    std::array<Button*, 3> tabs_{};
 };
 
 class HomeFurnitureViewLayer : public HomeOutSideViewLayer {
@@ -73,4 +79,11 @@ public:
     void switchTabToSofa() { switchTab(FURNITURE_SOFA); }    ///< The game never calls it.
     void switchTabToTable() { switchTab(FURNITURE_TABLE); }  ///< The game never calls it.
     void switchTabToBed() { switchTab(FURNITURE_BED); }      ///< The game never calls it.
+
+private:
+    std::array<Button**, 3> tabButtons() override { return {&sofaTab, &tableTab, &bedTab}; }
+
+    Button* sofaTab = nullptr;
+    Button* tableTab = nullptr;
+    Button* bedTab = nullptr;
 };
