@@ -218,6 +218,11 @@ int select_task_callback(void* rows, int columnCount, char** values, char** colu
     return 0;
 }
 
+int loadCurrentTaskBlockId(void* block, int columnCount, char** values, char**) {
+    if (columnCount > 0 && values[0]) *static_cast<int*>(block) = toInt(values[0]);
+    return 0;
+}
+
 bool NotesTaskManager::initLocalData() {
     std::vector<Row> rows;
     bool rebuild = false;

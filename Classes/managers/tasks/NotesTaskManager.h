@@ -123,3 +123,6 @@ private:
 /// The row reader of the missions' table (`DBUtil::getDataInfo`): adds the row, each column's text by its name (empty
 /// for none), to the list of rows at `rows`.
 int select_task_callback(void* rows, int columnCount, char** values, char** columnNames);
+/// The row reader of the current block: stores the first column, a whole number, in the int at `block`. NULL leaves
+/// it as it is.
+int loadCurrentTaskBlockId(void* block, int columnCount, char** values, char** columnNames);

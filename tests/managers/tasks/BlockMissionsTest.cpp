@@ -43,6 +43,20 @@ TEST_F(BlockMissions, TheTablesHoldTheMissionsByIdThenTheBookkeepingRows) {
     EXPECT_EQ(sql::query("select * from table_Task_temp").size(), rows.size());
 }
 
+TEST_F(BlockMissions, TheCurrentBlockReaderTakesTheBlockRowsNumber) {
+    missions().initTable();
+    const auto readBlock = [](const std::string& where) {
+        int block = -1;
+        const sql::Access access;
+        DBUtil::getDataInfo("select _taskDes from table_Task where " + where, loadCurrentTaskBlockId, &block);
+        return block;
+    };
+    EXPECT_EQ(readBlock("_taskId = 100001"), 1) << "a new table starts at the first block";
+    setCurrentBlock(27);
+    EXPECT_EQ(readBlock("_taskId = 100001"), 27);
+    EXPECT_EQ(readBlock("_taskId = 0"), -1) << "no row leaves the number as it was";
+}
+
 TEST_F(BlockMissions, TheFirstLoadDrawsThreeMissionsOfTheCurrentBlock) {
     missions().initTable();
     const std::vector<int> ids = workingIds();
