@@ -5,6 +5,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 
@@ -125,7 +126,8 @@ void GoodsView::addViewTouchListener() {
         return isVisible() && getClickRect().contains(point) &&
                Rect(cell.centre() - drawn.centre(), drawn).contains(point);
     };
-    onTap(this, hits, [this] { openPopup(); });
+    onTap(
+        this, hits, [this] { openPopup(); }, isTouched);
 }
 
 Rect GoodsView::getClickRect() const {

@@ -64,4 +64,6 @@ private:
     engine::Label* strengthenLabel = nullptr;
     bool disable = false;
     bool isRealData = false;
+    /// A tap is armed: the touch came down on the cell and has not strayed.
+    bool isTouched = false;
 };

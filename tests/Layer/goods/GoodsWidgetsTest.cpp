@@ -5,8 +5,10 @@
 #include "Layer/goods/GoodsDetailBox.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/HeroPanel.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "data/EquipmentData.h"
 #include "engine/render/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -60,6 +62,44 @@ TEST_F(GoodsWidgets, ACellShowsEachMarkOnce) {
     item->goodsType = GOODS_TYPE::Equipment;
     cell->updateView();
     EXPECT_FALSE(driver.sees("7"));
+}
+
+TEST_F(GoodsWidgets, ATapOnACellOpensItsPopupOnTheOtherHalfOfTheWindow) {
+    struct Case {
+        float cellX;
+        float travel;
+        bool opens;
+        bool onTheRight;
+    };
+    const float middle = windowCentre().x;
+    const Case cases[] = {{100, 0, true, true},
+                          {100, 9, true, true},
+                          {100, 10, false, false},
+                          {middle, 0, true, true},
+                          {middle + 1, 0, true, false}};
+    for (const auto [cellX, travel, opens, onTheRight] : cases) {
+        GoodsView* cell = place(stage, GoodsView::createWithData(looseItem()), {cellX, 300});
+        cell->addViewTouchListener();
+        driver.drag({cellX, 300}, {cellX, 300 + travel});
+        auto* popup = driver.find<UnknownItemPanelLayer>();
+        EXPECT_EQ(popup != nullptr, opens) << cellX << " moved " << travel;
+        if (popup) {
+            EXPECT_EQ(popup->getPositionX() != 25, onTheRight) << cellX << ": the popup keeps 25 points from the edge";
+            popup->removeFromParent();
+        }
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GoodsWidgets, ACellScrolledOutOfItsListTakesNoTaps) {
+    auto* list = place(stage, ScrollView::create({200, 200}), {100, 100});
+    GoodsView* cell = place(list->getContainer(), GoodsView::createWithData(looseItem(), list), {100, 300});
+    cell->addViewTouchListener();
+    driver.tap(worldPositionOf(cell));
+    EXPECT_FALSE(driver.find<UnknownItemPanelLayer>());
+    cell->setPositionY(100);
+    driver.tap(worldPositionOf(cell));
+    EXPECT_TRUE(driver.find<UnknownItemPanelLayer>());
 }
 
 TEST_F(GoodsWidgets, GildingRedrawsTheFrameUnderTheMarks) {
