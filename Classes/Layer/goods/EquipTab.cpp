@@ -37,8 +37,6 @@ Rect EquipTab::areaOf(const Node* widget) {
     return {worldPositionOf(widget) - widget->getContentSize().centre(), widget->getContentSize()};
 }
 
-GoodsView* EquipTab::getSelectEquipedView(Vec2 point) const { return attachedCellAt(wearerPanel()->equipViews, point); }
-
 std::vector<Node*> EquipTab::cellHolders() const { return {bagBox_, wearerPanel()}; }
 
 GoodsView* EquipTab::getSelectInBagView(Vec2 point) const { return attachedCellAt(bagBox_->pageGoodsViews, point); }
@@ -230,6 +228,7 @@ void EquipTab::showDestroy() {
     destroySelection_.showStep(DestroySelection::Step::Leave);
     clearDetails();
     detailBox_->setCanUseLock(false);
+    destroyMode = true;
     for (GoodsView* cell : bagBox_->pageGoodsViews) cell->setDisable(false);
 }
 
@@ -245,6 +244,7 @@ void EquipTab::pickToDestroy(GoodsView* cell) {
 
 void EquipTab::dismissDestroy() {
     updateDisableGoods();
+    destroyMode = false;
     destroySelection_.clear();
     clearDetails();
     detailBox_->setCanUseLock(true);

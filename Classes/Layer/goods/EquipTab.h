@@ -20,7 +20,7 @@ class EquipTab : public engine::Layer, public BagBoxListener, public GoodsDetail
 public:
     using Cells = std::vector<engine::RefPtr<GoodsView>>;
 
-    bool isDestroying() const { return destroySelection_.isActive(); }
+    bool isDestroying() const { return destroyMode; }
     /// Leaves the destroy mode: the goods it enabled are disabled again and nothing stays picked.
     void dismissDestroy();
     void switchPageCallback() override;
@@ -37,7 +37,7 @@ protected:
 
     virtual WearerPanel* wearerPanel() const = 0;
     /// The worn cell under a point of the window.
-    virtual GoodsView* getSelectEquipedView(engine::Vec2 point) const;
+    virtual GoodsView* getSelectEquipedView(engine::Vec2 point) const = 0;
     /// The nodes that hold cells, of which the one holding the pressed cell is raised over the others.
     virtual std::vector<engine::Node*> cellHolders() const;
     /// The hero was fighting or fleeing when the tab was built: nothing may be worn.
@@ -78,6 +78,8 @@ protected:
     engine::Node* panelHighlight = nullptr;
     engine::RefPtr<GoodsView> pressedView;
     DestroySelection destroySelection_;
+    /// True while the player chooses goods to destroy: presses lift nothing and taps pick.
+    bool destroyMode = false;
 
 private:
     void onTouchBegan(const engine::Touch& touch);

@@ -162,7 +162,8 @@ void PetEquipLayer::updatePetData(int) {
     updateAttrData(pet->getPetData());
     if (GameStatusLayer* bars = GameStatusLayer::getPetInstance()) bars->tryRefresh(nullptr, pet->getPetData());
     petPanel->updateView(EquipmentManager::getInstance()->getWearEquipmentVec(pet->getPetId()));
-    for (GoodsView* cell : petPanel->equipViews) cell->setDisable(heroBusy);
+    wornViews = petPanel->equipViews;
+    for (GoodsView* cell : wornViews) cell->setDisable(heroBusy);
 }
 
 void PetEquipLayer::tryEquip(GoodsView* cell) {
@@ -210,6 +211,8 @@ void PetEquipLayer::detailBoxCallback(GoodsData* goods) {
 
 // What the shared tab asks of the pet's
 
+GoodsView* PetEquipLayer::getSelectEquipedView(Vec2 point) const { return attachedCellAt(wornViews, point); }
+
 void PetEquipLayer::refreshGoods() {
     updatePetData();
     updateBag();
@@ -224,7 +227,7 @@ bool PetEquipLayer::dropOnTarget(GoodsView* cell) {
         shownPet->wearEquipment(piece);
         inventory.wearEquipment(piece, shownPet->getPetId());
         refreshGoods();
-        markWorn(piece, petPanel->equipViews);
+        markWorn(piece, wornViews);
         return true;
     }
     if (!area.intersects(areaOf(bagBox_)) || !piece->isWear) return false;

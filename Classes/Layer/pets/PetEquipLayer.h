@@ -39,12 +39,15 @@ private:
 
     // What the shared tab asks of the pet's
     WearerPanel* wearerPanel() const override { return petPanel; }
+    GoodsView* getSelectEquipedView(engine::Vec2 point) const override;
     bool isBusy() const override { return heroBusy; }
     bool dropOnTarget(GoodsView* cell) override;
     void refreshGoods() override;
 
     engine::RefPtr<Pet> shownPet;
     PetPanel* petPanel = nullptr;
+    /// The panel's cells of what the pet wears, taken from it after each refresh.
+    Cells wornViews;
 
     AttributeFigures figures_;
     engine::Label* leastAttack_ = nullptr;
