@@ -17,6 +17,9 @@ private:
     void buildCostRow();
     void nodeDidShow() override;
 
+    GoodsView* trayCellAt(engine::Vec2 point) const override { return getSelectInAnalyzeView(point); }
+    /// The shown cell of the piece to analyse under a point of the window.
+    GoodsView* getSelectInAnalyzeView(engine::Vec2 point) const { return cellAt(trayCells(), point); }
     void select(GoodsData* goods) override { selection_ = {goods}; }
     bool canDrop(GoodsData& goods) const override;
     void drawSelection() override { refreshAnalyzeShow(); }

@@ -78,8 +78,8 @@ void CampEquipSmeltingLayer::nodeDidShow() { showGuide(kGuideStep, worldPosition
 
 void CampEquipSmeltingLayer::scrollViewDidZoom(ScrollView*) { logInfo("scrollViewDidZoom"); }
 
-GoodsView* CampEquipSmeltingLayer::trayCellAt(Vec2 point) const {
-    return list_->getViewRect().contains(point) ? TrayWorkshopLayer::trayCellAt(point) : nullptr;
+GoodsView* CampEquipSmeltingLayer::getSelectInShopView(Vec2 point) const {
+    return list_->getViewRect().contains(point) ? cellAt(trayCells(), point) : nullptr;
 }
 
 void CampEquipSmeltingLayer::refreshSmeltingShow() {

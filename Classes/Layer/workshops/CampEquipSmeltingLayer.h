@@ -19,7 +19,9 @@ private:
     void buildList(engine::Node* bench);
     void nodeDidShow() override;
 
-    GoodsView* trayCellAt(engine::Vec2 point) const override;
+    GoodsView* trayCellAt(engine::Vec2 point) const override { return getSelectInShopView(point); }
+    /// The cell of the list under a point of the window, where the list shows it.
+    GoodsView* getSelectInShopView(engine::Vec2 point) const;
     void setDragInProgress(bool dragging) override { list_->setTouchEnabled(!dragging); }
     void drawSelection() override { refreshSmeltingShow(); }
     void refreshSmeltingShow();

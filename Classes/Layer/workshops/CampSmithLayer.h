@@ -11,6 +11,8 @@ class Label;
 }
 
 enum class SmithType { Remodel = 0, Strengthen = 1 };
+/// Where the dragged cell was taken from.
+enum class UIDragStyle { None = 0, BagGrid = 1, TargetSlot = 2, MaterialSlot = 3, BlessingSlot = 4 };
 
 /// The smithy: strengthens a piece at the cost of a second one, or rolls one of its extra attributes anew.
 /// Whatever lies in its slots stays in the inventory until it is used up.
@@ -54,6 +56,8 @@ private:
     GoodsList goodsOnWorkbench() const override { return {target_.goods(), material_.goods()}; }
     std::vector<Slot*> slots() override { return {&target_, &material_, &blessing_}; }
     void fingerUp(const engine::Touch& touch) override;
+    void dragStarted() override;
+    void endDragging() override;
     void cellDropped(const engine::Rect& cellRect) override;
     void dropFromBag(const engine::Rect& cellRect);
     void dropFromSlot(const engine::Rect& cellRect);
@@ -117,6 +121,7 @@ private:
     Slot target_;
     Slot material_;
     Slot blessing_;  ///< shows a copy, whose count is the number chosen
+    UIDragStyle dragStyle_ = UIDragStyle::None;
     engine::RefPtr<GoodsData> blessingStack_;
 
     std::array<engine::Sprite*, kAttributeBanners> attributeBanners_{};

@@ -32,10 +32,26 @@ void CampSmithLayer::fingerUp(const Touch& touch) {
     if (!isStrengthening()) tapAttributeAt(touch.location);
 }
 
+void CampSmithLayer::dragStarted() {
+    if (!dragSlot_)
+        dragStyle_ = UIDragStyle::BagGrid;
+    else if (dragSlot_ == &target_)
+        dragStyle_ = UIDragStyle::TargetSlot;
+    else if (dragSlot_ == &material_)
+        dragStyle_ = UIDragStyle::MaterialSlot;
+    else
+        dragStyle_ = UIDragStyle::BlessingSlot;
+}
+
+void CampSmithLayer::endDragging() {
+    dragStyle_ = UIDragStyle::None;
+    SlotWorkshopLayer::endDragging();
+}
+
 void CampSmithLayer::cellDropped(const Rect& cellRect) {
     if (const EquipmentData* piece = draggedGoods()->asEquipment(); piece && piece->isUnidentified())
         return cancelDragging();
-    dragSlot_ ? dropFromSlot(cellRect) : dropFromBag(cellRect);
+    dragStyle_ == UIDragStyle::BagGrid ? dropFromBag(cellRect) : dropFromSlot(cellRect);
 }
 
 void CampSmithLayer::dropFromBag(const Rect& cellRect) {
@@ -56,7 +72,8 @@ void CampSmithLayer::dropFromSlot(const Rect& cellRect) {
     if (!isStrengthening()) return cancelDragging();
 
     const auto meets = [&](const Slot& slot) { return cellRect.intersects(slot.frame->getWorldBoundingBox()); };
-    const bool crossed = meets(target_) ? dragSlot_ == &material_ : meets(material_) && dragSlot_ == &target_;
+    const bool crossed = meets(target_) ? dragStyle_ == UIDragStyle::MaterialSlot
+                                        : meets(material_) && dragStyle_ == UIDragStyle::TargetSlot;
     crossed && (!target_ || isExpendable(*target_.goods())) ? swapItemsInSlot() : cancelDragging();
 }
 
@@ -99,7 +116,9 @@ void CampSmithLayer::placeBlessing(int count) {
 }
 
 void CampSmithLayer::unplaceItem() {
-    dragSlot_->clear();
+    if (dragStyle_ == UIDragStyle::TargetSlot) target_.clear();
+    if (dragStyle_ == UIDragStyle::MaterialSlot) material_.clear();
+    // A blessing never stays without its target and material.
     blessing_.clear();
     unselectGoodsItem();
     detailBox_->showGoodsBox(nullptr);
@@ -115,7 +134,7 @@ void CampSmithLayer::swapItemsInSlot() {
         blessing_.goods()->setHaveNum(1);
         blessing_.cell->updateView();
     }
-    selectGoodsItem(dragSlot_ == &target_ ? material_.cell : target_.cell, false);
+    selectGoodsItem(dragStyle_ == UIDragStyle::TargetSlot ? material_.cell : target_.cell, false);
     finishSlotChange();
 }
 

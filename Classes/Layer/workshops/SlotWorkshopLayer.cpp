@@ -144,6 +144,7 @@ void SlotWorkshopLayer::fingerDown(const Touch& touch) {
         dragSlotZ_ = slot->frame->getZOrder();
         slot->frame->setZOrder(kDragSlotZ);
     }
+    dragStarted();
     scheduleOnce(kLongPress, kHoldSeconds, [this](float) { lift(); });
 }
 
@@ -189,9 +190,13 @@ void SlotWorkshopLayer::endDragging() {
     unschedule(kLongPress);
     if (indicatorVisible) setIndicatorVisible(false);
     bagBox_->setHighLightBg(false);
-    if (dragSlot_) dragSlot_->frame->setZOrder(dragSlotZ_);
+    resetSlotZOrders();
     draggedCell_ = nullptr;
     dragSlot_ = nullptr;
+}
+
+void SlotWorkshopLayer::resetSlotZOrders() {
+    if (dragSlot_) dragSlot_->frame->setZOrder(dragSlotZ_);
 }
 
 void SlotWorkshopLayer::setIndicatorVisible(bool visible) {

@@ -47,6 +47,8 @@ protected:
     /// A touch goes to the first that holds it.
     virtual std::vector<Slot*> slots() = 0;
     virtual bool canDrag(const GoodsView& cell) const;
+    /// A pressed cell has become the dragged one; `dragSlot_` tells where it lies.
+    virtual void dragStarted() {}
     /// The finger has rested on the dragged cell for a moment.
     virtual void cellLifted() { setIndicatorVisible(true); }
     /// `cellRect` is in the window.
@@ -58,6 +60,8 @@ protected:
     void cancelDragging() override;
     /// Ends the drag and leaves the cell where it is.
     virtual void endDragging();
+    /// Puts the slot that a press raised over its neighbours back in its place among them.
+    void resetSlotZOrders();
     /// Null while nothing is dragged.
     GoodsData* draggedGoods() const;
 

@@ -24,12 +24,14 @@ protected:
     virtual void drawSelection() = 0;
     virtual void select(GoodsData* goods) { selection_.push_back(goods); }
     virtual bool canDrop(GoodsData&) const { return true; }
-    virtual GoodsView* trayCellAt(engine::Vec2 point) const { return cellAt(trayCells_, point); }
+    /// The cell of the tray under a point of the window, if any.
+    virtual GoodsView* trayCellAt(engine::Vec2 point) const = 0;
     /// Told when a cell is lifted and whenever a touch is over.
     virtual void setDragInProgress(bool) {}
 
     static engine::Node* createEmptyWorkbench();
     void addTrayCell(GoodsData* goods, engine::Vec2 position);
+    const std::vector<engine::RefPtr<GoodsView>>& trayCells() const { return trayCells_; }
     /// The selection, as far as it is equipment that is still in the bag.
     GoodsList selectedEquipment() const;
     void clearSelection();
