@@ -103,34 +103,6 @@ TouchListener* onTapInList(Node* target, std::function<void()> action) {
     return onTap(target, hits, std::move(action));
 }
 
-TouchListener* onCardTap(Node* card, Rect window, PressLook look, std::function<void()> action,
-                         std::function<bool()> allowed) {
-    const auto pressed = std::make_shared<bool>(false);
-    TouchListener* listener = card->addTouchListener(false);
-    const WeakRef<Node> grows(look.grows);
-    listener->began = [card, window, look, grows, pressed, allowed = std::move(allowed)](const Touch& touch) {
-        *pressed = false;
-        const Node* parent = card->getParent();
-        if (!parent || !card->isShown() || !card->getBoundingBox().contains(parent->convertToNodeSpace(touch.location)))
-            return false;
-        if (!window.contains(touch.location) || (allowed && !allowed())) return false;
-        if (grows) grows->setScale(look.pressedScale);
-        *pressed = true;
-        return true;
-    };
-    listener->moved = [pressed](const Touch& touch) { *pressed = *pressed && !hasStrayed(touch); };
-    const auto release = [look, grows, pressed, action = std::move(action)](const Touch&) {
-        if (grows) grows->setScale(look.restScale);
-        if (std::exchange(*pressed, false)) action();
-    };
-    listener->ended = release;
-    listener->cancelled = [look, grows, pressed](const Touch&) {
-        if (grows) grows->setScale(look.restScale);
-        *pressed = false;
-    };
-    return listener;
-}
-
 TouchListener* onTapOutside(Node* popup, HitTest inPanel, std::function<void()> action) {
     const auto outside = [inPanel = std::move(inPanel)](Vec2 point) { return !inPanel(point); };
     TouchListener* listener = listenForTap(popup, outside, [outside, action = std::move(action)](const Touch& touch) {

@@ -32,18 +32,6 @@ engine::TouchListener* onTap(engine::Node* owner, HitTest hits, std::function<vo
 engine::TouchListener* onTap(engine::Node* target, std::function<void()> action,
                              const engine::ScrollView* list = nullptr);
 
-/// How a card of a list answers a touch: the node that grows while it is pressed, and the scales it takes.
-struct PressLook {
-    engine::Node* grows = nullptr;  ///< none: nothing changes size
-    float pressedScale = 1.1f;
-    float restScale = 1;
-};
-
-/// A tap on a card: a touch is taken only where the card lies, inside `window` (a fixed rectangle of the window) and
-/// while `allowed` says so, if it is given. Touches go on to the list behind, so that it scrolls too.
-engine::TouchListener* onCardTap(engine::Node* card, engine::Rect window, PressLook look, std::function<void()> action,
-                                 std::function<bool()> allowed = {});
-
 /// The same for a node in a list that it finds when touched, as a row that is made before it is hung in its list.
 engine::TouchListener* onTapInList(engine::Node* target, std::function<void()> action);
 

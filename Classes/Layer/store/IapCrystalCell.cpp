@@ -63,7 +63,7 @@ bool IapCrystalCell::init(int type) {
 }
 
 void IapCrystalCell::addTouchEvent() {
-    onCardTap(this, store::kListWindow, {crystal, 0.8f, 0.7f}, [this] { exchange(); });
+    listenForTouches({crystal, 0.8f, 0.7f}, [this] { exchange(); });
 }
 
 void IapCrystalCell::exchange() {

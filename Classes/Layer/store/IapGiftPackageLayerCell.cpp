@@ -13,7 +13,6 @@
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
-#include "widgets/Taps.h"
 
 using namespace engine;
 
@@ -63,42 +62,16 @@ bool IapGiftPackageLayerCell::init(int packId) {
     }
     drawPrice(*pack);
 
-    TouchListener* listener = addTouchListener(false);
-    listener->began = [this](const Touch& touch) { return onTouchBegan(touch); };
-    listener->moved = [this](const Touch& touch) { onTouchMoved(touch); };
-    listener->ended = [this](const Touch& touch) { onTouchEnded(touch); };
-    listener->cancelled = [this](const Touch&) {
-        if (packIcon) packIcon->setScale(1);
-        pressed = false;
-    };
-    return true;
-}
-
-bool IapGiftPackageLayerCell::onTouchBegan(const Touch& touch) {
-    touchStart = touch.location;
-    pressed = false;
-    const Node* parent = getParent();
-    if (!parent || !isShown() || !getBoundingBox().contains(parent->convertToNodeSpace(touch.location))) return false;
-    if (!store::kListWindow.contains(touch.location)) return false;
-    if (packIcon) packIcon->setScale(1.1f);
-    pressed = true;
-    return true;
-}
-
-void IapGiftPackageLayerCell::onTouchMoved(const Touch& touch) {
-    if (touch.location.distance(touchStart) >= kTapSlop) pressed = false;
-}
-
-void IapGiftPackageLayerCell::onTouchEnded(const Touch&) {
-    if (packIcon) packIcon->setScale(1);
-    if (!std::exchange(pressed, false)) return;
-    SoundController::PlaySoundWithType(kTapSound);
-    const std::optional<store::StorePack> now = store::StorePack::local(packageId);
-    if (!now) return;
-    // The popup may outlive the card, when the store redraws its tab under it: the buy then goes on without it.
-    openPackPopup(*now, [pack = *now, paid = onCredited, steps = store::stepsOf(this, *now)] {
-        store::buyPack(pack, paid, steps);
+    listenForTouches({packIcon, 1.1f, 1}, [this] {
+        SoundController::PlaySoundWithType(kTapSound);
+        const std::optional<store::StorePack> now = store::StorePack::local(packageId);
+        if (!now) return;
+        // The popup may outlive the card, when the store redraws its tab under it: the buy then goes on without it.
+        openPackPopup(*now, [pack = *now, paid = onCredited, steps = store::stepsOf(this, *now)] {
+            store::buyPack(pack, paid, steps);
+        });
     });
+    return true;
 }
 
 void IapGiftPackageLayerCell::sentReward() { events::postValue("IAP_SENT_REWARD", packageId); }

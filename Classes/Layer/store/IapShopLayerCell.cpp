@@ -78,8 +78,8 @@ void IapShopLayerCell::numberSet(int index, int row) {
 }
 
 void IapShopLayerCell::addTouchEvent() {
-    onCardTap(
-        this, store::kListWindow, {tierIcon, 1.1f, 1},
+    listenForTouches(
+        {tierIcon, 1.1f, 1},
         [this] {
             SoundController::PlaySoundWithType(kTapSound);
             IapShopDataManage::getInstance()->playSuccessCallBack(onCredited);

@@ -61,7 +61,7 @@ bool IapWebGiftPackageLayerCell::init(std::shared_ptr<GiftPackageData> from) {
     Node* priceHolder = place(background, scaled(Node::create(), 0.8f), {widthOf(background) / 2, 47});
     store::fillPriceRow(priceHolder, description, description.onSale());
 
-    onCardTap(this, store::kListWindow, {packIcon, 1.1f, 1}, [this] {
+    listenForTouches({packIcon, 1.1f, 1}, [this] {
         SoundController::PlaySoundWithType(kTapSound);
         const store::StorePack now = store::StorePack::fromServer(pack);
         openPackPopup(

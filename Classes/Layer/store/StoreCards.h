@@ -13,8 +13,39 @@ class Skeleton;
 class Sprite;
 }  // namespace engine
 
+/// What the store's cards share in answering touches. A touch is the card's only where the card lies, inside the
+/// list's window; its picture grows while it is pressed, and a tap runs the card's action. Touches go on to the list
+/// behind, so that a drag scrolls it and is no tap.
+class StoreCard : public engine::Node {
+public:
+    /// Takes a touch on the card inside the list's window, while the card is open to touches.
+    bool onTouchBegan(const engine::Touch& touch);
+    /// A finger that strays from where it came down is scrolling the list, not tapping.
+    void onTouchMoved(const engine::Touch& touch);
+    /// The picture goes back; a tap runs the card's action.
+    void onTouchEnded(const engine::Touch& touch);
+
+protected:
+    /// How the card looks while pressed: the picture that grows, none for no change, and its two scales.
+    struct PressLook {
+        engine::Node* grows = nullptr;
+        float pressedScale = 1.1f;
+        float restScale = 1;
+    };
+    /// Hands the card's touches to its handlers; `open`, when given, says whether it takes a touch at all.
+    void listenForTouches(PressLook look, std::function<void()> tapped, std::function<bool()> open = {});
+
+    bool pressed = false;
+    engine::Vec2 touchStart;
+
+private:
+    PressLook look;
+    std::function<void()> tapped;
+    std::function<bool()> open;
+};
+
 /// A coupon tier of the store: a tap buys the tier's coupons for money.
-class IapShopLayerCell : public engine::Node {
+class IapShopLayerCell : public StoreCard {
 public:
     static IapShopLayerCell* create(int tier, bool flag, std::function<void()> onCredited);
     bool init(int tier, bool);
@@ -42,7 +73,7 @@ private:
 };
 
 /// A coupon-to-diamond exchange of the store: a tap spends server-held coupons for diamonds.
-class IapCrystalCell : public engine::Node {
+class IapCrystalCell : public StoreCard {
 public:
     static IapCrystalCell* create(int type);
     bool init(int type);
@@ -60,7 +91,7 @@ private:
 };
 
 /// A gift pack that the server offers: a tap opens its popup, whose buy button buys it.
-class IapWebGiftPackageLayerCell : public engine::Node {
+class IapWebGiftPackageLayerCell : public StoreCard {
 public:
     static IapWebGiftPackageLayerCell* create(std::shared_ptr<GiftPackageData> pack, std::function<void()> onCredited);
     bool init(std::shared_ptr<GiftPackageData> pack);
@@ -84,20 +115,13 @@ private:
 };
 
 /// A gift pack of the store's own table: a tap opens its popup, whose buy button buys or claims it.
-class IapGiftPackageLayerCell : public engine::Node {
+class IapGiftPackageLayerCell : public StoreCard {
 public:
     static IapGiftPackageLayerCell* create(int packId, std::function<void()> onCredited);
     bool init(int packId);
     ~IapGiftPackageLayerCell() override;
     void updateTimeLabel(float);
     std::string transformationTimeString() const;
-
-    /// A touch is taken only on the card, inside the list's window; the icon grows while it is pressed.
-    bool onTouchBegan(const engine::Touch& touch);
-    /// A finger that strays from where it came down is scrolling the list, not tapping.
-    void onTouchMoved(const engine::Touch& touch);
-    /// The icon goes back; a tap opens the pack's popup, whose buy button buys the pack.
-    void onTouchEnded(const engine::Touch& touch);
     /// Tells the store that the pack's goods are due, which it answers by giving them.
     void sentReward();
     /// A money pack's purchase on the platform, with the overlay that follows it; a pack of any other price buys
@@ -112,8 +136,6 @@ private:
     engine::Table packRow;
     int packageId = 0;
     int secondsLeft = 0;
-    bool pressed = false;
-    engine::Vec2 touchStart;
     std::function<void()> onCredited;
     engine::Sprite* paper = nullptr;
     engine::Sprite* packIcon = nullptr;

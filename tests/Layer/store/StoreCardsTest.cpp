@@ -249,6 +249,100 @@ TEST_F(StoreCards, ALocalPackCardOpensItsPopupOnATapAndNotOnADrag) {
     EXPECT_EQ(popups(), 1u);
 }
 
+// Every kind of card answers a touch by its own handlers, as the player meets them in the store's lists: only on the
+// card inside the list's window, its picture grown while pressed, a tap acting and a drag of 10 points or more not.
+TEST_F(StoreCards, EveryCardTakesATapOnItselfInsideTheListWindowAndLetsADragScrollTheList) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("3001"));
+        ASSERT_TRUE(DataController::setPurchasedNumber("0"));
+    }
+    bridge::define(purchases::kPlatformClass, "purchase", [](const bridge::Arguments&) { return Value(true); });
+    const auto serverPack = [] {
+        auto pack = std::make_shared<GiftPackageData>();
+        pack->id = 7002;
+        pack->soldtype = "coupon";
+        pack->price = 10;
+        pack->icon = "ui_iapshop_icon_reel02.png";
+        return pack;
+    };
+    const struct {
+        const char* kind;
+        std::function<StoreCard*()> make;
+        float pressedScale;
+        const char* opens;  ///< what a tap shows
+    } cards[] = {
+        {"local pack", [] { return IapGiftPackageLayerCell::create(3001, {}); }, 1.1f, "IapShopPacksTipsLayer"},
+        {"server pack", [&] { return IapWebGiftPackageLayerCell::create(serverPack(), {}); }, 1.1f,
+         "IapShopWebPacksTipsLayer"},
+        {"coupon tier", [] { return IapShopLayerCell::create(1, false, {}); }, 1.1f, "PayStatusLayer"},
+        {"exchange", [] { return IapCrystalCell::create(1); }, 0.8f, "TipsLayer"},
+    };
+    // The scales of the nodes under a card, to find the picture that a press grows.
+    const auto scales = [](Node* card) {
+        std::vector<std::pair<Node*, float>> all;
+        std::function<void(Node*)> walk = [&](Node* node) {
+            all.emplace_back(node, node->getScale());
+            for (const RefPtr<Node>& child : node->getChildren()) walk(child.get());
+        };
+        walk(card);
+        return all;
+    };
+    const auto grown = [](const std::vector<std::pair<Node*, float>>& before) {
+        std::vector<float> now;
+        for (const auto& [node, scale] : before)
+            if (node->getScale() != scale) now.push_back(node->getScale());
+        return now;
+    };
+    const Vec2 centre{320, 568};
+    const auto at = [](Vec2 point) { return Touch{.location = point, .previous = point, .start = point}; };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.kind);
+        const auto fresh = [&] {
+            StoreCard* card = c.make();
+            showCard(card);
+            if (auto* tier = dynamic_cast<IapShopLayerCell*>(card)) {
+                EXPECT_FALSE(card->onTouchBegan(at(centre))) << "the price tiers are not known yet";
+                tier->locked = false;
+            }
+            return card;
+        };
+        StoreCard* card = fresh();
+        EXPECT_FALSE(card->onTouchBegan(at({5, 5}))) << "off the card";
+        card->setPosition({320, 200});  // its foot under the store's frame, below the list's window
+        EXPECT_FALSE(card->onTouchBegan(at({320, 152})));
+        ASSERT_TRUE(card->onTouchBegan(at({320, 154})));
+        card->onTouchEnded(at({320, 154}));
+        driver.step();
+        EXPECT_TRUE(driver.sees(c.opens)) << driver.tree();
+
+        card = fresh();
+        const auto rest = scales(card);
+        ASSERT_TRUE(card->onTouchBegan(at(centre)));
+        EXPECT_THAT(grown(rest), ElementsAreArray({c.pressedScale})) << "the picture grows while pressed";
+        card->onTouchMoved(at(centre + Vec2{0, 10}));
+        card->onTouchEnded(at(centre + Vec2{0, 10}));
+        EXPECT_THAT(grown(rest), testing::IsEmpty()) << "and goes back";
+        driver.step();
+        EXPECT_FALSE(driver.sees(c.opens)) << "a drag of 10 points scrolls the list";
+        ASSERT_TRUE(card->onTouchBegan(at(centre)));
+        card->onTouchMoved(at(centre + Vec2{0, 9.9f}));
+        card->onTouchEnded(at(centre + Vec2{0, 9.9f}));
+        driver.step();
+        EXPECT_TRUE(driver.sees(c.opens)) << "a tap";
+
+        // The same through the window's touches.
+        card = fresh();
+        const auto shown = scales(card);
+        driver.drag(centre, centre + Vec2{0, 60});
+        EXPECT_FALSE(driver.sees(c.opens));
+        EXPECT_THAT(grown(shown), testing::IsEmpty());
+        driver.tap(centre);
+        driver.step();
+        EXPECT_TRUE(driver.sees(c.opens));
+    }
+}
+
 TEST_F(StoreCards, ALocalPackCardTellsTheStoreItsGoodsAreDueAndBuysOnTheStoreOnlyAMoneyPack) {
     {
         const DBUtil::PreparingSave preparing;
