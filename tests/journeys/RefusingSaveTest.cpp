@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -100,6 +102,7 @@
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WholeSave.h"
+#include "tests/support/driver/DiskTap.h"
 #include "tests/support/driver/Setups.h"
 #include "widgets/Builders.h"
 
@@ -249,12 +252,15 @@ struct Player final : Notices {
     std::vector<std::string> told;
 };
 
-/// The operation prepared on its stage and asked for while the save refuses every write: afterwards no table of the
-/// save differs, what `held` reads of the rules' memory is as before, and the player was told once that it was not
-/// saved.
+/// How the save refuses: every write, as a read-only file does; or only the commit, as a disk that fills as the
+/// database itself is written, after each statement held and what it wrote could be read back.
+enum class Refusing { EveryWrite, TheCommit };
+
+/// The operation prepared on its stage and asked for while the save refuses: afterwards no table of the save differs,
+/// what `held` reads of the rules' memory is as before, and the player was told once that it was not saved.
 template <typename Stage>
 void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>& operation,
-                        const std::function<std::string()>& held) {
+                        const std::function<std::string()>& held, Refusing refusing = Refusing::EveryWrite) {
     {
         const DBUtil::PreparingSave preparing;
         operation.prepare(stage);
@@ -267,7 +273,14 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     Player player;
     serveNotices(&player);
     {
-        const RefusedWrites full;
+        std::optional<RefusedWrites> everyWrite;
+        std::optional<DiskTap> disk;
+        if (refusing == Refusing::EveryWrite) {
+            everyWrite.emplace();
+        } else {
+            disk.emplace();
+            disk->allowWriteToDatabase = [] { return false; };
+        }
         operation.act(stage);
     }
     serveNotices(&served);
@@ -1070,6 +1083,19 @@ public:
                         hero().getMp(), usedUp, record.wasExplorer, record.explorerLevel);
         for (const GoodsData* ware : TolmShopManager::getInstance()->tolmShopGoods)
             held += fmt::format(" {}x{}", ware->goods_id, ware->have_num);
+        // What the run counts waits in memory for its commit, as what the pass counts does for the operation's.
+        const AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+        held += fmt::format("\npass tasks [{}]", pass.task);
+        for (const AdventureLicenseTaskData& task : pass.licenseTaskDatas)
+            held += fmt::format(" {}:{}", task.taskId, task.degreeOfCompletion);
+        held += "\nachievements";
+        for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
+            if (entry->curValue != 0) held += fmt::format(" {}:{}", id, entry->curValue);
+        const NewTaskManager& tasks = *NewTaskManager::getInstance();
+        held += "\ntasks' progress";
+        for (const NewTaskList* list :
+             {&tasks.mainTaskDatas, &tasks.branchTaskDatas, &tasks.dailyTaskDatas, &tasks.weekTaskDatas})
+            for (const auto& task : *list) held += fmt::format(" {}:{}", task->taskID, task->progress);
         return held;
     }
 };
@@ -1114,6 +1140,19 @@ const RunRefusal kRunRefusals[] = {
          ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
      },
      [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }},
+    {"a paid chest's goods taken once room is made",
+     [](RefusingSaveInARun& run) {
+         while (!bag().judgeBagFull())
+             ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000)));
+         run.putPaidChest();
+         run.paidChest()->openIt({});
+         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
+         ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
+         // He makes room in the bag, from which he comes back to the chest.
+         const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
+         ASSERT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
+     },
+     [](RefusingSaveInARun& run) { run.paidChest()->closeBagCallback(); }},
     {"a stairs' first card taken", [](RefusingSaveInARun& run) { run.reachStairs("93001,250;90030,2"); },
      [](RefusingSaveInARun& run) {
          ASSERT_TRUE(run.driver.tap("ui_btn_godownstairs.png"));
@@ -1159,6 +1198,18 @@ TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusingSaveInARun, testing::ValuesIn(kRunRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
+/// The same operations with only their commit refused: what a rule reads back of its own writes before the commit is
+/// then what it wrote, and memory must be put back all the same.
+class RefusingTheCommitInARun : public RefusingSaveInARun {};
+
+TEST_P(RefusingTheCommitInARun, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(
+        *this, GetParam(), [this] { return heldInTheRun(); }, Refusing::TheCommit);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingTheCommitInARun, testing::ValuesIn(kRunRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 class RefusingSaveAtTheSmithy;

@@ -6,6 +6,7 @@
 #include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/events/EventRules.h"
+#include "managers/run/CountsBefore.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -36,6 +37,7 @@ Outcome hire(int level) {
     HeroManager& hero = *HeroManager::getInstance();
     const int levelBefore = std::exchange(hero.explorerLevel, level);
     hero.wasExplorer = true;
+    const CountsBefore counts;
     sql::Transaction paidAndHired;
     if (!hero.updateExplorerData(TOLM_MODE_NORMAL, true)) paidAndHired.abandon();
     // Paid in memory also when the hire did not hold, so that the failure below gives back what left the purse.
@@ -45,8 +47,10 @@ Outcome hire(int level) {
     if (paidAndHired.commit()) return Outcome::Hired;
     hero.explorerLevel = levelBefore;
     hero.wasExplorer = false;
-    // In a run the purse is the run's memory until its commit, and the price left it already.
-    if (!game().isWriteToDb) notActedOn(game().addGold(goldMode(), price), "memory");
+    // In a run the purse is the run's memory until its commit, and the price left it already: it comes back without
+    // being counted as gold gained, and what the payment counted goes back too.
+    if (!game().isWriteToDb) notActedOn(game().takeBackGold(goldMode(), -price), "memory");
+    counts.putBack();
     return Outcome::NotSaved;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/run/CountsBefore.h"
 #include "managers/shops/TolmShopManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
@@ -142,6 +143,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     const GoodsList waresBefore = shops().tolmShopGoods;
     const int stockBefore = goods->have_num;
     const int goldBefore = game().getGold(modeOf(counter));
+    const CountsBefore counts;
     sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
@@ -151,16 +153,18 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     }
     if (!pay(counter, total)) paymentAndGoods.abandon();
     const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
-    if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitAllDataToDb())
-        paymentAndGoods.abandon();
+    // The run's purse, bag and merchant join the commit of what the payment counts on the pass, or of the diamonds.
+    if (counter == ShopCounter::Merchant && !gameServices().commitAllDataToDb()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
-    // The town was read back from the save; a run's purse, bag and merchant wait in memory, as its save holds them.
+    // The town was read back from the save; a run's purse, bag, merchant and counts wait in memory, as its save holds
+    // them.
     if (outcome == TradeOutcome::NotSaved && inDungeon()) {
         inventory().putBack(bagBefore);
         shops().tolmShopGoods = waresBefore;
         goods->setHaveNum(stockBefore);
         giveBackGold(counter, goldBefore);
+        counts.putBack();
     }
     return outcome;
 }

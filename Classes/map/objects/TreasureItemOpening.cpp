@@ -18,6 +18,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/CountsBefore.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "map/model/MapManager.h"
@@ -105,6 +106,7 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> ow
     GameLogic::getInstance()->removeTreasure(this);
     // Goods that the bag has no room for stay owed on the chest's cell, saved with the price and the opening.
     if (owed && tile) tile->expandField = fmt::format("{} {}", owed->goods_id, makingSeed_);
+    const CountsBefore counts;
     bool kept = false;
     {
         sql::Transaction opening;
@@ -115,6 +117,7 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> ow
     }
     if (!kept) {
         bag.putBack(bagBefore);
+        counts.putBack();
         if (tile) tile->expandField = owedBefore;
         closeAgain();
         tellNotSaved();
@@ -145,6 +148,7 @@ bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
     if (!tile) return false;
     const EquipmentManager::Held bagBefore = bag.held();
     const std::string owedBefore = std::exchange(tile->expandField, std::string());
+    const CountsBefore counts;
     bool kept = false;
     {
         sql::Transaction handOver;
@@ -155,6 +159,7 @@ bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
     if (kept) return true;
     // The save still owes them, as memory does again: the chest offers them when it is met next.
     bag.putBack(bagBefore);
+    counts.putBack();
     tile->expandField = owedBefore;
     if (std::exchange(goods_, nullptr)) {
         noRoom_.withdraw();

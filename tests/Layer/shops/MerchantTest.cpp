@@ -1,13 +1,17 @@
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
 #include "foundation/CommonTexts.h"
+#include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/run/GameLogic.h"
 #include "tests/Layer/shops/ShopTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
@@ -35,6 +39,21 @@ protected:
     }
 
     int left(int goodsId) { return offered(goodsId) ? offered(goodsId)->getGoodsData()->have_num : 0; }
+
+    /// What the pass's tasks of gold spent count, as the save holds them.
+    static int goldSpentOnThePass() {
+        const AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+        const sql::Rows rows = sql::query("select task from table_adventure_license where id = 1");
+        int spent = 0;
+        for (const std::string& record :
+             GameController::split(rows.empty() ? "" : rows.front().getString("task"), ",")) {
+            const std::vector<std::string> parts = GameController::split(record, ";");
+            const bool countsGold = parts.size() > 1 && pass.battlePassTaskConfig[parts[0]]["type"].asInt() ==
+                                                            static_cast<int>(PassTaskType::SpendGold);
+            if (countsGold) spent += std::stoi(parts[1]);
+        }
+        return spent;
+    }
     int potions() { return bag().getUseItemNum(kPotion); }
 };
 
@@ -106,31 +125,35 @@ TEST_F(Merchant, ADiamondPurchaseIsPaidOnceAndSurvivesACrash) {
     EXPECT_EQ(left(kPotion), 10);
 }
 
-TEST_F(Merchant, APurchaseThatTheSaveRefusesLeavesThePurseTheWareAndTheBagAsTheyWere) {
+TEST_F(Merchant, APurchaseThatTheSaveRefusesLeavesThePurseTheWareTheBagAndThePassAsTheyWere) {
     visit();
     setGold(1000);
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     const int before = potions();
-    for (const bool diskFull : {false, true}) {
+    // What the pass counts of the gold spent.
+    const std::string passTasks = AdventureLicenseManager::getInstance()->task;
+    // The database refusing every write; a disk with no room left for one; or one that fills as the commit writes
+    // the database itself, after the purchase's statements held.
+    for (const int refusal : {0, 1, 2}) {
         {
-            // The database refusing every write, or a disk with no room left for one.
             std::optional<RefusedWrites> refused;
             std::optional<DiskTap> disk;
-            if (diskFull) {
-                disk.emplace();
-                disk->allowWrite = [] { return false; };
-            } else {
+            if (refusal == 0) {
                 refused.emplace();
+            } else {
+                disk.emplace();
+                (refusal == 1 ? disk->allowWrite : disk->allowWriteToDatabase) = [] { return false; };
             }
             buy(kPotion);
             chooseQuantity(0.25f);
         }
-        EXPECT_TRUE(says(kNotSavedText)) << diskFull;
+        EXPECT_TRUE(says(kNotSavedText)) << refusal;
         confirmBox();
-        EXPECT_EQ(gold(), 1000) << diskFull;
-        EXPECT_EQ(potions(), before) << diskFull;
-        EXPECT_EQ(left(kPotion), 10) << diskFull;
-        EXPECT_TRUE(isOnShelf(kPotion)) << diskFull;
+        EXPECT_EQ(gold(), 1000) << refusal;
+        EXPECT_EQ(potions(), before) << refusal;
+        EXPECT_EQ(left(kPotion), 10) << refusal;
+        EXPECT_TRUE(isOnShelf(kPotion)) << refusal;
+        EXPECT_EQ(AdventureLicenseManager::getInstance()->task, passTasks) << refusal;
     }
 
     // The next commit that holds keeps the run as memory held it.
@@ -140,6 +163,26 @@ TEST_F(Merchant, APurchaseThatTheSaveRefusesLeavesThePurseTheWareAndTheBagAsThey
     EXPECT_EQ(gold(), 1000);
     EXPECT_EQ(potions(), before);
     EXPECT_EQ(left(kPotion), 10);
+}
+
+TEST_F(Merchant, AKillAtAnyWriteOfAPurchaseForGoldKeepsWhatThePassCountsExactlyWithThePayment) {
+    visit();
+    setGold(1000);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    ASSERT_EQ(goldSpentOnThePass(), 0);
+    const int kills = killAtEveryWrite(
+        [this] {
+            buy(kPotion);
+            chooseQuantity(0.25f);
+            EXPECT_EQ(gold(), 1000 - 3 * kPotionPrice) << "the trial's last process lives to keep it";
+        },
+        [] {
+            const int paid = 1000 - GameController::DB_getGold(kNormal, true);
+            return (paid == 0 || paid == 3 * kPotionPrice) && goldSpentOnThePass() == paid;
+        },
+        // As on any floor, the run has been saved in this process before the merchant is met.
+        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); });
+    EXPECT_GE(kills, 1);
 }
 
 TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -14,12 +17,20 @@ ssize_t refuse() {
     return -1;
 }
 
+bool isDatabase(int file) {
+    char path[4096];
+    const ssize_t length = ::readlink(fmt::format("/proc/self/fd/{}", file).c_str(), path, sizeof path);
+    return length > 0 && std::string_view(path, static_cast<size_t>(length)).ends_with(".db");
+}
+
+bool allowed(int file) { return current->allowWrite() && (!isDatabase(file) || current->allowWriteToDatabase()); }
+
 ssize_t tappedWrite(int file, const void* bytes, size_t count) {
-    return current->allowWrite() ? ::write(file, bytes, count) : refuse();
+    return allowed(file) ? ::write(file, bytes, count) : refuse();
 }
 
 ssize_t tappedWriteAt(int file, const void* bytes, size_t count, off_t offset) {
-    return current->allowWrite() ? ::pwrite(file, bytes, count, offset) : refuse();
+    return allowed(file) ? ::pwrite(file, bytes, count, offset) : refuse();
 }
 
 int tappedUnlink(const char* path) {
