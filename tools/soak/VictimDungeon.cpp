@@ -9,6 +9,8 @@
 
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Layer/common/TipsLayer.h"
@@ -19,7 +21,9 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/CurrentHero.h"
@@ -299,11 +303,31 @@ int countOf(const GoodsList& goods, int goodsId) {
     return count;
 }
 
-/// "gold count stock": the run's purse, the ware in the bag and on the merchant's list.
-std::string wareState(int gold, int count, int stock) { return fmt::format("{} {} {}", gold, count, stock); }
+/// The pass's tasks of gold spent as the save holds them: what they count together, and how many of them a payment
+/// still advances.
+std::pair<int, int> passGoldTasks() {
+    const AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+    const sql::Rows rows = sql::query("select task from table_adventure_license where id = 1");
+    int spent = 0, open = 0;
+    for (const std::string& record : GameController::split(rows.empty() ? "" : rows.front().getString("task"), ",")) {
+        const std::vector<std::string> parts = GameController::split(record, ";");
+        if (parts.size() < 3 ||
+            pass.battlePassTaskConfig[parts[0]]["type"].asInt() != static_cast<int>(PassTaskType::SpendGold))
+            continue;
+        spent += std::stoi(parts[1]);
+        if (parts[2] != "1") ++open;
+    }
+    return {spent, open};
+}
+
+/// "gold count stock spent": the run's purse, the ware in the bag and on the merchant's list, and the gold that the
+/// pass counts as spent.
+std::string wareState(int gold, int count, int stock, int spent) {
+    return fmt::format("{} {} {} {}", gold, count, stock, spent);
+}
 std::string wareState(int goodsId) {
     return wareState(game().getGold(TOLM_MODE_NORMAL), countOf(inventory().getGoodsVec(GOODS_TYPE::Bag), goodsId),
-                     countOf(TolmShopManager::getInstance()->tolmShopGoods, goodsId));
+                     countOf(TolmShopManager::getInstance()->tolmShopGoods, goodsId), passGoldTasks().first);
 }
 
 }  // namespace
@@ -345,7 +369,9 @@ void Victim::buyFromMerchant() {
     }
     const int goodsId = ware->goods_id, gold = game().getGold(TOLM_MODE_NORMAL);
     const int count = countOf(inventory().getGoodsVec(GOODS_TYPE::Bag), goodsId), stock = ware->have_num;
-    const std::string before = wareState(goodsId), bought = wareState(gold - price, count + 1, stock - 1);
+    const auto [spent, counting] = passGoldTasks();
+    const std::string before = wareState(goodsId),
+                      bought = wareState(gold - price, count + 1, stock - 1, spent + counting * price);
     {
         const FuseAside noting(fuse_);
         ledger_.note(MerchantWare, fmt::format("{} {}", goodsId, before));
@@ -380,15 +406,17 @@ void Victim::checkMerchantWare() {
     std::vector<int> states;
     require(static_cast<bool>(fields >> goodsId), "the merchant's entry cannot be read");
     for (int value = 0; fields >> value;) states.push_back(value);
-    require(states.size() == 3 || states.size() == 6, "the merchant's entry cannot be read");
-    const std::string before = wareState(states[0], states[1], states[2]);
+    require(states.size() == 4 || states.size() == 8, "the merchant's entry cannot be read");
+    const std::string before = wareState(states[0], states[1], states[2], states[3]);
     std::set<std::string> allowed{before};
     // Known once the purchase has been seen in memory.
-    if (states.size() == 6) allowed.insert(wareState(states[3], states[4], states[5]));
+    if (states.size() == 8) allowed.insert(wareState(states[4], states[5], states[6], states[7]));
     // The run was saved with the merchant's list before the purchase began, which holds every moment of the errand;
     // the merchant standing on the floor has read it back.
     const std::string found = wareState(goodsId);
-    requireOneOf(allowed, found, "in the continued run, the gold, the ware in the bag and on the merchant's list");
+    requireOneOf(allowed, found,
+                 "in the continued run, the gold, the ware in the bag and on the merchant's list, and the pass's count "
+                 "of gold spent");
     tally(found == before ? "merchant's wares found unbought" : "merchant's wares found bought and paid once");
     ledger_.note(MerchantWare, "");
 }
