@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Layer/account/PhoneBindingLayer.h"
@@ -253,7 +254,8 @@ struct Player final : Notices {
 };
 
 /// How the save refuses: every write, as a read-only file does; or only the commit, as a disk that fills as the
-/// database itself is written, after each statement held and what it wrote could be read back.
+/// commit writes the database itself, after each statement held and what it wrote could be read back, and has room
+/// again for the journal to undo it.
 enum class Refusing { EveryWrite, TheCommit };
 
 /// The operation prepared on its stage and asked for while the save refuses: afterwards no table of the save differs,
@@ -279,7 +281,7 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
             everyWrite.emplace();
         } else {
             disk.emplace();
-            disk->allowWriteToDatabase = [] { return false; };
+            disk->allowWriteToDatabase = [refused = false]() mutable { return std::exchange(refused, true); };
         }
         operation.act(stage);
     }
