@@ -1004,6 +1004,15 @@ public:
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     }
     TreasureItem* paidChest() { return GameLogic::getInstance()->getTreasureForVec(besideHero()); }
+    /// The paid chest opened with the bag full: the goods' question shows, which the player makes up his mind about.
+    void openPaidChestWithAFullBag() {
+        while (!bag().judgeBagFull())
+            ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000)));
+        putPaidChest();
+        paidChest()->openIt({});
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+        ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << driver.tree();
+    }
 
     /// The explorer beside the hero, met with gold enough for any level, and his second level chosen.
     void meetExplorer() {
@@ -1131,25 +1140,11 @@ const RunRefusal kRunRefusals[] = {
      [](RefusingSaveInARun& run) { run.press("btn_enchant_enchantconfirm.png"); }},
     {"a paid chest opened", [](RefusingSaveInARun& run) { run.putPaidChest(); },
      [](RefusingSaveInARun& run) { run.paidChest()->openIt({}); }},
-    {"a paid chest's goods let go for a full bag",
-     [](RefusingSaveInARun& run) {
-         while (!bag().judgeBagFull())
-             ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000)));
-         run.putPaidChest();
-         // The price waits for the goods' end, which the player makes up his mind about.
-         run.paidChest()->openIt({});
-         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
-         ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
-     },
+    {"a paid chest's goods let go for a full bag", [](RefusingSaveInARun& run) { run.openPaidChestWithAFullBag(); },
      [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }},
     {"a paid chest's goods taken once room is made",
      [](RefusingSaveInARun& run) {
-         while (!bag().judgeBagFull())
-             ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000)));
-         run.putPaidChest();
-         run.paidChest()->openIt({});
-         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
-         ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
+         run.openPaidChestWithAFullBag();
          // He makes room in the bag, from which he comes back to the chest.
          const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
          ASSERT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
