@@ -45,6 +45,16 @@ TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
     return true;
 }
 
+/// The goods that the counter offers, in memory.
+GoodsList& shelvesOf(ShopCounter counter) {
+    switch (counter) {
+        case ShopCounter::Camp: return shops().campShopGoods;
+        case ShopCounter::Dream: return shops().dlPointShopGoods;
+        case ShopCounter::Merchant: break;
+    }
+    return shops().tolmShopGoods;
+}
+
 TradeOutcome affordability(ShopCounter counter, ShopPrice total) {
     switch (total.currency) {
         case ShopCurrency::Gold:
@@ -140,7 +150,8 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
 
     const EquipmentManager::Held bagBefore = inventory().held();
-    const GoodsList waresBefore = shops().tolmShopGoods;
+    GoodsList& wares = shelvesOf(counter);
+    const GoodsList waresBefore = wares;
     const int stockBefore = goods->have_num;
     const int goldBefore = game().getGold(modeOf(counter));
     const CountsBefore counts;
@@ -157,12 +168,13 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (counter == ShopCounter::Merchant && !gameServices().commitAllDataToDb()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
-    // The town was read back from the save; a run's purse, bag, merchant and counts wait in memory, as its save holds
-    // them.
-    if (outcome == TradeOutcome::NotSaved && inDungeon()) {
+    if (outcome != TradeOutcome::NotSaved) return outcome;
+    // The shelves are memory that no read-back of the town restores, so they go back here wherever the trade was; a
+    // run's purse, bag and counts wait in memory too, as its save holds them, while the town was read back.
+    wares = waresBefore;
+    goods->setHaveNum(stockBefore);
+    if (inDungeon()) {
         inventory().putBack(bagBefore);
-        shops().tolmShopGoods = waresBefore;
-        goods->setHaveNum(stockBefore);
         giveBackGold(counter, goldBefore);
         counts.putBack();
     }

@@ -1,11 +1,13 @@
 #include "managers/shops/ShopTrade.h"
 
 #include <limits>
+#include <utility>
 
 #include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 using namespace sample;
@@ -145,6 +147,31 @@ TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) 
     restart();
     EXPECT_EQ(carried(kPotion), 0);
     EXPECT_NE(held(kKingsRing), nullptr);
+}
+
+TEST_F(ShopTrade, ATownShopWhoseCommitTheDiskRefusesStillOffersWhatItOffered) {
+    // Every statement holds and the commit is refused as it writes the database: what the purchase took from the
+    // shelves in memory has to come back, as the save never lost it.
+    for (const ShopCounter counter : {ShopCounter::Camp, ShopCounter::Dream}) {
+        const RefPtr<GoodsData> ring = make(kKingsRing);
+        const RefPtr<GoodsData> potions = make(kPotion, 5);
+        GoodsList& wares = counter == ShopCounter::Camp ? TolmShopManager::getInstance()->campShopGoods
+                                                        : TolmShopManager::getInstance()->dlPointShopGoods;
+        wares = {ring, potions};
+        for (const RefPtr<GoodsData>& wanted : {ring, potions}) {
+            // The disk has room again afterwards, for the journal to undo the commit.
+            DiskTap disk;
+            disk.allowWriteToDatabase = [refused = false]() mutable { return std::exchange(refused, true); };
+            EXPECT_EQ(shop_trade::buy(counter, wanted, 1, {ShopCurrency::Gold, 100}), TradeOutcome::NotSaved);
+        }
+        EXPECT_EQ(wares, (GoodsList{ring, potions})) << "the shop still offers the piece";
+        EXPECT_EQ(ring->have_num, 1);
+        EXPECT_EQ(potions->have_num, 5);
+        EXPECT_EQ(gold(), 1000);
+        EXPECT_EQ(held(kKingsRing), nullptr);
+        EXPECT_EQ(carried(kPotion), 0);
+        wares.clear();
+    }
 }
 
 TEST_F(ShopTrade, TheMerchantsWaresForDiamondsAreKeptOnlyWithTheRunsCommit) {
