@@ -113,6 +113,11 @@ public:
     /// Forgets the unlock popups that still wait their turn, for a save made outside play, whose achievements were
     /// reached long before it is shown.
     void forgetWaitingPopups();
+    /// The banners lined up now, shown or waiting.
+    std::vector<engine::RefPtr<ShowAchieveView>> linedUpBanners() const { return popupQueue; }
+    /// Takes back the unlock popups that have lined up since `before` and not yet shown: what they announce went
+    /// back with the counts of an operation that the save did not keep.
+    void takeBackPopupsSince(const std::vector<engine::RefPtr<ShowAchieveView>>& before);
 
     /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
     AchieveEntity* doAchieveFunc(int achievementId, int value);

@@ -62,6 +62,12 @@ void AchievementManager::forgetWaitingPopups() {
     std::erase_if(popupQueue, [](const RefPtr<ShowAchieveView>& view) { return !view->started && !view->start; });
 }
 
+void AchievementManager::takeBackPopupsSince(const std::vector<RefPtr<ShowAchieveView>>& before) {
+    std::erase_if(popupQueue, [&before](const RefPtr<ShowAchieveView>& view) {
+        return !view->started && !view->start && std::ranges::find(before, view) == before.end();
+    });
+}
+
 bool AchievementManager::bannersKeptBack() {
     std::erase_if(bannerKeepers_, [](const WeakRef<Node>& keeper) { return !keeper.get(); });
     return std::ranges::any_of(bannerKeepers_,

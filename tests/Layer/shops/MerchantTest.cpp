@@ -7,9 +7,11 @@
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
 #include "foundation/CommonTexts.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/run/GameLogic.h"
 #include "tests/Layer/shops/ShopTest.h"
+#include "tests/support/Banners.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
@@ -163,6 +165,44 @@ TEST_F(Merchant, APurchaseThatTheSaveRefusesLeavesThePurseTheWareTheBagAndThePas
     EXPECT_EQ(gold(), 1000);
     EXPECT_EQ(potions(), before);
     EXPECT_EQ(left(kPotion), 10);
+}
+
+TEST_F(Merchant, APurchaseThatTheSaveRefusesAnnouncesNoAchievementThatItWouldHaveReached) {
+    visit();
+    setDiamonds(kSwordDiamonds);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const AchieveEntity& firstGolden = *AchievementManager::getInstance()->getAllAchieveEntity(false).at(209001);
+    ASSERT_LT(firstGolden.curValue, firstGolden.goal);
+    const std::string name = firstGolden.getAchieveName();
+    // What the floor announced on arrival has gone by.
+    driver.wait(6);
+    const auto announced = [this, &name] {
+        bool seen = false;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            driver.step(1);
+            for (const ShownBanner& banner : bannersShown()) seen = seen || banner.says == name;
+        }
+        return seen;
+    };
+
+    for (const bool diskFull : {false, true}) {
+        {
+            std::optional<RefusedWrites> refused;
+            std::optional<DiskTap> disk;
+            if (diskFull)
+                disk.emplace().allowWrite = [] { return false; };
+            else
+                refused.emplace();
+            buy(kGoldenSword);
+        }
+        EXPECT_TRUE(says(kNotSavedText)) << diskFull;
+        confirmBox();
+        EXPECT_FALSE(announced()) << diskFull;
+        EXPECT_LT(firstGolden.curValue, firstGolden.goal) << diskFull;
+    }
+
+    buy(kGoldenSword);
+    EXPECT_TRUE(announced());
 }
 
 TEST_F(Merchant, AKillAtAnyWriteOfAPurchaseForGoldKeepsWhatThePassCountsExactlyWithThePayment) {
