@@ -12,6 +12,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
@@ -325,7 +326,9 @@ TEST_F(SlotMachine, APaidPlaysPrizesThatDoNotFitStayOwedUntilTheyAreInTheBag) {
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
     }
     const int owedBefore = OwedGoods::owedCount();
-    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries) bandit().playPaid(1);
+    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries) {
+        notActedOn(bandit().playPaid(1), "judged");
+    }
     ASSERT_EQ(OwedGoods::owedCount(), owedBefore + 1) << "no play drew goods";
     driver.wait(0.1f);  // offered once the commit that settles the coupons has kept them
     ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";

@@ -25,7 +25,7 @@ enum REWARD_INDEX {
 };
 
 /// What a spin drew: the area, from 1, that stops under the pointer, and its kind.
-struct SpinDraw {
+struct [[nodiscard]] SpinDraw {
     enum [[nodiscard]] Outcome{
         Drawn,
         NoSpin,    ///< the save holds no spin left; nothing was drawn
@@ -44,14 +44,14 @@ struct SpinPrice {
 };
 
 /// What buying a spin did.
-struct SpinPurchase {
+struct [[nodiscard]] SpinPurchase {
     enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved};
     Outcome outcome = Bought;
     SpinPrice price{};
 };
 
 /// What handing over the wheel's owed prize did.
-struct SpinPrize {
+struct [[nodiscard]] SpinPrize {
     enum [[nodiscard]] Outcome{
         None,       ///< nothing was owed
         Granted,    ///< the prize is the player's

@@ -23,7 +23,7 @@ struct OneArmBanditData {
 };
 
 /// What a play of the slot machine did.
-struct SlotPlay {
+struct [[nodiscard]] SlotPlay {
     enum [[nodiscard]] Outcome{
         Played,
         BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken

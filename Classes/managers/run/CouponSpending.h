@@ -36,7 +36,7 @@ struct CouponSpend {
 };
 
 /// What became of a spend, told once it is in the save.
-struct CouponSpendOutcome {
+struct [[nodiscard]] CouponSpendOutcome {
     enum [[nodiscard]] Result{
         Given,       ///< the coupons are taken and the goods are in the save
         Refused,     ///< the service took nothing

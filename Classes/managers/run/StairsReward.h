@@ -25,7 +25,7 @@ bool taken();
 
 enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved};
 
-struct Reward {
+struct [[nodiscard]] Reward {
     Outcome outcome = Outcome::Granted;
     /// The buffs granted, for their notices.
     std::vector<int> buffs;

@@ -20,7 +20,7 @@ bool canDrink(const GoodsData& potion);
 
 enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved};
 
-struct Drink {
+struct [[nodiscard]] Drink {
     Outcome outcome = Outcome::InEffect;
     /// The boost put on the hero, or 0.
     int buffId = 0;

@@ -11,7 +11,7 @@ enum class ShopCounter { Merchant, Camp, Dream };
 
 enum class [[nodiscard]] TradeOutcome{Done, Nothing, BagFull, TooLittleGold, TooFewDiamonds, TooFewCrystals, NotSaved};
 
-struct Sale {
+struct [[nodiscard]] Sale {
     TradeOutcome outcome = TradeOutcome::Nothing;
     int gold = 0;
     /// A worn piece was among the goods sold, so that the hero looks and counts anew.

@@ -13,7 +13,7 @@ namespace enchantment_work {
 
 enum class [[nodiscard]] Outcome{Done, LacksMp, NotSaved};
 
-struct Enchantment {
+struct [[nodiscard]] Enchantment {
     Outcome outcome = Outcome::Done;
     /// The new enchantment in words; empty for a miss, which costs as much.
     std::string resultText;

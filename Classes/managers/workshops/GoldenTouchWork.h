@@ -11,7 +11,7 @@ namespace golden_touch {
 
 enum class [[nodiscard]] Outcome{Gilded, BagFull, NotSaved};
 
-struct Touch {
+struct [[nodiscard]] Touch {
     Outcome outcome = Outcome::Gilded;
     /// What holds the gilded piece: the equipment itself, or the golden stack that a material's piece joined.
     GoodsData* gilded = nullptr;

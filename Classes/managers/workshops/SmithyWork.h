@@ -22,7 +22,7 @@ struct Payment {
 
 enum class [[nodiscard]] Outcome{Done, TooFewStones, TooLittleGold, TooFewDiamonds, NotSaved};
 
-struct Strengthening {
+struct [[nodiscard]] Strengthening {
     Outcome outcome = Outcome::Done;
     bool success = false;
 };
