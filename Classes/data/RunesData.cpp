@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "data/SkillsView.h"
 #include "foundation/Text.h"
@@ -24,7 +23,7 @@ RunesData* RunesData::create(int id) {
 
 RunesList RunesData::createAll() {
     RunesList runes;
-    for (const Table entry : definitions::runes()) {
+    for (const Table entry : skillsView().getRunesDict()) {
         RunesData* rune = create(entry.intKey());
         if (rune && rune->skill_id > 0) runes.push_back(rune);
     }
@@ -33,7 +32,7 @@ RunesList RunesData::createAll() {
 
 bool RunesData::anaysis(int id) {
     runes_id = id;
-    const Table entry = definitions::runes()[id];
+    const Table entry = skillsView().getRunesDict()[id];
     anaysisOne(entry);
     return static_cast<bool>(entry);
 }
@@ -46,7 +45,7 @@ void RunesData::anaysisOne(const Table& entry) {
     readLevel(entry, std::max(runes_level, 1));
 }
 
-void RunesData::anaysisLevel(int runeLevel) { readLevel(definitions::runes()[runes_id], runeLevel); }
+void RunesData::anaysisLevel(int runeLevel) { readLevel(skillsView().getRunesDict()[runes_id], runeLevel); }
 
 void RunesData::readLevel(const Table& entry, int runeLevel) {
     const Table values = entry[runeLevel];

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "data/SkillsView.h"
 #include "foundation/Text.h"
@@ -25,7 +24,7 @@ SkillData* SkillData::create(int id) {
 
 SkillDataList SkillData::createAll() {
     SkillDataList skills;
-    for (const Table entry : definitions::skills()) {
+    for (const Table entry : skillsView().getSkillDict()) {
         if (SkillData* skill = create(entry.intKey())) skills.push_back(skill);
     }
     return skills;
@@ -33,7 +32,7 @@ SkillDataList SkillData::createAll() {
 
 bool SkillData::anaysis(int id) {
     skill_id = id;
-    const Table entry = definitions::skills()[id];
+    const Table entry = skillsView().getSkillDict()[id];
     if (!entry) return false;
     anaysisOne(entry);
     anaysisLevel(1);
@@ -53,7 +52,7 @@ void SkillData::anaysisOne(const Table& entry) {
 }
 
 void SkillData::anaysisLevel(int skillLevel) {
-    const Table levels = definitions::skillLevels()[skill_id];
+    const Table levels = skillsView().getSkillUpDict()[skill_id];
     if (!levels) return;
     const Table values = levels[skillLevel];
     if (!values) skill_attr = {};

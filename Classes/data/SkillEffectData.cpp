@@ -1,6 +1,6 @@
 #include "data/SkillEffectData.h"
 
-#include "data/Definitions.h"
+#include "data/SkillsView.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ SkillEffectData* SkillEffectData::analysisOne(int effectId) {
 }
 
 void SkillEffectData::initData(int effectId) {
-    const Table entry = definitions::skillEffects()[effectId];
+    const Table entry = skillsView().getSkillEffectDict()[effectId];
     if (!entry) return logInfo("SkillEffectData  no data effectId={}", effectId);
     effect_id = effectId;
     iconName_ = entry["icon"].stringOr(iconName_);

@@ -28,6 +28,11 @@ std::map<std::string, Table>& loaded() {
     return *tables;
 }
 
+std::uint64_t& generationNow() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 /// Changes whenever the file is replaced or written to.
 using Stamp = std::tuple<dev_t, ino_t, off_t, long, long, long, long>;
 
@@ -121,11 +126,18 @@ Table Table::of(Value root, std::string name) {
     return table;
 }
 
-void Table::provide(const std::string& file, Value root) { loaded()[file] = of(std::move(root), file); }
+void Table::provide(const std::string& file, Value root) {
+    loaded()[file] = of(std::move(root), file);
+    ++generationNow();
+}
+
 void Table::forgetAll() {
     loaded().clear();
     parsedAhead().clear();
+    ++generationNow();
 }
+
+std::uint64_t Table::generation() { return generationNow(); }
 
 bool Table::isList() const { return value_ && value_->isList(); }
 bool Table::isMap() const { return value_ && value_->isMap(); }

@@ -40,6 +40,9 @@ public:
     static void provide(const std::string& file, Value root);
     /// The loaded tables, and those parsed ahead.
     static void forgetAll();
+    /// Counts the calls of `provide` and `forgetAll`. While it stays the same, a table once had from `load` is still
+    /// the one that `load` would answer, so one kept by its user needs no second look.
+    static std::uint64_t generation();
 
     /// Whether this entry exists.
     explicit operator bool() const { return value_ != nullptr; }

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <tuple>
 
-#include "data/Definitions.h"
 #include "foundation/Answers.h"
 #include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
@@ -53,10 +52,14 @@ SkillManager* SkillManager::getInstance() {
     return soleInstance<SkillManager>([](void* at) { new (at) SkillManager; });
 }
 
-Table SkillManager::getSkillDict() { return definitions::skills(); }
-Table SkillManager::getSkillUpDict() { return definitions::skillLevels(); }
-Table SkillManager::getSkillEffectDict() { return definitions::skillEffects(); }
-Table SkillManager::getRunesDict() { return definitions::runes(); }
+Table& SkillManager::kept(Table& dict, Table (*load)()) {
+    if (dictsGeneration_ != Table::generation()) {
+        for (Table* each : {&skillDict, &skillUpDict, &skillEffectDict, &runesDict}) *each = Table();
+        dictsGeneration_ = Table::generation();
+    }
+    if (!dict) dict = load();
+    return dict;
+}
 
 void SkillManager::initSkillData() {
     skillVec = SkillData::createAll();

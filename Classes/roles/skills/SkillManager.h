@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/Definitions.h"
 #include "data/RunesData.h"
 #include "data/SkillData.h"
 #include "engine/core/Ref.h"
@@ -57,12 +59,12 @@ public:
     /// Locks every rune again and answers what they had cost.
     int resetLearnRunes(TOLM_MODE mode);
 
-    // The configuration tables, each read on first use (SkillManager.cpp).
+    // The configuration tables, each read on its first use and kept; the records read them here (SkillManager.cpp).
 
-    static engine::Table getSkillDict();        ///< The game never calls it.
-    static engine::Table getSkillUpDict();      ///< The game never calls it.
-    static engine::Table getSkillEffectDict();  ///< The game never calls it.
-    static engine::Table getRunesDict();
+    const engine::Table& getSkillDict() { return kept(skillDict, definitions::skills); }
+    const engine::Table& getSkillUpDict() { return kept(skillUpDict, definitions::skillLevels); }
+    const engine::Table& getSkillEffectDict() { return kept(skillEffectDict, definitions::skillEffects); }
+    const engine::Table& getRunesDict() { return kept(runesDict, definitions::runes); }
 
     // Saving (SkillSaves.cpp).
 
@@ -88,6 +90,11 @@ public:
     RunesList runesVec;
     bool isWriteToTemp = false;
     bool isWriteToDb = true;  ///< While clear, single changes wait for `commitDataToDB`.
+    // The four tables once read; null until then.
+    engine::Table skillDict;
+    engine::Table skillUpDict;
+    engine::Table skillEffectDict;
+    engine::Table runesDict;
 
     // Its steps of the save cycle
     // The start-up, the reset and the hand-over home each hold a transaction whose commit answers for these.
@@ -105,4 +112,9 @@ public:
 
 private:
     SkillManager() = default;
+
+    engine::Table& kept(engine::Table& dict, engine::Table (*load)());
+
+    /// The tables' generation that the kept ones belong to: a test that puts others in place has them read again.
+    std::uint64_t dictsGeneration_ = engine::Table::generation();
 };

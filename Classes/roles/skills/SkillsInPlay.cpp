@@ -37,6 +37,11 @@ void SkillsInPlay::serve() {
     serveSkillsView(&answers);
 }
 
+engine::Table SkillsInPlay::getSkillDict() { return SkillManager::getInstance()->getSkillDict(); }
+engine::Table SkillsInPlay::getSkillUpDict() { return SkillManager::getInstance()->getSkillUpDict(); }
+engine::Table SkillsInPlay::getSkillEffectDict() { return SkillManager::getInstance()->getSkillEffectDict(); }
+engine::Table SkillsInPlay::getRunesDict() { return SkillManager::getInstance()->getRunesDict(); }
+
 void SkillsInPlay::refreshMpCost(SkillData& skill) {
     if (skill.skill_attr.mpcost <= 0) return;
     const int base = whole::sum(skill.skill_attr.mpcost, (roleHero().nowLevel() - 1) / kHeroLevelsPerMana);

@@ -7,6 +7,10 @@ class SkillsInPlay : public SkillsView {
 public:
     static void serve();
 
+    engine::Table getSkillDict() override;
+    engine::Table getSkillUpDict() override;
+    engine::Table getSkillEffectDict() override;
+    engine::Table getRunesDict() override;
     void refreshMpCost(SkillData& skill) override;
     bool judgeUse(const SkillData& skill) override;
     bool judgeUse(const RunesData& rune, bool force) override;

@@ -1,9 +1,11 @@
 #include <limits>
 #include <string>
 
+#include "data/SkillEffectData.h"
 #include "foundation/DBUtil.h"
 #include "tests/roles/ArenaTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/Values.h"
 
 namespace {
 
@@ -102,10 +104,10 @@ TEST_F(Skills, RunesStopAtTwelveAndAreRefundedInFull) {
 
 TEST_F(Skills, ARefundOfPricesAtTheEndOfTheRangeStopsThere) {
     const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
-    engine::Value priced = *SkillManager::getRunesDict().value();
-    engine::Value levels = *SkillManager::getRunesDict()[runes[0]->runes_id].value();
+    engine::Value priced = *skills().getRunesDict().value();
+    engine::Value levels = *skills().getRunesDict()[runes[0]->runes_id].value();
     for (const int level : {1, 2}) {
-        engine::Value row = *SkillManager::getRunesDict()[runes[0]->runes_id][level].value();
+        engine::Value row = *skills().getRunesDict()[runes[0]->runes_id][level].value();
         row.set("unlock_price", std::numeric_limits<int>::max());
         levels.set(std::to_string(level), row);
     }
@@ -114,6 +116,59 @@ TEST_F(Skills, ARefundOfPricesAtTheEndOfTheRangeStopsThere) {
     const DBUtil::PreparingSave preparing;
     for (int i = 0; i < 2; ++i) skills().upgradeRunes(kNormal, runes[0]);
     EXPECT_EQ(skills().resetLearnRunes(kNormal), std::numeric_limits<int>::max());
+}
+
+TEST_F(Skills, TheRecordsReadTheTablesThatTheManagerKeeps) {
+    using engine::Table;
+    constexpr int kOwn = 990001;
+    const struct {
+        const char* file;
+        Table SkillManager::*kept;
+        const Table& (SkillManager::*get)();
+        engine::Value own;
+        int (*read)();
+    } cases[] = {
+        {"skill.plist", &SkillManager::skillDict, &SkillManager::getSkillDict,
+         mapOf({{std::to_string(kMight), mapOf({{"maxlv", 77}})}}), [] { return SkillData::create(kMight)->maxlv; }},
+        {"skilllvup.plist", &SkillManager::skillUpDict, &SkillManager::getSkillUpDict,
+         mapOf({{std::to_string(kMight), mapOf({{"1", mapOf({{"attribute1", 77}})}})}}),
+         [] { return SkillData::create(kMight)->skill_attr.attribute1; }},
+        {"skillEffect.plist", &SkillManager::skillEffectDict, &SkillManager::getSkillEffectDict,
+         mapOf({{std::to_string(kOwn), mapOf({{"repeat", 77}})}}),
+         [] { return SkillEffectData::analysisOne(kOwn)->repeat; }},
+        {"rune.plist", &SkillManager::runesDict, &SkillManager::getRunesDict,
+         mapOf({{std::to_string(kOwn), mapOf({{"skill_id", kBloodSword}, {"order", 77}})}}),
+         [] {
+             const RunesData* rune = RunesData::create(kOwn);
+             return rune ? rune->order : 0;
+         }},
+    };
+    for (const auto& [file, kept, get, own, read] : cases) {
+        const Table& first = (skills().*get)();
+        ASSERT_TRUE(first) << file;
+        EXPECT_EQ((skills().*get)().value(), first.value()) << file << " is read once";
+        EXPECT_EQ(&(skills().*kept), &first) << file;
+        EXPECT_NE(read(), 77) << file;
+
+        skills().*kept = Table::of(own, file);
+        EXPECT_EQ(read(), 77) << file << " is read from the manager";
+
+        skills().*kept = Table();
+        EXPECT_EQ((skills().*get)().value(), Table::load(file).value()) << file << " is read again once let go";
+    }
+}
+
+TEST_F(Skills, ATableProvidedOrForgottenAfterTheManagerKeptItIsReadAgain) {
+    using engine::Table;
+    ASSERT_TRUE(skills().getSkillDict());
+    const int maxlv = SkillData::create(kMight)->maxlv;
+    Table::provide("skill.plist", mapOf({{std::to_string(kMight), mapOf({{"maxlv", maxlv + 5}})}}));
+    EXPECT_EQ(skills().getSkillDict()[kMight]["maxlv"].asInt(), maxlv + 5);
+    EXPECT_EQ(SkillData::create(kMight)->maxlv, maxlv + 5);
+
+    Table::forgetAll();
+    EXPECT_EQ(skills().getSkillDict().value(), Table::load("skill.plist").value());
+    EXPECT_EQ(SkillData::create(kMight)->maxlv, maxlv);
 }
 
 TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
