@@ -24,8 +24,9 @@ public:
 
     /// Puts found goods in the bag; false when they did not fit.
     [[nodiscard]] virtual bool add(GoodsData*) { return false; }
-    virtual bool use(GoodsData*, int /*count*/) { return false; }
-    virtual bool destroy(GoodsData*) { return false; }
+    /// Takes `count` of the goods from the bag, or the goods away; false when it holds too few or the save refused.
+    [[nodiscard]] virtual bool use(GoodsData*, int /*count*/) { return false; }
+    [[nodiscard]] virtual bool destroy(GoodsData*) { return false; }
     /// Puts a carried thing on a slot of the item bar.
     virtual void choose(int /*slot*/, int /*id*/, HERO_USE_TYPE) {}
     virtual void addChoice(int /*id*/, HERO_USE_TYPE) {}

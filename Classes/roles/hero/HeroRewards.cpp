@@ -142,7 +142,8 @@ HeroData* Hero::tryGoodsData(GoodsData* goods) {
 }
 
 void Hero::destoryEquipment(EquipmentData* equipment) {
-    roleBag().destroy(equipment);
+    // The piece goes with the revival that it pays for, inside the revival's transaction.
+    notActedOn(roleBag().destroy(equipment), "transaction");
     refreshWornEquipShow();
     refreshAttrData();
 }
