@@ -26,7 +26,7 @@ def without_comments(text):
 
 
 def body_end(text, start):
-    """The index just past the brace that closes the one opened before `start`."""
+    """The index of the brace that closes the one opened just before `start`."""
     depth = 1
     for index in range(start, len(text)):
         depth += {"{": 1, "}": -1}.get(text[index], 0)
@@ -68,7 +68,7 @@ def compiles(compiler, root, source):
         file.write(source)
         file.flush()
         done = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-Wall", "-Werror", f"-I{root}/Classes",
-                               f"-I{root}", "-isystem", "/usr/include/sqlcipher", file.name],
+                               f"-I{root}", file.name],
                               capture_output=True, text=True)
         return done.returncode == 0, done.stderr
 
@@ -123,6 +123,8 @@ def main(compiler, root):
         list(jobs.map(lambda case: check(*case), checks))
 
     print(f"{len(checks)} cases, {outcome_cases} of them the outcome types found in the headers")
+    if outcome_cases == 0:
+        print("no outcome type was found in the headers")
     for failure in sorted(failures):
         print(failure)
     return 1 if failures or outcome_cases == 0 else 0
