@@ -270,6 +270,7 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     const WholeSave saveBefore = wholeSave();
     const std::string memoryBefore = held();
+    const std::vector<int> popupsBefore = AchievementManager::getInstance()->waitingPopups();
 
     Notices& served = notices();
     Player player;
@@ -290,6 +291,10 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
     EXPECT_EQ(held(), memoryBefore);
     EXPECT_EQ(player.told, std::vector{localText(operation.told)});
+    // Nor is any achievement announced that its counts would have reached.
+    std::vector<int> announced = AchievementManager::getInstance()->waitingPopups();
+    std::erase_if(announced, [&popupsBefore](int id) { return std::ranges::count(popupsBefore, id) > 0; });
+    EXPECT_EQ(announced, std::vector<int>{});
 }
 
 using Refusal = Refused<Driver>;

@@ -32,6 +32,8 @@ public:
 
     bool started = false;
     bool finished = false;
+    /// The achievement that an unlock popup announces.
+    int achievementId = 0;
 
     engine::WeakRef<engine::Node> stage;
     int stageZOrder = 0;
@@ -113,11 +115,11 @@ public:
     /// Forgets the unlock popups that still wait their turn, for a save made outside play, whose achievements were
     /// reached long before it is shown.
     void forgetWaitingPopups();
-    /// The banners lined up now, shown or waiting.
-    std::vector<engine::RefPtr<ShowAchieveView>> linedUpBanners() const { return popupQueue; }
-    /// Takes back the unlock popups that have lined up since `before` and not yet shown: what they announce went
-    /// back with the counts of an operation that the save did not keep.
-    void takeBackPopupsSince(const std::vector<engine::RefPtr<ShowAchieveView>>& before);
+    /// Forgets the unlock popups still waiting whose achievement no longer stands at its goal: what they announce went
+    /// back with an operation that the save did not keep.
+    void forgetPopupsOfGoalsNotReached();
+    /// The achievements whose unlock popups wait their turn.
+    std::vector<int> waitingPopups() const;
 
     /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
     AchieveEntity* doAchieveFunc(int achievementId, int value);

@@ -28,6 +28,7 @@ void AchievementManager::showAchieve(AchieveEntity* entry) {
         slot->addChild(name);
     }
     ShowAchieveView* view = ShowAchieveView::create();
+    view->achievementId = entry->achieveId;
     view->addChild(popup, 0, popupTag);
     popupQueue.emplace_back(view);
 }
@@ -62,10 +63,19 @@ void AchievementManager::forgetWaitingPopups() {
     std::erase_if(popupQueue, [](const RefPtr<ShowAchieveView>& view) { return !view->started && !view->start; });
 }
 
-void AchievementManager::takeBackPopupsSince(const std::vector<RefPtr<ShowAchieveView>>& before) {
-    std::erase_if(popupQueue, [&before](const RefPtr<ShowAchieveView>& view) {
-        return !view->started && !view->start && std::ranges::find(before, view) == before.end();
+void AchievementManager::forgetPopupsOfGoalsNotReached() {
+    std::erase_if(popupQueue, [this](const RefPtr<ShowAchieveView>& view) {
+        if (view->started || view->start) return false;
+        const auto found = achieveDict.find(view->achievementId);
+        return found != achieveDict.end() && found->second->curValue < found->second->goal;
     });
+}
+
+std::vector<int> AchievementManager::waitingPopups() const {
+    std::vector<int> waiting;
+    for (const RefPtr<ShowAchieveView>& view : popupQueue)
+        if (!view->started && !view->start) waiting.push_back(view->achievementId);
+    return waiting;
 }
 
 bool AchievementManager::bannersKeptBack() {

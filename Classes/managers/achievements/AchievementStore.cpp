@@ -187,7 +187,11 @@ const AchievementManager::Entries& AchievementManager::getAllAchieveEntityFromDB
     return achieveDict;
 }
 
-void AchievementManager::updateData(bool fromRunCopy) { getAllAchieveEntityFromDB(fromRunCopy); }
+void AchievementManager::updateData(bool fromRunCopy) {
+    getAllAchieveEntityFromDB(fromRunCopy);
+    // Read back after an operation that the save refused, the counts announce nothing that they no longer reach.
+    forgetPopupsOfGoalsNotReached();
+}
 
 const AchievementManager::Entries& AchievementManager::getAllAchieveEntity(bool reload) {
     if (reload || achieveDict.empty()) getAllAchieveEntityFromDB(writeToTemp);

@@ -18,7 +18,6 @@ AdventureLicenseManager& pass() { return *AdventureLicenseManager::getInstance()
 
 CountsBefore::CountsBefore()
     : texts_{tasks().mainTasks, tasks().branchTasks, tasks().dailyTasks, tasks().weekTasks},
-      banners_(AchievementManager::getInstance()->linedUpBanners()),
       passTasks_(pass().task),
       passTaskList_(pass().licenseTaskDatas) {
     for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
@@ -36,7 +35,7 @@ void CountsBefore::putBack() const {
         entry->curValue = value;
         entry->changed = changed;
     }
-    AchievementManager::getInstance()->takeBackPopupsSince(banners_);
+    AchievementManager::getInstance()->forgetPopupsOfGoalsNotReached();
     for (const auto& [task, progress] : tasks_) task->progress = progress;
     for (std::size_t list = 0; list < lists().size(); ++list) *lists()[list] = taskLists_[list];
     std::tie(tasks().mainTasks, tasks().branchTasks, tasks().dailyTasks, tasks().weekTasks) = texts_;

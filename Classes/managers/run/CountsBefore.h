@@ -11,7 +11,6 @@
 #include "managers/achievements/AdventureLicenseTaskData.h"
 
 class AchieveEntity;
-class ShowAchieveView;
 struct NewTaskData;
 
 /// The counts of the tasks, the achievements and the season pass's tasks as they stood. In a run they wait in memory
@@ -29,8 +28,6 @@ public:
 private:
     std::tuple<std::string, std::string, std::string, std::string> texts_;
     std::vector<std::tuple<engine::RefPtr<AchieveEntity>, int, bool>> achievements_;
-    /// The banners lined up before: an unlock popup lined up since announces a count that goes back.
-    std::vector<engine::RefPtr<ShowAchieveView>> banners_;
     std::vector<std::pair<std::shared_ptr<NewTaskData>, int>> tasks_;
     /// The lists in their order, which counting may change.
     std::array<std::vector<std::shared_ptr<NewTaskData>>, 4> taskLists_;
