@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -88,11 +89,19 @@ std::vector<std::string> unfinishedIds() {
 
 void deliver(const Order& order) { purchases::purchaseDelivered(order.productType, order.time, order.id); }
 
+/// The game credits an order's id once and finishes it again without a word, so an id names one payment for good. The
+/// moment alone comes again, when a later start's clock passes it once more (a driven game's clock starts at the same
+/// moment each time, and a clock can be set back), so each id also takes a number drawn afresh, which no seed repeats.
+std::string newOrderId() {
+    static std::random_device source;
+    const std::uint64_t drawn = (std::uint64_t{source()} << 32) | source();
+    return fmt::format("desk-{}-{}", clock::nowMicroseconds(), drawn);
+}
+
 /// The order is paid and kept before the game hears of it, as a store keeps it before it answers.
 std::optional<Order> pay(int productType) {
-    static int serial = 0;
     const std::int64_t now = clock::nowSeconds();
-    Order order{fmt::format("desk-{}-{}", clock::nowMicroseconds(), ++serial), productType, now};
+    Order order{newOrderId(), productType, now};
     if (!orders().write(order.id, orderText(productType, now))) return std::nullopt;
     return order;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "desktop/StandInPurchases.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
@@ -221,6 +222,31 @@ TEST_F(StandInPurchases, AStartFinishesAnOrderThatAKillLeftWholeAndRemovesOneCut
     driver.step();
     EXPECT_EQ(diamonds(), before + 120);
     EXPECT_TRUE(orderFiles().empty());
+}
+
+// An order's id names one payment for good: the game credits an id once and finishes it again without a word. So a
+// later start that buys at a moment of its clock that an earlier start saw, as a driven game's clock does, still
+// buys under an id of its own, and is credited.
+TEST_F(StandInPurchases, APurchaseOfALaterStartAtTheSameMomentIsAnOrderOfItsOwn) {
+    clock::useVirtualTime(1'714'996'800);
+    const int before = diamonds();
+    const auto buyOnce = [this] {
+        purchases::buy(kDiamondTier);
+        driver.step();
+    };
+    DBUtil::releaseFiles();
+    const ProcessEnd earlier = inAnotherProcess([&buyOnce] {
+        buyOnce();
+        DBUtil::releaseFiles();
+        return 0;
+    });
+    ASSERT_TRUE(earlier.lived()) << earlier.cause();
+    ASSERT_EQ(diamonds(), before + 120) << "the earlier start's purchase, doubled as the first";
+
+    buyOnce();
+    EXPECT_EQ(diamonds(), before + 120 + 60);
+    EXPECT_THAT(outcomes, ElementsAre(purchases::Succeeded));
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
 }
 
 TEST_F(StandInPurchases, AnOrderPaidButNeverHeardOfIsCreditedOnRestore) {
