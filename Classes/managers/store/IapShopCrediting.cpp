@@ -269,7 +269,12 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
     const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
     GameController::getInstance()->addCoupon(amount, orderId,
                                              [this, productType, purchaseTime, orderId, settle](bool changed) {
-                                                 if (!changed || isOrderCredited(orderId)) {
+                                                 const bool credited = isOrderCredited(orderId);
+                                                 // The platform has taken the payment: the order waits for the
+                                                 // restore, as one that the save could not keep.
+                                                 if (!changed && !credited)
+                                                     notices().tell(localText(kPaymentWaitsText));
+                                                 if (!changed || credited) {
                                                      events::post("IAP_TIPS_LAYER_CLOSE");
                                                      return settle(changed);
                                                  }

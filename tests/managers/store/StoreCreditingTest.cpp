@@ -258,12 +258,17 @@ TEST_F(StoreCrediting, CouponsCountOnlyOnceTheServiceHasTakenThem) {
     EXPECT_THAT(settled, ElementsAre(true, true));
 }
 
-TEST_F(StoreCrediting, ARefusedCouponChangeLeavesTheOrderUnfinishedAndTheTierDoubled) {
+// The platform has taken the payment when the coupon service does not make the change: the player is told that it
+// waits, as when the save cannot keep it, and the order stays for the restore with the tier still doubled.
+TEST_F(StoreCrediting, ACouponChangeThatTheServiceDoesNotMakeIsToldAsAWaitingPaymentWithTheTierStillDoubled) {
+    AgreeingPlayer player;
+    serveNotices(&player);
     DataController::setWebUserID("7");
     peer.answerAll({"", 500});
     buy(50102, "late-order");
     settle();
     EXPECT_THAT(settled, ElementsAre(false));
+    EXPECT_EQ(player.told, std::vector{localText(IapShopDataManage::kPaymentWaitsText)});
     EXPECT_TRUE(GameController::DB_getIsFirstCouponPayTwo());
     EXPECT_FALSE(IapShopDataManage::isOrderCredited("late-order"));
     EXPECT_EQ(GameController::getRechargeCumulativeAmount(), 0);
@@ -277,6 +282,8 @@ TEST_F(StoreCrediting, ARefusedCouponChangeLeavesTheOrderUnfinishedAndTheTierDou
     ASSERT_EQ(peer.takeRequests().size(), 1u);
     EXPECT_THAT(settled, ElementsAre(false, true));
     EXPECT_FALSE(GameController::DB_getIsFirstCouponPayTwo());
+    EXPECT_EQ(player.told.size(), 1u) << "nothing more once credited";
+    serveNotices(nullptr);
 }
 
 TEST_F(StoreCrediting, SuppliesPassesAndOneTimePacksKeepTheirOwnRecords) {
