@@ -211,7 +211,8 @@ bool MapManager::saveBaseMapDataToDB() {
     const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
                        writeCells(written, mapData->usedTileDatas) && writeCircles(written, mapData->openedShadows) &&
                        written.configs.write(kConfigTable, std::move(configs));
-    if (saved && transaction.commit()) return true;
+    if (!saved) transaction.abandon();
+    if (transaction.commit()) return true;
     written.forget();
     return false;
 }
@@ -220,8 +221,8 @@ bool MapManager::saveBackRoomDataToDB() {
     sql::Transaction transaction;
     for (const TileData* tile : tilesAt({mapData->backRoomDoor, mapData->backRoomEntrance})) {
         if (!writtenFloor().tiles.updateOne(kTileTable, tile->savedValues(TileDataBelong::Floor))) {
-            writtenFloor().forget();
-            return false;
+            transaction.abandon();
+            break;
         }
     }
     if (transaction.commit()) return true;

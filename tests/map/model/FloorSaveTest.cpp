@@ -2,6 +2,7 @@
 #include "foundation/Sql.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "tests/map/FloorTest.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 using namespace testing;
@@ -178,6 +179,22 @@ TEST_F(FloorSave, ASaveThatFailsHalfWayKeepsThePreviousFloor) {
     }
     resume();
     EXPECT_EQ(snapshot(), first);
+}
+
+TEST_F(FloorSave, ASaveOfTheSameFloorThatTheDiskRefusesAnswersSoAndKeepsWhatWasSaved) {
+    enter(1);
+    ASSERT_TRUE(map().commitDataToDB(false));
+    const auto saved = savedFloorRows();
+
+    // The floor's own tables are written in place, and the disk has filled up since: the first cell changed fails.
+    TileData* cell = floor().usedTileDatas.front();
+    cell->isTriggered = !cell->isTriggered;
+    {
+        DiskTap disk;
+        disk.allowWrite = [] { return false; };
+        EXPECT_FALSE(map().commitDataToDB(false));
+    }
+    EXPECT_EQ(savedFloorRows(), saved);
 }
 
 TEST_F(FloorSave, AProcessKilledBeforeTheSaveEndsKeepsThePreviousFloor) {
