@@ -59,6 +59,8 @@ struct Connection {
     int operations = 0;
     /// The table that the running statement wrote while no operation was open on the save; empty when none.
     std::string loneWrite;
+    /// The table or view that the statement being compiled drops, as its drop asks next whether its rows may go.
+    std::string dropping;
 };
 
 using Connections = std::map<std::string, Connection>;
@@ -117,16 +119,33 @@ void countWrite(void* connection, std::string_view table) {
 /// which reach no row hook.
 int noteStatement(void* connection, int action, const char* first, const char* second, const char* database,
                   const char*) {
+    [[maybe_unused]] const std::string dropping = std::exchange(static_cast<Connection*>(connection)->dropping, {});
     switch (action) {
         case SQLITE_CREATE_TABLE:
             if (first) countWrite(connection, first);
             break;
+        case SQLITE_DROP_VIEW:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_VIEW:
+            if (first) static_cast<Connection*>(connection)->dropping = first;
+            break;
+        case SQLITE_DROP_TABLE:
+            if (first) static_cast<Connection*>(connection)->dropping = first;
+            [[fallthrough]];
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
         case SQLITE_DELETE:
-        case SQLITE_DROP_TABLE:
             if (first) countWrite(connection, first);
             if (first) noteLoneWrite(*static_cast<Connection*>(connection), database, first);
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+            // A compiled statement that runs again is not seen here, and a delete of every row would empty its table
+            // at once, out of sight of the row hook too. So on the save such a delete goes row by row, and each time
+            // it runs the row hook sees it, as it sees every other write. A drop asks too whether the rows of the
+            // schema and of what it drops may go, and this answer would skip it: those are left alone.
+            if (action == SQLITE_DELETE && first && first != dropping &&
+                !std::string_view(first).starts_with("sqlite_") && static_cast<Connection*>(connection)->gameSave)
+                return SQLITE_IGNORE;
+#endif
             break;
         case SQLITE_ALTER_TABLE:
         // A trigger changes what the next write to its table does, so what a writer remembers of it counts no more.
@@ -578,6 +597,7 @@ int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> va
     errMsg = outcome.message;
     if (outcome.result != SQLITE_OK) noteFailure(outcome.result);
     connection.lastResult = outcome.result;
+    checkLoneWrite(connection, query);
     return outcome.result;
 }
 

@@ -22,8 +22,10 @@
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -733,6 +735,48 @@ TEST_F(Database, AWriteOutsideAnOperationStopsTheCheckBuildNamingItsCaller) {
     for (const auto& [what, write] : allowed) {
         SCOPED_TRACE(what);
         EXPECT_EXIT((write(), _exit(0)), testing::ExitedWithCode(0), "");
+    }
+#endif
+}
+
+// The doors that keep a statement compiled run it again without compiling it: its writes are seen all the same, a
+// delete of every row too, and named by the statement itself.
+TEST_F(Database, AStatementCompiledOnceStopsTheCheckBuildAgainWhenItWritesOutsideAnOperation) {
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops at a write outside an operation";
+#else
+    startWithNotes();
+    preparing.reset();
+    static const sql::Value kAlone[] = {std::string("alone")};
+    const struct {
+        const char* statement;
+        std::function<void()> write;
+    } doors[] = {
+        {"delete from notes", [] { (void)DBUtil::excBound("delete from notes", {}); }},
+        {"delete from notes", [] { (void)DBUtil::searchData("delete from notes"); }},
+        {"delete from notes where note = \\?",
+         [] {
+             (void)DBUtil::getDataInfo(
+                 "delete from notes where note = ?", kAlone, [](void*, int, char**, char**) { return 0; }, nullptr);
+         }},
+    };
+    for (const auto& [statement, write] : doors) {
+        SCOPED_TRACE(statement);
+        const auto twice = [&write] {
+            {
+                sql::Transaction operation;
+                EXPECT_TRUE(add("alone"));
+                write();
+                EXPECT_THAT(notes(), Not(Contains("alone"))) << "gone within the operation";
+                EXPECT_TRUE(add("alone"));
+                EXPECT_TRUE(operation.commit());
+            }
+            const sql::Access access;
+            write();
+        };
+        EXPECT_DEATH(twice(), fmt::format("A write to the save outside any operation: table notes, by "
+                                          "Database_AStatementCompiledOnce.*; statement: {}",
+                                          statement));
     }
 #endif
 }
