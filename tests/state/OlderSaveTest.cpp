@@ -6,9 +6,11 @@
 #include <set>
 
 #include "Layer/shell/LoadingLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
 #include "state/Column.h"
@@ -75,6 +77,26 @@ TEST_F(OlderSave, OpensGainsEveryDeclaredColumnAndPlaysOn) {
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), kGold + 7);
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());
+}
+
+// The earlier game kept the town pond's count of the day in its settings, and its save has no table for it: the start
+// makes the table and moves the count there, and the pond counts each catch in it from then on.
+TEST_F(OlderSave, TheTownPondsCountOfTheDayMovesFromTheSettingsIntoTheSaveAndCountsOn) {
+    DataController::setFishingNum(17);
+    DataController::setLastFishingUpdate(engine::clock::nowSeconds());
+    launchAsOldHand();
+    LoadingLayer::start(LOADING_TYPE::TitleToTown);
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+
+    EXPECT_EQ(FishManager::catchesToday(), 17);
+    EXPECT_EQ(DataController::getFishingNum(), 0) << "the settings no longer hold it";
+    {
+        // As the catch's commit keeps it.
+        sql::Transaction caught;
+        EXPECT_TRUE(FishManager::storeCatches(18, DataController::getNetworkTime()));
+        EXPECT_TRUE(caught.commit());
+    }
+    EXPECT_EQ(FishManager::catchesToday(), 18);
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ public:
 
     // Its steps of the save cycle
     void createTables() override;
+    /// An older save has no table for the count, which its game kept in the settings: it gets one as a new game does.
+    void upgradeSchema() override { createTables(); }
     void dropTables() override;
     void setVec(engine::Vec2 point) { pondCoord = point; }
 
