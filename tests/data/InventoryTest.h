@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
 #include "tests/state/StateTest.h"
@@ -115,11 +116,15 @@ protected:
 
     /// Whether the save took the bag home.
     static bool returnFromRun(TOLM_MODE mode) {
-        // As the return's commit writes the bag home.
-        const DBUtil::PreparingSave preparing;
-        EXPECT_TRUE(bag().commitDataToDB(mode));
-        writeToRun(false);
-        const bool carried = bag().cleanData(mode, true) && bag().transferData(mode, true, false);
+        bool carried = false;
+        {
+            // As the return's commit writes the bag home, in one transaction.
+            sql::Transaction handOver;
+            EXPECT_TRUE(bag().commitDataToDB(mode));
+            writeToRun(false);
+            carried = bag().cleanData(mode, true) && bag().transferData(mode, true, false);
+            carried = handOver.commit() && carried;
+        }
         reloadInTown();
         return carried;
     }

@@ -39,13 +39,6 @@ protected:
     }
     ~HeroRecordTest() override { engine::random::setSource({}); }
 
-    /// For the fights that hurt, kill and reward: as in a run, where what the hero gains and loses waits for its
-    /// commit.
-    struct AsInARun {
-        AsInARun() { saveCycle::writeThrough(false); }
-        ~AsInARun() { saveCycle::writeThrough(true); }
-    };
-
     static HeroManager& record() { return *HeroManager::getInstance(); }
     static HeroData& attributes() { return *record().getAttrData(); }
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
@@ -156,7 +149,7 @@ protected:
     }
 
     HurtResult hurt(int physical, int magic = kNoDamage, ATTACK_TYPE type = ATTACK_TYPE::Effect) {
-        const DBUtil::PreparingSave preparing;
+        const AsInARun inARun;
         return hero->beAttack(physical, magic, type, ATTACK_TYPE_LITTLE::None, false);
     }
 

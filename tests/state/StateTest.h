@@ -5,6 +5,7 @@
 #include "foundation/SoleInstance.h"
 #include "state/GameController.h"
 #include "state/StateColumns.h"
+#include "state/StoredManager.h"
 
 // The rules' own tests keep their save on the tables alone; the game's tests keep it under the desktop's host, which
 // their screens need.
@@ -25,6 +26,23 @@ protected:
     ~EmptySaveTest() override { sole::makeAnew<GameController>(); }
 
     static GameController& game() { return *GameController::getInstance(); }
+
+    /// For the fights that hurt, kill and reward, and what the hero uses on a floor: as in a run, where what he gains
+    /// and loses waits for its commit. One may stand inside another, as a helper's inside a fixture's.
+    class AsInARun {
+    public:
+        AsInARun() {
+            if (held_++ == 0) saveCycle::writeThrough(false);
+        }
+        ~AsInARun() {
+            if (--held_ == 0) saveCycle::writeThrough(true);
+        }
+        AsInARun(const AsInARun&) = delete;
+        AsInARun& operator=(const AsInARun&) = delete;
+
+    private:
+        static inline int held_ = 0;
+    };
 };
 
 /// The save of a new game, loaded as in town.

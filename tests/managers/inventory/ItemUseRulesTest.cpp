@@ -123,8 +123,7 @@ TEST_F(ItemUseTest, APotionIsDrunkOnlyWhenItHeals) {
 
     HeroManager::getInstance()->nowHp = 1;
     {
-        // The fixture writes the hero through to the save, which a run leaves to its commit.
-        const DBUtil::PreparingSave preparing;
+        const AsInARun inARun;
         EXPECT_EQ(use(potions), Told{true});
     }
     EXPECT_EQ(std::pair(hero->getHp(), potions->have_num), std::pair(61, 1));

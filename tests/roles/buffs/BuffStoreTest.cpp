@@ -87,8 +87,7 @@ TEST_F(BuffStore, ASecondsBuffTicksOnceForEachCountAndThenGoes) {
     heroHp() = 10;
     give({.code = kHpPerSecond, .value = 4, .timer = kSeconds, .count = 3, .stacks = 2});
     give({.code = kHealingOverTime, .value = 50, .id = 50});
-    // The fixture writes the hero through to the save, which a run leaves to its commit.
-    const DBUtil::PreparingSave preparing;
+    const AsInARun inARun;
     passSeconds(1);
     EXPECT_EQ(heroHp(), 10);
     passSeconds(9);
@@ -103,8 +102,7 @@ TEST_F(BuffStore, ATickMayRemoveBuffsThatWereAboutToTick) {
     give({.code = kHpPercentPerCount, .value = 7, .timer = kSeconds, .count = 1});
     give({.code = kHpPerSecond, .value = -3, .timer = kSeconds, .count = 1});
     {
-        // The fixture writes the hero through to the save, which a run leaves to its commit.
-        const DBUtil::PreparingSave preparing;
+        const AsInARun inARun;
         passSeconds(2);
     }
     EXPECT_EQ(heroHp(), 10 + 2 * 5 + 7);
@@ -114,8 +112,7 @@ TEST_F(BuffStore, ATickMayRemoveBuffsThatWereAboutToTick) {
 
 TEST_F(BuffStore, StepsAndBattlesChangeHpAndMpByPercent) {
     give({.code = kHpPercentPerCount, .value = -1, .timer = kSteps, .count = 9});
-    // The fixture writes the hero through to the save, which a run leaves to its commit.
-    const DBUtil::PreparingSave preparing;
+    const AsInARun inARun;
     attributes().hp = 50;
     buffs().triggerObjectOneStep();
     attributes().hp = 200;

@@ -317,8 +317,7 @@ TEST_F(HeroTest, APotionIsKeptWhileItWouldDoNothing) {
     EXPECT_FALSE(hero->eatPotion(potion));
     hurt(5);
     {
-        // The fixture writes the hero through to the save, which a run leaves to its commit.
-        const DBUtil::PreparingSave preparing;
+        const AsInARun inARun;
         EXPECT_TRUE(hero->eatPotion(potion));
     }
     EXPECT_EQ(hero->getHp(), 100);

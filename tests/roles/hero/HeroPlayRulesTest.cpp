@@ -103,8 +103,7 @@ TEST_F(HeroTest, NoExtraBlowFollowsTheKillingOne) {
     bless(BuffData::kExtraHit, 100, 100);
     fight(1);
     {
-        // The fixture writes the hero through to the save, which a run leaves to its commit.
-        const DBUtil::PreparingSave preparing;
+        const AsInARun inARun;
         hero->triggerOneHurt();
     }
     EXPECT_EQ(hero->getAttackMonster(), nullptr);
@@ -334,8 +333,7 @@ TEST_F(HeroTest, ChangeLabelsStandAboveHisHeadAndWaitTheirTurn) {
 }
 
 TEST_F(HeroTest, EachKillStainsHimDeeperUpToFourAndAKillAfterTheFadeStartsAgain) {
-    // The fixture writes the hero through to the save, which a run leaves to its commit.
-    const DBUtil::PreparingSave preparing;
+    const AsInARun inARun;
     const auto stain = [&] { return hero->getShownSkeleton()->getAttachment("fx_blood_head"); };
     EXPECT_EQ(stain(), "");
     for (const int level : {1, 2, 3, 4, 4}) {

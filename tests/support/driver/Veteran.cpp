@@ -262,12 +262,12 @@ bool fishOutToday() { return FishManager::storeCatches(FishManager::kDailyCatche
 }  // namespace
 
 bool startAsVeteran(Driver& driver) {
-    const DBUtil::PreparingSave preparing;
     if (!driver.until("MainScene")) return false;
     for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
     DataController::setIsDoneTheSlideGuide(true);
     DataController::setNeedShowBlackText(false);
     {
+        const DBUtil::PreparingSave preparing;
         sql::Transaction whole;
         notActedOn(GameController::setIsCreatedCharacter(true), "transaction");
         DataController::setKTPlayUserNickName(kHeroName);
@@ -293,15 +293,17 @@ bool startAsVeteran(Driver& driver) {
 }
 
 bool descend(Driver& driver, TOLM_MODE mode, int floor) {
-    const DBUtil::PreparingSave preparing;
     // A run under way ends as a return by the portal ends it, with its gains, so that the next starts afresh: entered
     // from the dungeon, the loading would take up the run of its tables again, whatever the mode.
     if (GameLayer::getInstance()) {
         GameLogic::getInstance()->successBackToTowns();
         if (!driver.until("TownsRootLayer")) return false;
     }
-    if (!game().setChooseTolmMode(mode) || !game().setCurrentFloor(floor)) return false;
-    if (mode == TOLM_MODE_ENDLESS && !DataController::setEndlessDifficulty(1)) return false;
+    {
+        const DBUtil::PreparingSave preparing;
+        if (!game().setChooseTolmMode(mode) || !game().setCurrentFloor(floor)) return false;
+        if (mode == TOLM_MODE_ENDLESS && !DataController::setEndlessDifficulty(1)) return false;
+    }
     GameLogic::getInstance()->destroyHero();
     LoadingLayer::start(LOADING_TYPE::EnterDungeon);
     return driver.until("GameLayer");
