@@ -101,6 +101,7 @@ public:
     void loadForTown(TOLM_MODE mode) override {
         notActedOn(updateTable(), "loading");
         readSqlData(mode);
+        drawUpFromRow();
     }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void forgetCache() override { revertData(); }
@@ -113,6 +114,9 @@ private:
     [[nodiscard]] bool writeRow();
     /// A manager as new has not read the row yet, and writing first would overwrite the player's pass.
     void readRowBeforeFirstWrite();
+    /// Marks the levels that the row names as taken and draws up its tasks, filling a row without any with the
+    /// configuration's; the tracks must be as `updateTable` rebuilt them.
+    void drawUpFromRow();
     void rewriteTask(const std::string& taskId, const std::function<void(int& count, int& mark)>& change);
     void grant(const std::string& reward, std::string freeIds, std::string paidIds, OnDone onDone);
 

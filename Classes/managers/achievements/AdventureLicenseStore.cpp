@@ -163,6 +163,10 @@ void AdventureLicenseManager::updateAdventureData() {
     // Alone, a row that the save did not keep is told; within an operation, its commit answers for it.
     notActedOn(writeRow(), "told");
     readSqlData(TOLM_MODE_NORMAL);
+    drawUpFromRow();
+}
+
+void AdventureLicenseManager::drawUpFromRow() {
     markReceived(ordinaryLicenseDatas, normalReward);
     markReceived(advancedLicenseDatas, payReward);
 

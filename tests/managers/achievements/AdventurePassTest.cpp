@@ -259,6 +259,24 @@ TEST_F(AdventurePass, TheRewardsOfSeveralLevelsAddUpToTheEndOfTheRangeAtMost) {
     }
 }
 
+TEST_F(AdventurePass, ReadBackForTheTownItStillHoldsTheLevelsTakenAndCountsItsTasks) {
+    pass().exp = 100;
+    pass().receiveRewardByID(true, 1, noted("taken"));
+    pass().addTaskDegreeOfCompletion(pass().findTask("12"), 2);
+    const int gold = game().getGold(kNormal);
+
+    // As the town is read back from the save after a commit that it did not keep.
+    pass().loadForTown(kNormal);
+    pass().receiveRewardByID(true, 1, noted("again"));
+    EXPECT_EQ(calls, std::vector<std::string>{"taken"});
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_TRUE(pass().ordinaryLicenseDatas[0].received);
+    ASSERT_TRUE(pass().findTask("12"));
+    pass().addTaskDegreeOfCompletion(PassTaskType::KillMonster, 1);
+    EXPECT_EQ(pass().findTask("12")->degreeOfCompletion, 3);
+    EXPECT_EQ(row().getString("task"), "11;0;0,12;3;0,13;0;0");
+}
+
 TEST_F(AdventurePass, ADiscardedPassReadsItsRowBeforeItWritesIt) {
     pass().exp = 120;
     pass().updateAdventureData();
