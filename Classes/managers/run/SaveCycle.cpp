@@ -53,11 +53,12 @@ constexpr Stored stored{[]() -> StoredManager* { return Manager::getInstance(); 
                         !std::is_same_v<decltype(&Manager::upgradeTables), void (StoredManager::*)()>};
 
 /// Every walk takes them in this order. A manager whose loading reads another's state comes after it: the hero after
-/// his equipment, the skills after the hero, the story after the achievements that a complete chapter may have to
-/// catch up on. The singletons are looked up on each walk, since tests build some of them anew.
+/// his equipment and the pet at war, whose share his attributes count, the skills after the hero, the story after the
+/// achievements that a complete chapter may have to catch up on. The singletons are looked up on each walk, since
+/// tests build some of them anew.
 constexpr Stored kStoredManagers[] = {
-    stored<GameController>,      stored<EquipmentManager>,  stored<HeroManager>,
-    stored<SkillManager>,        stored<PetManager>,        stored<AchievementManager>,
+    stored<GameController>,      stored<EquipmentManager>,  stored<PetManager>,
+    stored<HeroManager>,         stored<SkillManager>,      stored<AchievementManager>,
     stored<DramaManager>,        stored<CartoonManager>,    stored<MonsterManager>,
     stored<TreasureItemManager>, stored<TolmShopManager>,   stored<TolmEventManager>,
     stored<TolmBuffManager>,     stored<NotesTaskManager>,  stored<AdventureLicenseManager>,
