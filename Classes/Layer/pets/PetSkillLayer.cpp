@@ -115,10 +115,15 @@ void PetSkillLayer::refreshView(int row) {
     if (selected_) buildDetails(details, selected_);
 }
 
-void PetSkillLayer::buildRow(Node* list, int row) {
+PetSkillData* PetSkillLayer::skillOfRow(int row) const {
     const Pet* pet = petAtWar();
+    if (!pet) return nullptr;
     const int skillId = petList_[pet->getPetId()]["skills"][static_cast<int>(kListPositionOfRow[row])].asInt();
-    PetSkillData* skill = pet->getSkillDataById(skillId);
+    return pet->getSkillDataById(skillId);
+}
+
+void PetSkillLayer::buildRow(Node* list, int row) {
+    PetSkillData* skill = skillOfRow(row);
     if (!skill) return;
     const Vec2 at{widthOf(list) / 2 + 2, kRowPitch * static_cast<float>(row)};
     const bool locked = skill->skill_level < 1;
@@ -197,10 +202,10 @@ void PetSkillLayer::buildUpgrade(Node* panel, const PetSkillData* skill) {
         if (widthOf(hint) >= 290) hint->setScale(290 / widthOf(hint));
         return;
     }
-    PetSkillData* target = selected_;
+    // The pet is looked up again at the touch: the town read back from the save meanwhile holds it anew.
     upgradeButton_ = place(panel,
                            pictureButton(skill->skill_level < 1 ? "ui_btn_unlock.png" : "ui_btn_upgrade.png",
-                                         [this, target] { upgrade(target); }),
+                                         [this, row = row_] { upgrade(skillOfRow(row)); }),
                            {w / 2, 58});
     const int cost = upgradeCosts_[skill->skill_level + 1]["levelupcost"].asInt();
     place(panel, titleLabel(std::to_string(cost), 1, kLevelInk), {w / 2 - 44, 58}, {0, 0.5f});

@@ -31,6 +31,8 @@ public:
     static TOLM_MODE petBookMode();
 
 private:
+    /// The skill that a row of the list shows, of the pet at war as the rules hold it now.
+    PetSkillData* skillOfRow(int row) const;
     void buildRow(engine::Node* list, int row);
     void buildDetails(engine::Node* panel, PetSkillData* skill);
     void buildDescription(engine::Node* panel, const PetSkillData* skill, float y);
