@@ -98,6 +98,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/AccountRecords.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 #include "tests/support/InstalledGame.h"
 #include "tests/support/RefusedWrites.h"
@@ -268,6 +269,10 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
         operation.prepare(stage);
     }
     ASSERT_FALSE(testing::Test::HasFatalFailure());
+    // What a read-back of the town catches up on by itself (the highest serial that the stored goods carry, the best
+    // worn set counted, the hero made whole) is written once the save takes writes again, so the row starts from the
+    // town as read back, as it stands after any earlier refusal.
+    if (refusing == Refusing::TheCommit) saveCycle::readBack();
     const WholeSave saveBefore = wholeSave();
     const std::string memoryBefore = held();
     const std::vector<int> popupsBefore = AchievementManager::getInstance()->waitingPopups();
@@ -978,6 +983,17 @@ std::string testName(std::string_view words) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
+/// The same operations with only their commit refused: what a rule reads back of its own writes before the commit is
+/// then what it wrote, and memory must be put back all the same.
+class RefusingTheCommit : public RefusingSave {};
+
+TEST_P(RefusingTheCommit, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(driver, GetParam(), heldInMemory, Refusing::TheCommit);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingTheCommit, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 class RefusingSaveInARun;
