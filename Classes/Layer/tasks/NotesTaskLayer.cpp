@@ -129,7 +129,7 @@ int NotesTaskCellLayer::taskType(const NotesTaskEntity* mission) { return NotesT
 
 bool NotesTaskCellLayer::createContent(int slot, NotesTaskEntity* mission, CardCallback callback) {
     slot_ = slot;
-    mission_ = mission;
+    missionId_ = mission->id;
     callback_ = std::move(callback);
     setAnchorPoint({0.5f, 0.5f});
     card_ = place(this, Node::create(), {270, 705.0f - slot * 220}, {0.5f, 0.5f});
@@ -202,14 +202,14 @@ void NotesTaskCellLayer::leave(std::function<void()> then) {
     card_->runAction(act::sequence({act::moveBy(0.2f, {kLeaveDistance, 0}), act::delay(0.1f), act::call([this, then] {
                                         const RefPtr<NotesTaskCellLayer> keep = this;
                                         then();
-                                        mission_ = nullptr;
+                                        missionId_ = 0;
                                         if (callback_) callback_(slot_);
                                         removeAllChildren();
                                     })}));
 }
 
 void NotesTaskCellLayer::getRemoveTask() {
-    const int id = mission_->id;
+    const int id = missionId_;
     leave([id] {
         if (!missions().completeSingleTask(id)) tellNotSaved();
     });
@@ -224,10 +224,10 @@ void NotesTaskCellLayer::getCall() {
 }
 
 void NotesTaskCellLayer::getSuccess() {
-    switch (missions().collectMission(mission_->id)) {
+    switch (missions().collectMission(missionId_)) {
         case NotesTaskManager::Collection::Collected:
             // The completion has refilled the records; the card only leaves.
-            mission_ = nullptr;
+            missionId_ = 0;
             leave([] {});
             return;
         case NotesTaskManager::Collection::BagFull: TipsLayer::tell(localText(kBagFullText)); break;

@@ -57,7 +57,8 @@ private:
     void leave(std::function<void()> then);
 
     int slot_ = 0;
-    NotesTaskEntity* mission_ = nullptr;
+    /// The mission by its id: a read-back of the save makes its record anew while the card stands.
+    int missionId_ = 0;
     CardCallback callback_;
     engine::Node* card_ = nullptr;
     engine::Sprite* textBanner_ = nullptr;
