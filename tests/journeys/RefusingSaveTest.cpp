@@ -233,6 +233,9 @@ struct Refused {
     std::function<void(Stage&)> act;
     /// What the player is told: that nothing has changed, or for a payment that the platform took, that it waits.
     int told = kNotSavedText;
+    /// Why the same stage cannot rightly ask for it a second time (its screen closed, the goods are gone), where it
+    /// cannot; otherwise the player's next try, with the save taking writes again, must be kept.
+    const char* onceOnTheStage = nullptr;
 };
 
 template <typename Stage>
@@ -260,7 +263,8 @@ struct Player final : Notices {
 enum class Refusing { EveryWrite, TheCommit };
 
 /// The operation prepared on its stage and asked for while the save refuses: afterwards no table of the save differs,
-/// what `held` reads of the rules' memory is as before, and the player was told once that it was not saved.
+/// what `held` reads of the rules' memory is as before, and the player was told once that it was not saved. Then,
+/// with the save taking writes again, asked for once more as it stands: now it is kept.
 template <typename Stage>
 void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>& operation,
                         const std::function<std::string()>& held, Refusing refusing = Refusing::EveryWrite) {
@@ -300,6 +304,18 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     std::vector<int> announced = AchievementManager::getInstance()->waitingPopups();
     std::erase_if(announced, [&popupsBefore](int id) { return std::ranges::count(popupsBefore, id) > 0; });
     EXPECT_EQ(announced, std::vector<int>{});
+
+    // The player's next step: with the save taking writes again, the same ask on the same stage and the same open
+    // screen, prepared nothing anew, is kept as a first try would have been.
+    if (operation.onceOnTheStage != nullptr || testing::Test::HasFailure()) return;
+    Player again;
+    serveNotices(&again);
+    operation.act(stage);
+    serveNotices(&served);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_NE(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{}) << "asked again, nothing was kept";
+    EXPECT_EQ(std::ranges::count(again.told, localText(kNotSavedText)), 0)
+        << fmt::format("{}", fmt::join(again.told, " | "));
 }
 
 using Refusal = Refused<Driver>;
@@ -457,6 +473,9 @@ void expeditionEnded(Driver& driver) {
     driver.wait(1);
 }
 
+/// A refused chest closes the overlay: the chests stand on their point, to be opened from the expeditions again.
+constexpr const char* kChestsStayOnTheirPoint = "the overlay closes; its chests wait on their point";
+
 /// Taps the chest of that name on the expedition's overlay.
 void openChest(Driver& driver, const char* chest) {
     const Node* shown = driver.find(chest);
@@ -552,7 +571,8 @@ const Refusal kRefusals[] = {
      [](Driver& driver) {
          ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
          driver.wait(1);
-     }},
+     },
+     kNotSavedText, "the entry closes once its code is sent"},
     {"a chest of the explorer supply taken",
      [](Driver& driver) {
          ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
@@ -586,7 +606,8 @@ const Refusal kRefusals[] = {
          // Leaving the dialogue applies the result that it shows.
          driver.tap(Vec2{20, 600});
          driver.wait(0.6f);
-     }},
+     },
+     kNotSavedText, "leaving closes the dialogue before its result is applied"},
     {"the town's video watched for diamonds",
      [](Driver& driver) {
          // The wealth bar offers the video when the town is built with the videos switched on.
@@ -893,8 +914,9 @@ const Refusal kRefusals[] = {
          driver.wait(0.5f);
      }},
     {"an expedition's party reward collected", expeditionEnded,
-     [](Driver& driver) { openChest(driver, "pet_expedition_pouch"); }},
-    {"an expedition's box opened", expeditionEnded, [](Driver& driver) { openChest(driver, "pet_expedition_oakbox"); }},
+     [](Driver& driver) { openChest(driver, "pet_expedition_pouch"); }, kNotSavedText, kChestsStayOnTheirPoint},
+    {"an expedition's box opened", expeditionEnded, [](Driver& driver) { openChest(driver, "pet_expedition_oakbox"); },
+     kNotSavedText, kChestsStayOnTheirPoint},
     {"a fish caught at the town's pond",
      [](Driver& driver) {
          runningScene()->addChild(FishPondLayer::create({}), zorder::kScreen);
@@ -1132,6 +1154,9 @@ public:
     }
 };
 
+/// A refused hand-over closes the chest's question, and the goods stay owed in the save.
+constexpr const char* kTheGoodsStayOwed = "the question closes; the goods stay owed";
+
 const RunRefusal kRunRefusals[] = {
     {"a boost drunk in a run",
      [](RefusingSaveInARun& run) {
@@ -1162,7 +1187,8 @@ const RunRefusal kRunRefusals[] = {
     {"a paid chest opened", [](RefusingSaveInARun& run) { run.putPaidChest(); },
      [](RefusingSaveInARun& run) { run.paidChest()->openIt({}); }},
     {"a paid chest's goods let go for a full bag", [](RefusingSaveInARun& run) { run.openPaidChestWithAFullBag(); },
-     [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }},
+     [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }, kNotSavedText,
+     kTheGoodsStayOwed},
     {"a paid chest's goods taken once room is made",
      [](RefusingSaveInARun& run) {
          run.openPaidChestWithAFullBag();
@@ -1170,7 +1196,7 @@ const RunRefusal kRunRefusals[] = {
          const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
          ASSERT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
      },
-     [](RefusingSaveInARun& run) { run.paidChest()->closeBagCallback(); }},
+     [](RefusingSaveInARun& run) { run.paidChest()->closeBagCallback(); }, kNotSavedText, kTheGoodsStayOwed},
     {"a stairs' first card taken", [](RefusingSaveInARun& run) { run.reachStairs("93001,250;90030,2"); },
      [](RefusingSaveInARun& run) {
          ASSERT_TRUE(run.driver.tap("ui_btn_godownstairs.png"));
@@ -1262,6 +1288,9 @@ public:
     }
 };
 
+/// A refused work empties the bench: the bag is read back from the save, and what lay on the bench lies in it again.
+constexpr const char* kTheBenchIsEmptied = "the bench is emptied into the bag as read back";
+
 const SmithyRefusal kSmithyRefusals[] = {
     {"a piece strengthened at the smithy",
      [](RefusingSaveAtTheSmithy& smithy) {
@@ -1278,7 +1307,8 @@ const SmithyRefusal kSmithyRefusals[] = {
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.press("ui_smithy_btn_strengthen.png");
          smithy.driver.wait(1);
-     }},
+     },
+     kNotSavedText, kTheBenchIsEmptied},
     {"a piece remodelled for diamonds at the smithy",
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.gain(RefusingSaveAtTheSmithy::kGoldenSword);
@@ -1290,7 +1320,8 @@ const SmithyRefusal kSmithyRefusals[] = {
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.press("ui_smithy_btn_remodel.png");
          smithy.driver.wait(1);
-     }},
+     },
+     kNotSavedText, kTheBenchIsEmptied},
     {"a relic analysed at the smithy",
      [](RefusingSaveAtTheSmithy& smithy) {
          const AnalysisTerms terms = AnalysisTerms::of(*smithy.gain(RefusingSaveAtTheSmithy::kSealedRelic));
@@ -1305,7 +1336,8 @@ const SmithyRefusal kSmithyRefusals[] = {
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.press("ui_smithy_btn_repair.png");
          smithy.driver.wait(1);
-     }},
+     },
+     kNotSavedText, kTheBenchIsEmptied},
     {"a piece smelted at the smithy",
      [](RefusingSaveAtTheSmithy& smithy) {
          smithy.gain(RefusingSaveAtTheSmithy::kBaronsHelm);
@@ -1316,7 +1348,8 @@ const SmithyRefusal kSmithyRefusals[] = {
          // The player's yes to its question comes from the notices.
          smithy.press("ui_smithy_btn_decompose.png");
          smithy.driver.wait(1);
-     }},
+     },
+     kNotSavedText, kTheBenchIsEmptied},
 };
 
 TEST_P(RefusingSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
