@@ -268,6 +268,13 @@ TEST_F(Driving, OpensTheMoreGamesPageWithItsGames) {
     EXPECT_TRUE(driver.sees("pic_moregame_tides.png")) << "a game of the row";
 }
 
+TEST_F(Driving, OpensTheBlockMissionsCards) {
+    ASSERT_TRUE(play("open NotesTaskLayer")) << output;
+    EXPECT_TRUE(driver.sees("NotesTaskLayer"));
+    EXPECT_TRUE(driver.sees("notestask0")) << "the first card";
+    EXPECT_TRUE(driver.sees("ui_noticeboard_textbanner.png")) << "a card's banner";
+}
+
 TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
     addButton("x", {300, 100});
     screen->addKeyListener([this](Key) {

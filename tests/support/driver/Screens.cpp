@@ -6,6 +6,7 @@
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/moregames/DiscoveryLayer.h"
 #include "Layer/summary/TotalLayer.h"
+#include "Layer/tasks/NotesTaskLayer.h"
 #include "data/GoodsData.h"
 #include "engine/scene/Director.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr std::string_view kScreens[] = {"DiscoveryLayer", "ToolPackageLayer", "ToolPackageSelectLayer", "TotalLayer"};
+constexpr std::string_view kScreens[] = {"DiscoveryLayer", "NotesTaskLayer", "ToolPackageLayer",
+                                         "ToolPackageSelectLayer", "TotalLayer"};
 /// Enough in the stack for the count to be chosen.
 constexpr int kPackagesGiven = 3;
 constexpr std::string_view kOpenPackages = "ui_toolpackage_btn_determine_02.png";
@@ -61,6 +63,9 @@ std::string openLoneScreen(Driver& driver, std::string_view name, std::string_vi
     if (name == "DiscoveryLayer") {
         // As an opener that shows the list would build it: the page's own building stops at the about block.
         present(DiscoveryLayer::create())->initMoreGame();
+    } else if (name == "NotesTaskLayer") {
+        // The block missions' three cards, which no screen of the game puts up.
+        present(NotesTaskLayer::NotesTaskLayerCreate([] {}));
     } else if (name == "TotalLayer") {
         // As a return to town by the portal, without an item; its button finishes the return.
         if (!GameLayer::getInstance()) return "no dungeon screen";

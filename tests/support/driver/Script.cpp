@@ -64,6 +64,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
                          AndroidMainScene, DravestMainScene, TencentMainScene KIND, UCMainScene or a channel's scene
                          (QIKMainScene, BaiduMainScene, ...) in its place, as the platform part would
   open DiscoveryLayer    put the more-games page over the scene
+  open NotesTaskLayer    put the block missions' three cards over the scene
   open ToolPackageLayer ID | open ToolPackageSelectLayer ID
                          put three packages of that ID in the bag and open them, on to the choice of contents
   open TotalLayer        on the dungeon screen: the run's summary alone, as a return to town by the portal brings it,
