@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
@@ -13,14 +16,18 @@
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/StoredManager.h"
 #include "tests/managers/events/EventTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Vec2 kBetweenPanels{20, 600};
+/// The crack's first event, whose one option shows a result of gold that leaving the dialogue gives.
+constexpr int kFirstTownEvent = 2990001;
 constexpr char kOption[] = "event_option_01.png";
 
 class EventDialogue : public FloorEventTest {
@@ -337,6 +344,63 @@ TEST_F(TownDialogue, AResultThatTheSaveRefusesIsToldOnceAndWaitsOnTheEvent) {
     choose("Leave");
     EXPECT_EQ(gold(), before + 200);
     EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
+}
+
+TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAndGivenOnce) {
+    // Leaving by a tap beside the panels closes the dialogue before the result is applied: what the save refused
+    // must be found again on the crack.
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> refusals[] = {
+        {"every write", [] { return std::make_shared<RefusedWrites>(); }},
+        {"the commit", [] {
+             auto disk = std::make_shared<DiskTap>();
+             disk->allowWriteToDatabase = [refused = false]() mutable { return std::exchange(refused, true); };
+             return disk;
+         }}};
+    turnTo(TOWNS_BUILDING::Crack);
+    for (const auto& [refused, refuse] : refusals) {
+        SCOPED_TRACE(refused);
+        {
+            const DBUtil::PreparingSave preparing;
+            DataController::setTownsEventObjectID(kFirstTownEvent);
+        }
+        const int before = gold();
+        tapBox("bound_3");
+        choose("Hold them out");
+        const int shown = DataController::getTownsEventObjectID();
+        ASSERT_GE(shown, 4000000);
+        {
+            const std::shared_ptr<void> refusing = refuse();
+            driver.tap(kBetweenPanels);
+            driver.wait(0.6f);
+        }
+        EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+        answer(true);
+        EXPECT_FALSE(driver.sees("EventLayer"));
+        EXPECT_EQ(gold(), before);
+        EXPECT_EQ(DataController::getTownsEventObjectID(), shown) << "the result waits on the crack";
+
+        tapBox("bound_3");
+        ASSERT_TRUE(driver.sees("EventLayer")) << "the crack offers it again";
+        EXPECT_TRUE(driver.sees(localText(plots().plotResultTable[shown]["description"].asString())));
+        driver.tap(kBetweenPanels);
+        driver.wait(0.6f);
+        EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
+        EXPECT_EQ(gold(), before + 200);
+        EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
+
+        // Kept by the save, and once: the crack offers something else now, or nothing.
+        saveCycle::readBack();
+        EXPECT_EQ(gold(), before + 200);
+        tapBox("bound_3");
+        EXPECT_NE(DataController::getTownsEventObjectID(), shown);
+        if (driver.sees("EventLayer")) {
+            driver.tap(kBetweenPanels);
+            driver.wait(0.6f);
+        } else {
+            answer(true);
+        }
+        EXPECT_EQ(gold(), before + 200);
+    }
 }
 
 TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
