@@ -122,17 +122,17 @@ sheet("ui_mainCreateCharacter", {
 })
 sheet("ui_mainCreateCharacter_startBtn", {"ui_herocreat_btn_continue.png": button(230, 68, "green", "Continue")})
 
+# English, then the words in simplified and in traditional characters.
 NAME_PARTS = {
-    "adj1": {"Bold": "勇敢的", "Shy": "害羞的", "Wise": "聪明的"},
-    "adj2": {"Red": "红", "Grey": "灰", "Old": "老"},
-    "name": {"Fox": "狐狸", "Owl": "猫头鹰", "Bear": "熊"},
+    "adj1": [("Bold", "勇敢的", "勇敢的"), ("Shy", "害羞的", "害羞的"), ("Wise", "聪明的", "聰明的")],
+    "adj2": [("Red", "红", "紅"), ("Grey", "灰", "灰"), ("Old", "老", "老")],
+    "name": [("Fox", "狐狸", "狐狸"), ("Owl", "猫头鹰", "貓頭鷹"), ("Bear", "熊", "熊")],
 }
 for group, (part, words) in enumerate(NAME_PARTS.items()):
     first_id = 795001 + 100 * group
     table("playerNames", {part: {f"item{index}": str(first_id + index) for index in range(len(words))}})
-    texts(dict(enumerate(words, first_id)))
-    for language in ("zh", "zh-hant"):
-        texts(dict(enumerate(words.values(), first_id)), language)
+    for column, language in enumerate((None, "zh", "zh-hant")):
+        texts({first_id + index: word[column] for index, word in enumerate(words)}, language)
 
 # Help pages
 

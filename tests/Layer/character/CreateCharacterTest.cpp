@@ -6,6 +6,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/Filter.h"
+#include "foundation/Text.h"
 #include "tests/Layer/ScreenTest.h"
 
 using namespace engine;
@@ -42,17 +43,32 @@ TEST_F(NameDraws, ARowStepsRoundItsChoices) {
     EXPECT_EQ(reported, (std::vector{3, 0}));
 }
 
-TEST_F(NameDraws, InChineseTheButtonDrawsAnAdjectiveAnotherAndANoun) {
-    bridge::setLanguage(LANGUAGE_CHINESE);
-    present(CreateCharacter::create());
-    driver.wait(0.1f);
-    ASSERT_TRUE(driver.tap("ui_main_btn_random.png"));
-    const std::string name = driver.find<EditBox>()->getText();
-    const auto startsWithOneOf = [](std::string_view text, std::initializer_list<std::string_view> words) {
-        return std::ranges::any_of(words, [text](std::string_view word) { return text.starts_with(word); });
+// Each Chinese script draws from its own words: a traditional name has no simplified character in it.
+TEST_F(NameDraws, InChineseTheButtonDrawsAnAdjectiveAnotherAndANounOfTheLanguagesScript) {
+    using Words = std::vector<std::string>;
+    const std::pair<LanguageType, std::array<Words, 3>> cases[] = {
+        {LANGUAGE_CHINESE, {{{"勇敢的", "害羞的", "聪明的"}, {"红", "灰", "老"}, {"狐狸", "猫头鹰", "熊"}}}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {{{"勇敢的", "害羞的", "聰明的"}, {"紅", "灰", "老"}, {"狐狸", "貓頭鷹", "熊"}}}},
     };
-    EXPECT_TRUE(startsWithOneOf(name, {"勇敢的", "害羞的", "聪明的"})) << name;
-    EXPECT_TRUE(name.ends_with("狐狸") || name.ends_with("猫头鹰") || name.ends_with("熊")) << name;
+    for (const auto& [language, parts] : cases) {
+        std::set<std::string> names;
+        for (const auto& first : parts[0])
+            for (const auto& second : parts[1])
+                for (const auto& noun : parts[2]) names.insert(first + second + noun);
+        bridge::setLanguage(language);
+        letGoOfTextTable();  // a language takes effect at the next start
+        auto* screen = present(CreateCharacter::create());
+        driver.wait(0.1f);
+        // Enough draws that each word turns up in one of them; the name's button is the second of the two dice.
+        for (int draw = 0; draw < 12; ++draw) {
+            ASSERT_TRUE(driver.tap("ui_main_btn_random.png#2"));
+            driver.wait(0.1f);
+            const std::string name = driver.find<EditBox>()->getText();
+            EXPECT_TRUE(names.contains(name)) << language << ": " << name;
+        }
+        screen->removeFromParent();
+    }
 }
 
 class Creating : public ScreenTest {
