@@ -16,7 +16,7 @@ void pressBackOnEach(Driver& driver, const std::vector<BackCase>& cases, const s
             for (const std::string& name : *names) ASSERT_TRUE(driver.sees(name)) << name << "\n" << driver.tree();
         }
         driver.back();
-        driver.wait(1);
+        driver.wait(backCase.closing);
         for (const std::string& name : backCase.stay) EXPECT_TRUE(driver.sees(name)) << name << " stays";
         for (const std::string& name : backCase.gone) EXPECT_FALSE(driver.sees(name)) << name << " closes";
         EXPECT_FALSE(driver.sees(question)) << "the scene beneath asks: " << question;

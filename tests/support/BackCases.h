@@ -14,6 +14,8 @@ struct BackCase {
     std::vector<std::string> gone;  ///< what it closes
     /// Puts away what stayed, as the player would, before the next case.
     std::function<void()> close = [] {};
+    /// How long the front screen takes to close on its own way out.
+    float closing = 1;
 };
 
 /// Opens each case in turn, before it runs `before`, and checks that one Back does what the case says and does not

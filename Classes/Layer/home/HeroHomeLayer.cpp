@@ -1,5 +1,7 @@
 #include "Layer/home/HeroHomeLayer.h"
 
+#include <utility>
+
 #include "Layer/common/HomeWidgets.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
@@ -75,8 +77,13 @@ bool HeroHomeLayer::init(std::function<void()> onLeave) {
 
 void HeroHomeLayer::onLightDone(int track) {
     switch (track) {
-        case kEnterUp: doorLight->setAnimation(kEnterOff, "trigger-lightoff", false); break;
-        case kEnterOff: checkGuide(); break;
+        // A way out taken while the light still rises lets the room and its guide go unshown.
+        case kEnterUp:
+            if (!leaving) doorLight->setAnimation(kEnterOff, "trigger-lightoff", false);
+            break;
+        case kEnterOff:
+            if (!leaving) checkGuide();
+            break;
         case kLeaveUp: doorLight->setAnimation(kLeaveOff, "trigger-lightoff", false); break;
         case kLeaveOff:
             doorLight->removeFromParent();
@@ -170,7 +177,8 @@ Rect HeroHomeLayer::zone(std::string_view box) const {
 }
 
 void HeroHomeLayer::touched(Vec2 world) {
-    if (!houseView->isVisible()) return;
+    // On the way out nothing in the room answers, even when the lock was taken away.
+    if (!houseView->isVisible() || leaving) return;
     const Vec2 point = houseView->convertToNodeSpace(world);
     const auto in = [&](std::string_view box) { return zone(box).contains(point); };
     const auto openRack = [this](ROOM_TAB_TYPE rack, bool toFront) {
@@ -235,8 +243,15 @@ void HeroHomeLayer::heroRunning(bool toFront) {
 }
 
 void HeroHomeLayer::back() {
+    if (std::exchange(leaving, true)) return;
     GameController::getInstance()->lockView(false, true);
     doorLight->setAnimation(kLeaveUp, "trigger-lightup", false);
+}
+
+// Back leaves as the door does, so that the town gets its view back.
+void HeroHomeLayer::onKeyReleased(Key key) {
+    logKeyReleased("HeroHomeLayer", key);
+    if (key == Key::Back) back();
 }
 
 void HeroHomeLayer::checkGuide() {

@@ -20,8 +20,10 @@ public:
     bool canSeeRat() const;
     bool canSeeBag() const;
     void heroRunning(bool toFront);
+    /// Leaves the house under the door's light; once started, the way out is not started again.
     void back();
     void checkGuide();
+    void onKeyReleased(engine::Key key) override;
 
     bool isHeroRunning() const { return isRunning; }
     bool isHeroAtFront() const { return heroAtFront; }
@@ -45,4 +47,5 @@ private:
     bool isRunning = false;
     bool ratTouched = false;
     bool bagTouched = false;
+    bool leaving = false;
 };

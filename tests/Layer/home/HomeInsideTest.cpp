@@ -1,18 +1,25 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "Layer/goods/BagBox.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HeroHomeLayer.h"
 #include "Layer/home/HomeRackViewLayer.h"
+#include "Layer/town/PopUpMenu.h"
 #include "data/GoodsData.h"
 #include "engine/io/Audio.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using enum TOWNS_BUILDING;
@@ -119,6 +126,56 @@ TEST_F(HomeInside, OneBackClosesTheScreenInFrontAndTheNextLeavesTheHouse) {
     }
     driver.back();
     ASSERT_TRUE(driver.until([this] { return !driver.sees("HeroHomeLayer"); }, 4));
+}
+
+TEST_F(HomeInside, BackLeavesTheHouseAsItsDoorDoesAndTheTownComesBackWhole) {
+    // "Leave the town and return to the title?"
+    const std::string leaveTown = localText(700101);
+    const auto keeperBox = [this] { return driver.find("<Shopkeeper>")->getWorldBoundingBox(); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the door", [this] { press("bound-door"); }},
+        {"Back", [this] { driver.back(); }},
+        {"Back pressed again on the way out",
+         [this] {
+             for (int press = 0; press < 3; ++press) {
+                 driver.back();
+                 driver.wait(0.1f);
+             }
+         }},
+    };
+    enterTown();
+    turnTo(Shop);
+    const Rect keeper = keeperBox();
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        if (town().getCurrentBuilding() != Shop) turnTo(Shop);
+        tapBox("bound_level_door");
+        ASSERT_TRUE(driver.until("bound-door", 5)) << driver.tree();
+        driver.wait(1);
+        leave();
+        ASSERT_TRUE(driver.until([this] { return !driver.sees("HeroHomeLayer"); }, 4));
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees("LockViewLayer"));
+        EXPECT_FALSE(driver.sees(leaveTown)) << "the town asks to leave";
+        const Rect shownKeeper = keeperBox();
+        // The ring comes to rest within a fraction of a point of where it stood.
+        EXPECT_NEAR(shownKeeper.minX(), keeper.minX(), 1) << "the town's view";
+        EXPECT_NEAR(shownKeeper.minY(), keeper.minY(), 1) << "the town's view";
+        EXPECT_NEAR(shownKeeper.size.width, keeper.size.width, 1) << "the town's view";
+
+        turnTo(Smithy);
+        tapBox("bound_1");
+        const Skeleton* menu = driver.find<PopUpMenu>();
+        ASSERT_NE(menu, nullptr);
+        for (const char* box : {"toucharea_left02", "toucharea_left01", "toucharea_right01", "toucharea_right02"}) {
+            const Rect area = menu->getBox(box);
+            const Rect shown{menu->convertToWorldSpace(area.origin), area.size};
+            EXPECT_GE(shown.minX(), 0) << box;
+            EXPECT_LE(shown.maxX(), windowSize().width) << box;
+        }
+        driver.back();
+        driver.wait(0.5f);
+    }
 }
 
 TEST_F(HomeInside, ACompleteSuitGrantsItsBuffUntilAPieceComesOffAndTheRackCloses) {

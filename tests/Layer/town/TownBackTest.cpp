@@ -234,7 +234,7 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
         {"the notice board", [&] { screens().openNotes(zorder::kScreen); }, {}, {"NotesRootLayer"}},
         {"the announcements", [&] { screens().openAnnouncements(zorder::kScreen); }, {}, {"AnnouncementLayer"}},
-        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}},
+        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}, [] {}, 2},
         {"the explorers' supplies", [&] { screens().openExplorerSupply({}); }, {}, {"ExplorerSupplyLayer"}},
         {"the gift-code screen", [&] { screens().openGiftCode(zorder::kScreen); }, {"RedeemManageLayer"}, {}},
         {"the first purchase's gift", [&] { open(ScreenKind::FirstPurchaseGift); }, {"NewFirstPayLayer"}, {}},
