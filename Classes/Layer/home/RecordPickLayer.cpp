@@ -19,11 +19,18 @@ bool RecordPickLayer::init(std::shared_ptr<RecordData> shownPlace, std::function
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_record_bg_paper_02.png"), windowCentre());
     showView();
-    onTapEndingOutside(this, panel_, [this] {
-        player().stopMusic(player().audioId);
-        removeFromParent();
-    });
+    onTapEndingOutside(this, panel_, [this] { cancel(); });
     return true;
+}
+
+void RecordPickLayer::cancel() {
+    player().stopMusic(player().audioId);
+    removeFromParent();
+}
+
+void RecordPickLayer::onKeyReleased(Key key) {
+    logKeyReleased("RecordPickLayer", key);
+    if (key == Key::Back) cancel();
 }
 
 void RecordPickLayer::showView() {

@@ -36,9 +36,12 @@ public:
     static RecordPickLayer* create(std::shared_ptr<RecordData> place, std::function<void()> onDone);
     bool init(std::shared_ptr<RecordData> place, std::function<void()> onDone);
     void showView();
+    void onKeyReleased(engine::Key key) override;
 
 private:
     void confirm();
+    /// Closes without a choice, silencing the track on trial.
+    void cancel();
 
     std::shared_ptr<RecordData> place_;
     std::function<void()> onDone_;

@@ -100,6 +100,20 @@ protected:
         return found;
     }
 
+    /// Opens the track picker of the home's slot on the record player and tries the tavern's tune there.
+    void pickForHome() {
+        Node* homeSlot = driver.find("place2");
+        ASSERT_TRUE(homeSlot);
+        driver.tap(homeSlot->convertToWorldSpace({homeSlot->getContentSize().width / 2, 51}));
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.sees("RecordPickLayer"));
+        Node* tavernTune = driver.find("pick5");
+        ASSERT_TRUE(tavernTune);
+        driver.tap(tavernTune->convertToWorldSpace(
+            {tavernTune->getContentSize().width - 60, tavernTune->getContentSize().height / 2}));
+        driver.wait(0.3f);
+    }
+
     static bool grants(int buff) { return TolmBuffManager::getInstance()->getBuffDataByBuffId(buff) != nullptr; }
 };
 
@@ -279,16 +293,7 @@ TEST_F(HomeInside, TheRecordPlayerChoosesTheHomesTrackAndPlaysItOnClosing) {
     press("record player");
     ASSERT_TRUE(driver.sees("RecordLayer"));
     EXPECT_EQ(held(), "") << "the place is silent while the player is open";
-    Node* homeSlot = driver.find("place2");
-    ASSERT_TRUE(homeSlot);
-    driver.tap(homeSlot->convertToWorldSpace({homeSlot->getContentSize().width / 2, 51}));
-    driver.wait(0.5f);
-    ASSERT_TRUE(driver.sees("RecordPickLayer"));
-    Node* tavernTune = driver.find("pick5");
-    ASSERT_TRUE(tavernTune);
-    driver.tap(tavernTune->convertToWorldSpace(
-        {tavernTune->getContentSize().width - 60, tavernTune->getContentSize().height / 2}));
-    driver.wait(0.3f);
+    pickForHome();
     press("confirm");
     EXPECT_FALSE(driver.sees("RecordPickLayer"));
     EXPECT_EQ(records().useMusics, "1,1001;2,1005;3,1005;4,1002;5,1002;6,1002;7,1003");
@@ -301,6 +306,35 @@ TEST_F(HomeInside, TheRecordPlayerChoosesTheHomesTrackAndPlaysItOnClosing) {
 }  // namespace
 
 namespace {
+
+TEST_F(HomeInside, ThePickerLeftWithoutAChoiceSilencesTheTuneOnTrialAndTheNextBackBringsBackTheHomesMusic) {
+    records().changeRecordData(static_cast<int>(RECORD_TYPE::Home), "1002", nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a tap beside the picker",
+         [this] {
+             driver.tap(Vec2{320, 1130});
+         }},
+        {"Back", [this] { driver.back(); }},
+    };
+    enterHouse();
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        press("record player");
+        ASSERT_TRUE(driver.sees("RecordLayer"));
+        pickForHome();
+        ASSERT_EQ(held(), "1005.mp3") << "the tune on trial";
+        leave();
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees("RecordPickLayer"));
+        EXPECT_TRUE(driver.sees("RecordLayer"));
+        EXPECT_EQ(held(), "") << "the tune on trial is silenced";
+        driver.back();
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees("RecordLayer"));
+        EXPECT_TRUE(driver.sees("HeroHomeLayer"));
+        EXPECT_EQ(held(), "1002.mp3") << "the home's own track, unchanged";
+    }
+}
 
 TEST_F(HomeInside, TheHeroWalksOutAndBackToTheRackThatIsNotBeforeHim) {
     enterHouse();
