@@ -10,6 +10,9 @@ enum class Flush { Later, Now };
 
 /// While one lives, the settings changed go to the store in one write: a kill finds all of them or none.
 using SettingsTogether = engine::preferences::Together;
+/// While one lives, the settings changed count only once the file holds them: `keep()` answers whether it took them,
+/// and what it did not take is put back as it was.
+using SettingsAttempt = engine::preferences::Attempt;
 
 /// The name under which a setting is stored: the same for every account.
 inline std::string storedSettingKey(std::string_view key) { return std::string(key); }

@@ -21,7 +21,8 @@ struct Store {
 
     void load();
     void finishDraft() const;
-    void save(files::Durability durability);
+    /// Whether the file took it.
+    bool save(files::Durability durability);
 };
 
 bool parse(const std::string& text, rapidjson::Document& document) {
@@ -76,7 +77,7 @@ void Store::finishDraft() const {
     if (error) logError("cannot put {} in its place: {}", draft, error.message());
 }
 
-void Store::save(files::Durability durability) {
+bool Store::save(files::Durability durability) {
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
     writer.StartObject();
@@ -85,8 +86,9 @@ void Store::save(files::Durability durability) {
         writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
     }
     writer.EndObject();
-    flushed = files::write(path, {text.GetString(), text.GetSize()}, durability) &&
-              durability == files::Durability::PowerLoss;
+    const bool written = files::write(path, {text.GetString(), text.GetSize()}, durability);
+    flushed = written && durability == files::Durability::PowerLoss;
+    return written;
 }
 
 template <class T, class Read>
@@ -123,15 +125,43 @@ void flush() {
 
 void reload() { cached = {}; }
 
-Together::Together() { ++together; }
+namespace {
 
-Together::~Together() {
-    if (--together > 0) return;
+/// Ends one scope of changes made together; the outermost writes them. Whether the file took what that write held,
+/// true when there was nothing to write.
+bool endTogether() {
+    if (--together > 0) return false;
     const bool flushing = std::exchange(flushTogether, false);
     if (std::exchange(changedTogether, false))
-        store().save(flushing ? files::Durability::PowerLoss : files::Durability::Kill);
-    else if (flushing)
-        flush();
+        return store().save(flushing ? files::Durability::PowerLoss : files::Durability::Kill);
+    if (flushing && !store().flushed) return cached.save(files::Durability::PowerLoss);
+    return true;
+}
+
+}  // namespace
+
+Together::Together() { ++together; }
+
+Together::~Together() { endTogether(); }
+
+Attempt::Attempt() : before_(store().entries) {
+    if (together > 0) logError("settings attempted inside changes made together cannot be kept on their own");
+    ++together;
+}
+
+Attempt::~Attempt() {
+    if (kept_) return;
+    store().entries = std::move(before_);
+    // An attempt never kept ends without a write: memory is as it began.
+    if (open_ && --together == 0) changedTogether = flushTogether = false;
+}
+
+bool Attempt::keep() {
+    if (!open_) return kept_;
+    open_ = false;
+    const bool outermost = together == 1;
+    kept_ = endTogether() && outermost;
+    return kept_;
 }
 
 }  // namespace engine::preferences

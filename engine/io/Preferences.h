@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,24 @@ public:
     Together(const Together&) = delete;
     Together& operator=(const Together&) = delete;
     ~Together();
+};
+
+/// Changes that count only once the file holds them. While one lives they wait in memory as in a `Together`; `keep`
+/// puts them in the file in one replacement and answers whether the file took them. Whatever the file did not take,
+/// refused or never kept, is put back in memory as it was when the attempt began, so that nothing is read that the
+/// next start would not find. It is not begun inside a `Together`, whose changes its own write could not leave out.
+class Attempt {
+public:
+    Attempt();
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
+    ~Attempt();
+    /// Once: true also when nothing changed.
+    [[nodiscard]] bool keep();
+
+private:
+    std::map<std::string, std::string, std::less<>> before_;
+    bool open_ = true, kept_ = false;
 };
 
 }  // namespace engine::preferences

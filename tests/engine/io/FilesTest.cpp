@@ -137,6 +137,39 @@ TEST_F(FilesTest, PreferencesChangedTogetherReplaceTheFileOnceAsTheOutermostScop
     EXPECT_FALSE(preferences::has("time"));
 }
 
+TEST_F(FilesTest, PreferencesAttemptedCountOnlyOnceTheFileHoldsThem) {
+    preferences::set("count", 1);
+    const std::string draft = files::draftOf(folder + "preferences.json");
+    {
+        ASSERT_TRUE(std::filesystem::create_directory(draft)) << "so that the file refuses its replacement";
+        preferences::Attempt refused;
+        preferences::set("count", 2);
+        preferences::set("event", 7);
+        EXPECT_FALSE(refused.keep());
+        std::filesystem::remove(draft);
+    }
+    EXPECT_EQ(preferences::getInt("count"), 1) << "put back as it was";
+    EXPECT_FALSE(preferences::has("event"));
+    {
+        preferences::Attempt abandoned;
+        preferences::set("count", 3);
+    }
+    EXPECT_EQ(preferences::getInt("count"), 1) << "never kept";
+    {
+        preferences::Attempt unchanged;
+        EXPECT_TRUE(unchanged.keep());
+    }
+    {
+        preferences::Attempt kept;
+        preferences::set("count", 4);
+        EXPECT_TRUE(kept.keep());
+    }
+    EXPECT_EQ(preferences::getInt("count"), 4);
+    preferences::reload();
+    EXPECT_EQ(preferences::getInt("count"), 4);
+    EXPECT_FALSE(preferences::has("event"));
+}
+
 TEST_F(FilesTest, DamagedPreferencesAreNamedAndReplaced) {
     files::write(folder + "preferences.json", "{\"volume\": \"3");
     EXPECT_EQ(preferences::getInt("volume", 9), 9);
