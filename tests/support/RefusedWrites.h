@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "state/GameServices.h"
@@ -16,6 +18,20 @@ public:
     RefusedWrites() { EXPECT_TRUE(sql::run("pragma query_only = 1")); }
     RefusedWrites(const RefusedWrites&) = delete;
     ~RefusedWrites() { EXPECT_TRUE(sql::run("pragma query_only = 0")); }
+};
+
+/// While one lives, the settings file refuses every replacement, as a full disk does: a folder stands where its draft
+/// is written. What the settings hold in memory stays; the next start reads the file as it was.
+class RefusedSettings {
+public:
+    RefusedSettings() : draft_(engine::files::draftOf(engine::files::getWritablePath() + "preferences.json")) {
+        EXPECT_TRUE(std::filesystem::create_directory(draft_)) << draft_;
+    }
+    RefusedSettings(const RefusedSettings&) = delete;
+    ~RefusedSettings() { EXPECT_TRUE(std::filesystem::remove(draft_)) << draft_; }
+
+private:
+    std::string draft_;
 };
 
 /// While one lives, the run's commit writes nothing and answers that the save did not keep it, as one whose part was

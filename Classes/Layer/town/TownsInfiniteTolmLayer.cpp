@@ -8,6 +8,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -143,9 +144,10 @@ void TownsInfiniteTolmLayer::talkToAmanda() {
 }
 
 void TownsInfiniteTolmLayer::openTownEvent() {
-    TolmEventManager& events = *TolmEventManager::getInstance();
-    const bool wasPending = DataController::getTownsEventObjectID() != 0;
-    if (events.verificationTownsEvent() && !wasPending) events.createTownsEventObjectID();
+    if (TolmEventManager::getInstance()->offerTownsEvent() == TolmEventManager::Outcome::NotSaved) {
+        tellNotSaved();
+        return;
+    }
     if (DataController::getTownsEventObjectID() == 0) return showWaitBox();
     town().enterEventView(kCloseUpSeconds, 0, 0, 1.2f);
     openDialogue(kPendingEvent);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "foundation/DataController.h"
+#include "foundation/Setting.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
@@ -36,6 +37,17 @@ void TolmEventManager::createTownsEventObjectID() {
         DataController::setTownsEventObjectID(event);
     }
     DataController::setTownsEventNum(DataController::getTownsEventNum() + 1);
+}
+
+TolmEventManager::Outcome TolmEventManager::offerTownsEvent() {
+    // An event already pending was kept when it was drawn: the day's count alone may change here.
+    if (DataController::getTownsEventObjectID() != 0) {
+        verificationTownsEvent();
+        return Outcome::Applied;
+    }
+    SettingsAttempt draw;
+    if (verificationTownsEvent()) createTownsEventObjectID();
+    return draw.keep() ? Outcome::Applied : Outcome::NotSaved;
 }
 
 int TolmEventManager::createTolmEventObjectIDOfFishPond() {

@@ -19,6 +19,11 @@ class TolmEventManager : public StoredManager {
 public:
     static constexpr int kNoButtonType = -1;
 
+    enum class [[nodiscard]] Outcome{
+        Applied,
+        NotSaved,  ///< the save kept none of it and nothing changed; the screen that asked tells the player
+    };
+
     static TolmEventManager* getInstance();
 
     // The stored state (TolmEventManager.cpp). Only the normal mode's runs carry theirs home.
@@ -53,6 +58,10 @@ public:
     bool verificationTownsEvent();
     /// Draws the pending town event.
     void createTownsEventObjectID();
+    /// The crack's look for the day's event: the day's count checked, and one drawn when none is pending and the count
+    /// allows. A draw counts only once the settings file holds it with its count, so that no start finds it undone:
+    /// one that the file refused is forgotten whole and answers `NotSaved`, and nothing may show it.
+    Outcome offerTownsEvent();
     /// 0 for none.
     int createTolmEventObjectIDOfFishPond();
     /// Whether a creation row's level, difficulty and condition are met.
@@ -67,10 +76,6 @@ public:
 
     // Playing them (PlotChoice.cpp, PlotResult.cpp, ResultCommit.cpp). In the town the cell means nothing.
 
-    enum class [[nodiscard]] Outcome{
-        Applied,
-        NotSaved,  ///< the save kept none of it and nothing changed; the screen that asked tells the player
-    };
     /// Draws the option's result, and applies it, shows it in the dialogue or starts its game.
     [[nodiscard]] Outcome choosePlotTrend(engine::Vec2 cell, int plotTrendId);
     /// Applies a result in one commit with all it uses up and gives. An event's id puts that event in place of the

@@ -9,6 +9,7 @@
 #include "Layer/events/ExplorerLayer.h"
 #include "data/SkillData.h"
 #include "engine/input/Events.h"
+#include "engine/io/Preferences.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
@@ -401,6 +402,36 @@ TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAn
         }
         EXPECT_EQ(gold(), before + 200);
     }
+}
+
+TEST_F(TownDialogue, ADrawThatTheSettingsCannotKeepIsToldOnceAndNeitherShownNorCountedAtAnyStart) {
+    turnTo(TOWNS_BUILDING::Crack);
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        {
+            const RefusedWrites save;
+            const RefusedSettings settings;
+            tapBox("bound_3");
+            EXPECT_FALSE(driver.sees("EventLayer")) << "shown before its draw was kept";
+            EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+            answer(true);
+            EXPECT_FALSE(driver.sees("TipsLayer")) << "told more than once:\n" << driver.tree();
+            EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
+            EXPECT_EQ(DataController::getTownsEventNum(), 0);
+        }
+        preferences::reload();
+        EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
+        EXPECT_EQ(DataController::getTownsEventNum(), 0);
+        EXPECT_TRUE(DataController::getIsFirstTownsEvent());
+        enterTown();
+        turnTo(TOWNS_BUILDING::Crack);
+    }
+
+    tapBox("bound_3");
+    EXPECT_TRUE(driver.sees("EventLayer")) << "drawn once the file takes it";
+    preferences::reload();
+    EXPECT_EQ(DataController::getTownsEventObjectID(), kFirstTownEvent);
+    EXPECT_EQ(DataController::getTownsEventNum(), 1);
 }
 
 TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
