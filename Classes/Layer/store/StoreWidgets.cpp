@@ -220,7 +220,11 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited, const Card
             // The answer may come after the card or the whole store has gone; it needs neither.
             couponSpending().spend({CouponPurchase::StorePack, cost, couponPackDetail(now->server, now->id)},
                                    [card](const CouponSpendOutcome& outcome) {
-                                       if (outcome.result == CouponSpendOutcome::Given) announce(card, false);
+                                       if (outcome.result == CouponSpendOutcome::Given) return announce(card, false);
+                                       // A spend whose goods wait is a purchase all the same: the cards and the
+                                       // popup show what is left with it.
+                                       events::post("IAP_REFRESH_LAYER");
+                                       events::post("IAP_TIPS_LAYER_CLOSE");
                                    });
             return;
         }

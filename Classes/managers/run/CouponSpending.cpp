@@ -18,8 +18,10 @@
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "managers/store/GiftPackageManager.h"
 #include "managers/store/PackGrants.h"
 #include "managers/store/PackPurchases.h"
+#include "managers/store/PacksWaiting.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -39,15 +41,35 @@ Given giveDiamonds(const std::string& detail) {
     return "";
 }
 
-Given givePack(const std::string& detail) {
+/// The pack that a spend's detail names, with no more of it than its list and id; none when the detail is not a pack's.
+std::optional<store::StorePack> packNamed(const std::string& detail) {
     const std::string_view text = detail;
     store::StorePack pack{.server = text.starts_with(kServerPackDetail)};
     if (!pack.server && !text.starts_with(kLocalPackDetail)) return std::nullopt;
     pack.id = toInt(text.substr(pack.server ? sizeof(kServerPackDetail) - 1 : sizeof(kLocalPackDetail) - 1));
+    return pack;
+}
+
+Given givePack(const std::string& detail) {
+    const std::optional<store::StorePack> pack = packNamed(detail);
+    if (!pack) return std::nullopt;
     // Its count and its goods owed need no more of the pack than its id, whether or not the store's lists are loaded.
     // A pack that the save did not count and owe gives the coupons back.
-    if (store::recordPurchase(pack, 0) != store::PackPurchase::Bought) return std::nullopt;
+    if (store::recordPurchase(*pack, 0) != store::PackPurchase::Bought) return std::nullopt;
     return "";
+}
+
+/// Whether the pack's limit still allows the spend, counting the spends whose goods wait. A pack that the store no
+/// longer describes is left to the screen that offered it.
+bool packOnSale(const std::string& detail) {
+    const std::optional<store::StorePack> named = packNamed(detail);
+    if (!named) return true;
+    std::optional<store::StorePack> pack;
+    if (!named->server)
+        pack = store::StorePack::local(named->id);
+    else if (std::shared_ptr<GiftPackageData> listed = GiftPackageManager::getInstance()->getPackageDataById(named->id))
+        pack = store::StorePack::fromServer(std::move(listed));
+    return !pack || pack->onSale();
 }
 
 Given giveCostumes(const std::string& detail) {
@@ -107,6 +129,11 @@ const Goods* goodsOf(int purchase) {
     return nullptr;
 }
 
+/// A limited purchase whose limit is reached, by the spends still waiting for their goods too, is not asked for.
+bool allowed(const CouponSpend& spend) {
+    return spend.purchase != CouponPurchase::StorePack || packOnSale(spend.detail);
+}
+
 /// Made at the first spend of coupons.
 const sql::Table kSpendTable{CouponSpending::kTable,
                              {{"spendId", "text primary key"},
@@ -152,6 +179,31 @@ void settle(const CouponSpending::Settled& onSettled, CouponSpendOutcome outcome
     if (onSettled) onSettled(outcome);
 }
 
+/// The spends of a purchase whose service may have taken the coupons and whose goods the save does not hold yet.
+int owedSpends(CouponPurchase purchase, const std::string& detail) {
+    // Until the first spend there is no table, and nothing is owed.
+    if (!DataController::tableIsExist(CouponSpending::kTable)) return 0;
+    const std::optional<sql::Row> owed =
+        sql::firstRow(fmt::format("select count(*) as owed from {} where {} and {} and {}", CouponSpending::kTable,
+                                  sql::equals("state", static_cast<int>(CouponSpending::kOwed)),
+                                  sql::equals("purchase", static_cast<int>(purchase)), sql::equals("detail", detail)));
+    return owed ? owed->getInt("owed") : 0;
+}
+
+class PacksOwed final : public store::PacksWaiting {
+public:
+    int waitingPurchases(bool server, int packId) const override {
+        return owedSpends(CouponPurchase::StorePack, couponPackDetail(server, packId));
+    }
+};
+
+/// The store counts the packs still owed from the start of the process, as a restart finds them in the save.
+const bool kServesPacksOwed = [] {
+    static PacksOwed owed;
+    store::servePacksWaiting(&owed);
+    return true;
+}();
+
 }  // namespace
 
 CouponSpending& CouponSpending::get() {
@@ -159,7 +211,14 @@ CouponSpending& CouponSpending::get() {
 }
 
 void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {
-    const auto confirmed = [this, spend, onSettled] {
+    const auto refused = [spend, onSettled] {
+        logInfo("The spend of {} coupons for {} is beyond its limit and is not asked for", spend.coupons, spend.detail);
+        settle(onSettled, {CouponSpendOutcome::Refused});
+    };
+    if (!allowed(spend)) return refused();
+    const auto confirmed = [this, spend, onSettled, refused] {
+        // Another spend may have reached the limit while the player was asked.
+        if (!allowed(spend)) return refused();
         sql::Transaction owing;
         const bool made = ensureTable();
         const std::string spendId = newSpendId();

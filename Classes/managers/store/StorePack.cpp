@@ -4,6 +4,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/store/PacksWaiting.h"
 #include "state/GameController.h"
 #include "state/RewardCurrencies.h"
 
@@ -52,7 +53,8 @@ std::optional<StorePack> StorePack::local(int id) {
     pack.formerAmount = row["original_price"].intOr(0);
     pack.limit = row["limit_num"].intOr(0);
     pack.petId = row["petid"].intOr(0);
-    pack.purchased = IapShopDataManage::getInstance()->getPackagePurchasedNumberById(std::to_string(id));
+    pack.purchased = IapShopDataManage::getInstance()->getPackagePurchasedNumberById(std::to_string(id)) +
+                     packsWaiting().waitingPurchases(false, id);
     const std::vector<int> items = row["item"].asInts();
     const std::vector<int> counts = row["num"].asInts();
     for (std::size_t i = 0; i < items.size() && i < counts.size(); ++i) pack.goods.push_back({items[i], counts[i]});
@@ -68,7 +70,8 @@ StorePack StorePack::fromServer(std::shared_ptr<GiftPackageData> from) {
     pack.amount = money ? from->grade : from->price;
     pack.formerAmount = money ? from->originalgrade : from->originalprice;
     pack.limit = from->limitnum;
-    pack.purchased = GiftPackageManager::getInstance()->getPackagePurchasedNumberById(from->id);
+    pack.purchased = GiftPackageManager::getInstance()->getPackagePurchasedNumberById(from->id) +
+                     packsWaiting().waitingPurchases(true, from->id);
     for (const MailRewardData& goods : from->content)
         if (makesGoods(goods.id)) pack.goods.push_back({goods.id, goods.num});
     pack.serverPack = std::move(from);

@@ -33,6 +33,7 @@ struct StorePack {
     int amount = 0;
     int formerAmount = 0;  ///< 0 when there is none
     int limit = 0;         ///< 0 is no limit
+    /// The purchases counted in the save, and those paid whose goods wait to be given.
     int purchased = 0;
     int petId = 0;
     std::vector<records::Goods> goods;

@@ -8,15 +8,19 @@
 #include <functional>
 
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Notices.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "managers/run/GameReset.h"
+#include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
+#include "managers/store/StorePack.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "state/StoredManager.h"
 #include "state/WebServices.h"
@@ -383,4 +387,66 @@ TEST_F(CouponSpends, ASlotMachinePlayWhoseGoodsTheSaveCannotKeepLeavesTheMachine
     couponSpending().settleOwed();
     EXPECT_EQ(record.weekOrder, 5);
     EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+}
+
+TEST_F(CouponSpends, APackWhoseGoodsTheDiskRefusedCountsAgainstItsLimitAndIsGivenOnceAtTheNextStart) {
+    struct LimitedPack {
+        bool server;
+        int id, coupons, limit;
+    };
+    const LimitedPack packs[] = {{true, 7001, 120, 3}, {false, 3002, 30, 2}};
+    {
+        const DBUtil::PreparingSave preparing;
+        sole::makeAnew<IapShopDataManage>();
+        EXPECT_TRUE(DataController::setAllPackagesId("3002"));
+        EXPECT_TRUE(DataController::setPurchasedNumber("0"));
+    }
+    auto listed = std::make_shared<GiftPackageData>();
+    listed->id = 7001;
+    listed->soldtype = "coupon";
+    listed->limitnum = 3;
+    listed->price = 120;
+    listed->content = {{sample::kPotion, 2}};
+    GiftPackageManager::getInstance()->packages = {listed};
+    const auto now = [&](const LimitedPack& pack) {
+        return pack.server ? store::StorePack::fromServer(listed) : *store::StorePack::local(pack.id);
+    };
+    const auto packsOwed = [] { return static_cast<int>(sql::query(sql::select(PackGrants::kTable)).size()); };
+    couponSpending().settleOwed();  // which finds the table made
+
+    for (const LimitedPack& pack : packs) {
+        const CouponSpend buy{CouponPurchase::StorePack, pack.coupons, couponPackDetail(pack.server, pack.id)};
+        const int takenBefore = taken(), ownedBefore = packsOwed();
+        for (int bought = 1; bought <= pack.limit; ++bought) {
+            // The disk fills up between the spend's first write and its answer.
+            DiskTap disk;
+            bool owedWritten = false;
+            disk.afterCommit = [&] { owedWritten = true; };
+            disk.allowWrite = [&] { return !owedWritten; };
+            const std::optional<CouponSpendOutcome> outcome = spend(buy);
+            ASSERT_TRUE(outcome) << pack.id;
+            EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved) << pack.id;
+            EXPECT_EQ(now(pack).left(), pack.limit - bought) << pack.id << ", bought " << bought;
+        }
+        EXPECT_FALSE(now(pack).onSale()) << pack.id;
+        EXPECT_EQ(taken() - takenBefore, pack.limit * pack.coupons) << pack.id;
+
+        const int askedBefore = service.asked, questionsBefore = player.questions;
+        const std::optional<CouponSpendOutcome> beyond = spend(buy);
+        ASSERT_TRUE(beyond) << pack.id;
+        EXPECT_EQ(beyond->result, CouponSpendOutcome::Refused) << pack.id;
+        EXPECT_EQ(service.asked, askedBefore) << "no coupons are asked for beyond the limit, " << pack.id;
+        EXPECT_EQ(player.questions, questionsBefore) << pack.id;
+        EXPECT_EQ(spendsIn(CouponSpending::kOwed), pack.limit) << pack.id;
+
+        // The next start, with room on the disk, gives what was paid for, once, and the limit stays where it was.
+        couponSpending().settleOwed();
+        couponSpending().settleOwed();
+        EXPECT_EQ(packsOwed() - ownedBefore, pack.limit) << pack.id;
+        EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0) << pack.id;
+        EXPECT_EQ(now(pack).purchased, pack.limit) << "counted once, not once waiting and once given, " << pack.id;
+        EXPECT_FALSE(now(pack).onSale()) << pack.id;
+        EXPECT_EQ(taken() - takenBefore, pack.limit * pack.coupons) << pack.id;
+    }
+    GiftPackageManager::getInstance()->packages.clear();
 }
