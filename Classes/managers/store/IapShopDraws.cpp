@@ -63,6 +63,8 @@ struct NewList {
         counts.push_back(count);
         store.addTagPackageVector(id);
     }
+    /// Whether the list is the one that the save holds already, which needs no write.
+    bool sameAs(const store::DrawnPacks& stored) const { return ids == stored.ids && counts == stored.counts; }
     [[nodiscard]] bool save() const {
         return DataController::setAllPackagesId(store::joined(ids)) &&
                DataController::setPurchasedNumber(store::joined(counts));
@@ -206,5 +208,6 @@ bool IapShopDataManage::drawPackages(bool force) {
         fresh.add(*this, lifelong);
         if (!lifelong.empty()) kept = DataController::setLifelongLimitedTime(time) && kept;
     }
-    return fresh.save() && kept;
+    // A list carried on as it was costs the save nothing, so that opening the store on a full disk refuses nothing.
+    return (fresh.sameAs(stored) || fresh.save()) && kept;
 }
