@@ -13,12 +13,15 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
+#include "managers/store/StorePack.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -62,6 +65,14 @@ protected:
     }
     void awaitCoupons(int balance) {
         ASSERT_TRUE(driver.until([=] { return game().couponNumber == balance; })) << game().couponNumber;
+    }
+    /// Opens the gift tab with the server's pack on it, the service holding `coupons`.
+    void openServersPack(int coupons) {
+        setServerCoupons(coupons);
+        ASSERT_TRUE(openStore());
+        awaitCoupons(coupons);
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+        ASSERT_TRUE(driver.until("Climber's Bundle")) << driver.tree();
     }
 };
 
@@ -298,17 +309,63 @@ TEST_F(StoreJourney, AGiftPackBoughtForDiamondsOrMoneyPaysItsGoodsOnce) {
 }
 
 TEST_F(StoreJourney, TheServersPackIsBoughtAndCounted) {
-    setServerCoupons(200);
-    ASSERT_TRUE(openStore());
-    awaitCoupons(200);
-    ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
-    ASSERT_TRUE(driver.until("Climber's Bundle")) << driver.tree();
+    openServersPack(200);
     const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
     buyFromDetail("Climber's Bundle");
     awaitCoupons(80);
     EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
     EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 1);
     EXPECT_EQ(PackGrants::owedCount(), 0);
+}
+
+// The disk fills up after each spend is written and before its goods are: each spend waiting for its goods is a
+// purchase of the pack, which its card and its popup count, and none is asked for beyond its limit.
+TEST_F(StoreJourney, TheServersPackWhoseGoodsTheDiskRefusedIsNotSoldPastItsLimit) {
+    openServersPack(1000);
+    EXPECT_TRUE(driver.sees("3 left"));
+    const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
+    for (int left = 2; left >= 0; --left) {
+        {
+            DiskTap disk;
+            bool owedWritten = false;
+            disk.afterCommit = [&] { owedWritten = true; };
+            disk.allowWrite = [&] { return !owedWritten; };
+            ASSERT_TRUE(driver.tap("Climber's Bundle")) << driver.tree();
+            ASSERT_TRUE(driver.until(localText(700123) + std::to_string(left + 1), 3)) << driver.tree();
+            ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+            ASSERT_TRUE(driver.until(TipsLayer::kOkPicture, 3)) << "the spend is asked for";
+            answer(true);
+            ASSERT_TRUE(driver.until(localText(700191))) << driver.tree();
+        }
+        answer(true);
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("IapShopWebPacksTipsLayer")) << "the popup closes as after a purchase";
+        EXPECT_TRUE(driver.sees(std::to_string(left) + " left")) << driver.tree();
+    }
+    awaitCoupons(640);
+    EXPECT_TRUE(driver.sees(localText(260008))) << "the card is sold out";
+
+    ASSERT_TRUE(driver.tap("Climber's Bundle"));
+    ASSERT_TRUE(driver.until(localText(700123) + "0", 3)) << driver.tree();
+    EXPECT_FALSE(driver.sees("ui_iapshop_btn_tips.png"));
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips_03.png"));
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees(TipsLayer::kOkPicture)) << "nothing is asked for past the limit";
+    EXPECT_EQ(game().couponNumber, 640);
+    driver.back();
+    driver.wait(0.5f);
+
+    // The next town asks the service again with room on the disk: three packs, counted once.
+    couponSpending().settleOwed();
+    driver.wait(1);
+    while (driver.sees(TipsLayer::kOkPicture)) {
+        answer(true);
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 3);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 15);
+    EXPECT_EQ(game().couponNumber, 640);
+    EXPECT_EQ(store::StorePack::fromServer(GiftPackageManager::getInstance()->getPackageDataById(7001)).left(), 0);
 }
 
 }  // namespace
