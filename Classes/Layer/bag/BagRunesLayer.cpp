@@ -1,9 +1,11 @@
 #include "Layer/bag/BagRunesLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Layer/bag/RunesEntry.h"
 #include "Layer/bag/SkillLooks.h"
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
@@ -133,12 +135,19 @@ void BagRunesLayer::buildCells() {
 void BagRunesLayer::listenForClosing() {
     swallowTouches(this)->ended = [this](const Touch& touch) {
         if (panel_->containsWorldPoint(touch.location) || panel_->containsWorldPoint(touch.previous)) return;
-        const auto leave = [this] {
-            events::post(EVENT_LAYER_UPDATE_INFO);
-            removeFromParent();
-        };
-        panel_->runAction(act::sequence({act::scaleTo(kZoomSeconds, 0), act::call(leave)}));
+        close();
     };
+    // Back closes the popup as a tap beside it does, and not the bag beneath it.
+    BaseLayer::closeOnBack(this, [this] { close(); });
+}
+
+void BagRunesLayer::close() {
+    if (std::exchange(closing_, true)) return;
+    const auto leave = [this] {
+        events::post(EVENT_LAYER_UPDATE_INFO);
+        removeFromParent();
+    };
+    panel_->runAction(act::sequence({act::scaleTo(kZoomSeconds, 0), act::call(leave)}));
 }
 
 void BagRunesLayer::select(const RunesEntry* chosen) {

@@ -29,6 +29,8 @@ private:
     void buildLowerHalf();
     void buildCells();
     void listenForClosing();
+    /// Shrinks the panel away and tells the skill tab, once.
+    void close();
     void select(const RunesEntry* chosen);
 
     // Each adds to `details_`.
@@ -54,4 +56,5 @@ private:
     SkillCostLine* cost_ = nullptr;
     /// What is built anew for every selection.
     engine::Node* details_ = nullptr;
+    bool closing_ = false;
 };

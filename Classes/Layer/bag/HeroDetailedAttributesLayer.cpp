@@ -1,6 +1,7 @@
 #include "Layer/bag/HeroDetailedAttributesLayer.h"
 
 #include "Layer/common/AttributeFigures.h"
+#include "Layer/common/BaseLayer.h"
 #include "data/HeroData.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
@@ -14,6 +15,8 @@ bool HeroDetailedAttributesLayer::init(HeroData* record) {
     Sprite* sheet = place(this, sprite("ui_race_bg_03.png"), windowCentre());
     if (record) showView(sheet, *record);
     onTapEndingOutside(this, sheet, [this] { removeFromParent(); });
+    // Back closes the sheet as a tap beside it does, and not the bag beneath it.
+    BaseLayer::closeOnBack(this, [this] { removeFromParent(); });
     return true;
 }
 

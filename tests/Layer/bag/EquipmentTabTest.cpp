@@ -250,6 +250,21 @@ TEST_F(EquipmentTab, ARacesSheetHoldsTheSecondaryAttributesUntilATapOutside) {
     EXPECT_FALSE(says(511015));
 }
 
+TEST_F(EquipmentTab, BackClosesARacesSheetAndTheNextBackTheBag) {
+    becomeRace(200);
+    enterDungeon();
+    openBag();
+    press("ui_tavern_more.png");
+    ASSERT_TRUE(says(511015));
+    driver.back();
+    driver.wait(0.3f);
+    EXPECT_FALSE(says(511015));
+    EXPECT_TRUE(driver.sees("BagEquipLayer"));
+    driver.back();
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.sees("BagEquipLayer"));
+}
+
 TEST_F(EquipmentTab, AFullBagPointsTheNoviceAtDestroyingAndThenAtTheNextPage) {
     enterDungeon();
     fillBag();

@@ -235,7 +235,7 @@ TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
     EXPECT_TRUE(driver.sees("ui_btn_unlock_2.png"));
 }
 
-TEST_F(SkillTab, TheRunesScreenWorksOnAfterTheBackKeyClosedTheBagBeneathIt) {
+TEST_F(SkillTab, BackClosesTheRunesAsATapBesideThemDoesAndLeavesTheBagOpen) {
     {
         const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(DataController::setRunesSwitch(true));
@@ -243,13 +243,16 @@ TEST_F(SkillTab, TheRunesScreenWorksOnAfterTheBackKeyClosedTheBagBeneathIt) {
     enterDungeon();
     learnBloodSword();
     openRunes();
+    ASSERT_TRUE(driver.sees("BagRunesLayer"));
+    driver.back();
+    driver.wait(0.05f);
+    driver.back();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("BagRunesLayer"));
+    EXPECT_TRUE(driver.sees("BagSkillLayer")) << "a second Back while the runes shrink goes no further";
     driver.back();
     driver.step(2);
-    ASSERT_FALSE(driver.sees("BagRootLayer"));
-
-    tapRune(keenEdge());
-    EXPECT_TRUE(driver.sees(keenEdge().getIconName() + "_locked.png"));
-    EXPECT_TRUE(driver.sees("ui_btn_unlock_1.png"));
+    EXPECT_FALSE(driver.sees("BagRootLayer")) << "the next Back is the bag's";
 }
 
 }  // namespace
