@@ -312,6 +312,7 @@ def shop_clips(place):
 menu("fx_btn_town_shop", {"left": ("🧪 Potions", -112, 100, shop_clips("left")), "middle": ("🛒 Goods", 0, 120, shop_clips("middle")),
                           "right": ("💇 Looks", 112, 100, shop_clips("right")), "soleft": ("🏠 House", -140, -12, shop_clips("soleft"))}
      ).clip("show", 0.4, pop("menu"), without("soleft")).clip("show_home", 0.4, pop("menu"))
-menu("fx_btn_town_sartos", {"left": ("⏳ Daily", 0, 40, "topbtn01_trigger")}).skin("daily").clip("show", 0.4, pop("menu"))
+# Up and to the left of Sartos: the feature column's arrow comes down to his right, the event's sign lies below.
+menu("fx_btn_town_sartos", {"left": ("⏳ Daily", -64, 72, "topbtn01_trigger")}).skin("daily").clip("show", 0.4, pop("menu"))
 menu("fx_btn_town_amanda", {"left02": ("🐾 Pets", -56, 40, ["btn_trigger", "leftbtn_trigger"]), "left01": ("🧭 Explore", 56, 40, "rightbtn_trigger")}
      ).skin("shop").clip("show1", 0.4, pop("menu"), without("left01")).clip("show2", 0.4, pop("menu"))

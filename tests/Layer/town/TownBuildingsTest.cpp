@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Layer/common/NotesTaskTolm.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
@@ -8,6 +9,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "managers/events/TolmEventManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -389,6 +391,37 @@ TEST_F(TownBuildings, TheWheelStandsClearOfAFullFeatureColumn) {
     driver.tap(wheel.centre());
     driver.wait(1);
     EXPECT_TRUE(driver.sees("SpinnerLayer"));
+}
+
+TEST_F(TownBuildings, SartossDailyButtonStandsClearOfAFullFeatureColumn) {
+    reachFloor(31);  // the whole column, down to the slot machine
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+        // His tasks handed in, so that he offers the daily dungeon.
+        TolmEventManager& events = *TolmEventManager::getInstance();
+        for (const Table task : TownsNPCManager::getInstance()->missionIndex[static_cast<int>(TOWNS_NPC_TYPE::Sartos)])
+            events.setChain(task["event_0"].asInt(), 0);
+        ASSERT_TRUE(events.commitDataToDB(TOLM_MODE_NORMAL));
+    }
+    enterTown();
+    turnTo(Crack);
+    tapBox("bound_1");  // the day's entries first
+    ASSERT_TRUE(driver.tap("Take them"));
+    ASSERT_TRUE(driver.until(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(1);
+    tapBox("bound_1");
+    const Skeleton* menu = driver.find<PopUpMenu>();
+    ASSERT_NE(menu, nullptr);
+    driver.wait(0.5f);  // popped up to its full size
+    const Rect area = menu->getBox("toucharea_left");
+    const Rect daily{menu->convertToWorldSpace(area.origin), area.size};
+    for (const char* part : {"scBg", "ui_left_btn_arrow.png", "ui_left_btn_Turntable.png"})
+        EXPECT_FALSE(daily.intersects(driver.find(part)->getWorldBoundingBox())) << part;
+    driver.tap(daily.centre());
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees("EndlessLoginInformLayer"));
 }
 
 TEST_F(TownBuildings, NoBuildingHidesAPartThatAnswersATapWhollyUnderTheMissionStrip) {
