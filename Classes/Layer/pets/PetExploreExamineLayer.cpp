@@ -1,5 +1,7 @@
 #include "Layer/pets/PetExploreExamineLayer.h"
 
+#include <utility>
+
 #include "Layer/pets/ExploreRewardsView.h"
 #include "engine/actions/Actions.h"
 #include "foundation/RecordText.h"
@@ -53,7 +55,7 @@ bool PetExploreExamineLayer::init() {
     const Rect inner{windowCentre() - Vec2{widthOf(panel_) / 2, heightOf(panel_) / 2} + Vec2{kInnerInset, kInnerInset},
                      kInnerArea};
     onTapOutsideKeepingMark(
-        this, [inner](Vec2 point) { return inner.contains(point); }, [this] { exploreView::closePopup(this, panel_); });
+        this, [inner](Vec2 point) { return inner.contains(point); }, [this] { close(); });
     place(panel_, textLabel(localText(kTitleText), 1, kTitleInk), {widthOf(panel_) / 2 + 12, heightOf(panel_) - 55});
 
     Node* rows = Node::create();
@@ -88,4 +90,15 @@ bool PetExploreExamineLayer::init() {
     panel_->setScale(0.01f);
     panel_->runAction(act::scaleTo(0.2f, 1));
     return true;
+}
+
+void PetExploreExamineLayer::close() {
+    if (std::exchange(closing_, true)) return;
+    exploreView::closePopup(this, panel_);
+}
+
+// Back closes the popup as a tap beside it does, with its shrink.
+void PetExploreExamineLayer::onKeyReleased(Key key) {
+    logKeyReleased("PetExploreExamineLayer", key);
+    if (key == Key::Back) close();
 }

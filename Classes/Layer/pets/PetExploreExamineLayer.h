@@ -15,7 +15,12 @@ public:
     PetExploreExamineLayer();
 
     bool init();
+    void onKeyReleased(engine::Key key) override;
 
 private:
+    /// Shrinks the panel away, once.
+    void close();
+
     engine::Sprite* panel_ = nullptr;
+    bool closing_ = false;
 };

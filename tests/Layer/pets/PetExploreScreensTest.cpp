@@ -80,6 +80,20 @@ TEST_F(PetExploreScreens, TheMapDrawsItsPointsFromTheServerTimeAndTheFreeRefresh
     EXPECT_TRUE(driver.sees(localText(731032)));
 }
 
+TEST_F(PetExploreScreens, BackShrinksTheBonusesAwayOnceAndTheMapStays) {
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.tap("ui_btn_examine_buff.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees("PetExploreExamineLayer"));
+    driver.back();
+    driver.wait(0.05f);
+    EXPECT_TRUE(driver.sees("PetExploreExamineLayer")) << "as it shrinks";
+    driver.back();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("PetExploreExamineLayer"));
+    EXPECT_TRUE(driver.sees("PetExploreLayer")) << "a second Back while the bonuses shrink goes no further";
+}
+
 TEST_F(PetExploreScreens, WithoutShownBonusesTheRecallTakesTheBonusButtonsPlace) {
     explore().exploreBuffConfig = Table::of(mapOf({}));
     auto* map = open(PetExploreLayer::create());
