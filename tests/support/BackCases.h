@@ -19,6 +19,7 @@ struct BackCase {
 };
 
 /// Opens each case in turn, before it runs `before`, and checks that one Back does what the case says and does not
-/// bring up `question`, the one that the scene beneath asks when nothing stands over it.
+/// bring up `question`, the one that the scene beneath asks when nothing stands over it. With `presses` above one,
+/// Back is pressed that often in quick succession, while the front screen is still on its way out.
 void pressBackOnEach(Driver& driver, const std::vector<BackCase>& cases, const std::string& question,
-                     const std::function<void()>& before = {});
+                     const std::function<void()>& before = {}, int presses = 1);

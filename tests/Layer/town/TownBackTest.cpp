@@ -392,3 +392,38 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
     driver.back();
     EXPECT_TRUE(driver.until(localText(kLeaveTownText), 1)) << "with nothing over it the town asks";
 }
+
+TEST_F(TownBack, ASecondBackWhileAScreenIsOnItsWayOutGoesNoFurther) {
+    const std::vector<BackCase> cases = {
+        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}, [] {}, 2},
+        {"the mail box", [&] { open(ScreenKind::Mail); }, {}, {"MailBoxLayer"}},
+        {"the pet roster", [&] { open(ScreenKind::PetWarehouse); }, {}, {"PetWarehouseLayer"}},
+        {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
+        {"the expeditions' bonuses",
+         [&] {
+             open(ScreenKind::PetExpeditions);
+             tapOn("ui_btn_examine_buff.png");
+         },
+         {"PetExploreLayer"},
+         {"PetExploreExamineLayer"}},
+        {"the dream gate's entry",
+         [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
+         {},
+         {"LoginInformLayer"}},
+        {"the daily dungeon's entry",
+         [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
+         {},
+         {"EndlessLoginInformLayer"}},
+        {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
+        {"the smithy's forge",
+         [&] {
+             turnTo(TOWNS_BUILDING::Smithy);
+             tapBox("bound_1");
+             tapBox("toucharea_left01");
+         },
+         {},
+         {"CampSmithLayer"}},
+    };
+    pressBackOnEach(
+        driver, cases, localText(kLeaveTownText), [this] { rebuildTown(); }, 2);
+}
