@@ -137,6 +137,41 @@ protected:
         ASSERT_TRUE(driver.sees(kCloseComicPicture)) << driver.tree();
     }
 
+    /// The screens whose way out takes a while: a light, a shrink or a slide. The dream gate's and the daily
+    /// dungeon's entries close by a tap beside them, and Back does the same.
+    std::vector<BackCase> waysOutThatTakeAWhile() {
+        return {
+            {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}, [] {}, 2},
+            {"the mail box", [&] { open(ScreenKind::Mail); }, {}, {"MailBoxLayer"}},
+            {"the pet roster", [&] { open(ScreenKind::PetWarehouse); }, {}, {"PetWarehouseLayer"}},
+            {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
+            {"the expeditions' bonuses",
+             [&] {
+                 open(ScreenKind::PetExpeditions);
+                 tapOn("ui_btn_examine_buff.png");
+             },
+             {"PetExploreLayer"},
+             {"PetExploreExamineLayer"}},
+            {"the dream gate's entry",
+             [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
+             {},
+             {"LoginInformLayer"}},
+            {"the daily dungeon's entry",
+             [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
+             {},
+             {"EndlessLoginInformLayer"}},
+            {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
+            {"the smithy's forge",
+             [&] {
+                 turnTo(TOWNS_BUILDING::Smithy);
+                 tapBox("bound_1");
+                 tapBox("toucharea_left01");
+             },
+             {},
+             {"CampSmithLayer"}},
+        };
+    }
+
     /// A fresh town for the next case.
     void rebuildTown() {
         driver.show(Node::create());
@@ -148,7 +183,7 @@ protected:
 }  // namespace
 
 TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithNothingOverIt) {
-    const std::vector<BackCase> cases = {
+    std::vector<BackCase> cases = {
         {"the card book", [&] { open(ScreenKind::MonsterCards); }, {"MonsterCardRootLayer"}, {}},
         {"the wardrobe", [&] { open(ScreenKind::Wardrobe, true); }, {"FashionLayer"}, {}},
         {"the face change", [&] { open(ScreenKind::FaceChange, true); }, {}, {"PayFaceChange"}},
@@ -163,7 +198,6 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          {"RIRUSignInLayer", localText(kRefusedCodeText)},
          {}},
         {"the slot machine", [&] { open(ScreenKind::SlotMachine); }, {}, {"OneArmBanditLayer"}},
-        {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
         {"the spent pond's offer",
          [&] {
              {
@@ -176,7 +210,6 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          },
          {"FishPondLayer", "FishTipsLayer"},
          {}},
-        {"the mail box", [&] { open(ScreenKind::Mail); }, {}, {"MailBoxLayer"}},
         {"a mail's rewards received",
          [&] {
              open(ScreenKind::Mail);
@@ -185,7 +218,6 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          },
          {"MailBoxLayer", localText(kReceivedText)},
          {}},
-        {"the pet roster", [&] { open(ScreenKind::PetWarehouse); }, {}, {"PetWarehouseLayer"}},
         {"a pet's details over the roster",
          [&] {
              open(ScreenKind::PetWarehouse);
@@ -212,7 +244,6 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          {"MonsterCardRootLayer", "HelperLayer"},
          {}},
         {"the adventure pass", [&] { open(ScreenKind::PassLevels); }, {}, {"AdventureLicenseLayer"}},
-        {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
         {"the bag", [&] { screens().openBag(&town(), zorder::kScreen); }, {}, {"BagRootLayer"}},
         {"a question over the bag",
          [&] { askOver([&] { screens().openBag(&town(), zorder::kScreen); }); },
@@ -234,19 +265,9 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
         {"the notice board", [&] { screens().openNotes(zorder::kScreen); }, {}, {"NotesRootLayer"}},
         {"the announcements", [&] { screens().openAnnouncements(zorder::kScreen); }, {}, {"AnnouncementLayer"}},
-        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}, [] {}, 2},
         {"the explorers' supplies", [&] { screens().openExplorerSupply({}); }, {}, {"ExplorerSupplyLayer"}},
         {"the gift-code screen", [&] { screens().openGiftCode(zorder::kScreen); }, {"RedeemManageLayer"}, {}},
         {"the first purchase's gift", [&] { open(ScreenKind::FirstPurchaseGift); }, {"NewFirstPayLayer"}, {}},
-        // These close by a tap beside them, and Back does the same.
-        {"the dream gate's entry",
-         [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
-         {},
-         {"LoginInformLayer"}},
-        {"the daily dungeon's entry",
-         [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
-         {},
-         {"EndlessLoginInformLayer"}},
         {"the daily dungeon's stage list",
          [&] {
              auto* entry = EndlessLoginInformLayer::create();
@@ -386,6 +407,8 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          {"OneArmBanditLayer", localText(kBagFullText)},
          {}},
     };
+    const std::vector<BackCase> slow = waysOutThatTakeAWhile();
+    cases.insert(cases.begin(), slow.begin(), slow.end());
     pressBackOnEach(driver, cases, localText(kLeaveTownText), [this] { rebuildTown(); });
     if (HasFatalFailure()) return;
     rebuildTown();
@@ -394,36 +417,6 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
 }
 
 TEST_F(TownBack, ASecondBackWhileAScreenIsOnItsWayOutGoesNoFurther) {
-    const std::vector<BackCase> cases = {
-        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}, [] {}, 2},
-        {"the mail box", [&] { open(ScreenKind::Mail); }, {}, {"MailBoxLayer"}},
-        {"the pet roster", [&] { open(ScreenKind::PetWarehouse); }, {}, {"PetWarehouseLayer"}},
-        {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
-        {"the expeditions' bonuses",
-         [&] {
-             open(ScreenKind::PetExpeditions);
-             tapOn("ui_btn_examine_buff.png");
-         },
-         {"PetExploreLayer"},
-         {"PetExploreExamineLayer"}},
-        {"the dream gate's entry",
-         [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
-         {},
-         {"LoginInformLayer"}},
-        {"the daily dungeon's entry",
-         [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
-         {},
-         {"EndlessLoginInformLayer"}},
-        {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
-        {"the smithy's forge",
-         [&] {
-             turnTo(TOWNS_BUILDING::Smithy);
-             tapBox("bound_1");
-             tapBox("toucharea_left01");
-         },
-         {},
-         {"CampSmithLayer"}},
-    };
     pressBackOnEach(
-        driver, cases, localText(kLeaveTownText), [this] { rebuildTown(); }, 2);
+        driver, waysOutThatTakeAWhile(), localText(kLeaveTownText), [this] { rebuildTown(); }, 2);
 }
