@@ -239,7 +239,10 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     notActedOn(TolmBuffManager::getInstance()->refreshRaceBuff(), "loading");
 }
 
+/// The town's records brought up to date as it is reached are the game's own catch-up: a refusal of the save among
+/// them is told once, when the town stands.
 void prepareTown(LOADING_TYPE type, int step, TOLM_MODE mode) {
+    const CatchingUp arriving;
     if (step == 4) {
         GameLogic::getInstance()->initSaveData();
     } else if (step == 5) {

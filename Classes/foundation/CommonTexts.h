@@ -17,3 +17,5 @@ inline constexpr int kTooFewCouponsText = 700145;
 inline constexpr int kSpendCouponsQuestion = 700149;
 /// A change that the save could not keep, so that nothing of it happened.
 inline constexpr int kNotSavedText = 700171;
+/// What the game brought up to date on its own, as on the way into the town, and the save could not keep.
+inline constexpr int kCatchUpNotSavedText = 700195;

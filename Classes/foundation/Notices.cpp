@@ -4,12 +4,23 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 
 namespace {
 
 void answer(const Notices::Answer& handler) {
     if (handler) handler();
+}
+
+/// The catch-ups under way, and whether the save refused any of theirs since the player was last told.
+struct CatchUp {
+    int open = 0;
+    bool refused = false;
+};
+
+CatchUp& catchUp() {
+    return *soleInstance<CatchUp>([](void* at) { new (at) CatchUp; });
 }
 
 }  // namespace
@@ -51,4 +62,19 @@ void Notices::flutter(TipsFlutterType, int, int, const std::string&) {}
 
 void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }
 
-Notice tellNotSaved(Notices::Answer onOk) { return notices().tell(localText(kNotSavedText), std::move(onOk)); }
+Notice tellNotSaved(Notices::Answer onOk) {
+    if (catchUp().open > 0) {
+        catchUp().refused = true;
+        answer(onOk);
+        return {};
+    }
+    return notices().tell(localText(kNotSavedText), std::move(onOk));
+}
+
+CatchingUp::CatchingUp() { ++catchUp().open; }
+CatchingUp::~CatchingUp() { --catchUp().open; }
+
+Notice tellCatchUpNotSaved() {
+    if (!std::exchange(catchUp().refused, false)) return {};
+    return notices().tell(localText(kCatchUpNotSavedText));
+}

@@ -86,4 +86,19 @@ inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
 /// Tells the player that what he just did could not be saved, and so did not happen: the one way every screen and rule
 /// says so. `onOk` follows the player's OK.
+/// While a catch-up (`CatchingUp`) is under way, the refusal is noted for it instead, and `onOk` follows at once.
 Notice tellNotSaved(Notices::Answer onOk = {});
+
+/// While one lives, the game brings what it keeps up to date on its own, as on the way into the town (its task lists,
+/// packs, pass and buffs). The player asked for none of it and cannot try any of it again, so the save's refusals are
+/// not told one by one: `tellNotSaved` notes them, and `tellCatchUpNotSaved` tells them once, when the town stands.
+class CatchingUp {
+public:
+    CatchingUp();
+    CatchingUp(const CatchingUp&) = delete;
+    CatchingUp& operator=(const CatchingUp&) = delete;
+    ~CatchingUp();
+};
+/// Tells the player once that what the game brought up to date could not be saved and is tried again at the next
+/// start, when the save refused any of it since the last telling; otherwise shows nothing.
+Notice tellCatchUpNotSaved();

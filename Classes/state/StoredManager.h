@@ -98,7 +98,7 @@ void readBackAndTell();
 [[nodiscard]] bool committed(sql::Transaction& operation);
 /// For a write that is all an operation stores, as a changed record of the town: runs it in a transaction of its own
 /// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
-/// (`readBackAndTell`).
+/// (`readBackAndTell`), or, during a catch-up (`CatchingUp`), told with the rest of it once the town stands.
 [[nodiscard]] bool keptOrTold(const std::function<bool()>& write);
 /// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
 /// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.

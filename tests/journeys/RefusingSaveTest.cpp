@@ -1007,6 +1007,56 @@ std::string testName(std::string_view words) {
 INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
+// On the way into the town the game brings what it keeps up to date on its own: the task lists, the packs, the pass and
+// the town's buffs. With the save refusing every write from the moment the loading begins, none of it is kept, memory
+// follows the save, and the player, who asked for none of it, is told once that the game tries again at its next start.
+using RefusingSaveOnTheWayIntoTown = TownTest;
+
+TEST_F(RefusingSaveOnTheWayIntoTown, FromTheTitleIsToldOnceAndChangesNothing) {
+    const Refusal wayIntoTown{"the way from the title into the town", [](Driver&) {},
+                              [](Driver& driver) {
+                                  LoadingLayer::start(LOADING_TYPE::TitleToTown);
+                                  driver.step(2);
+                                  ASSERT_TRUE(driver.until("TownsRootLayer"));
+                                  driver.wait(1);
+                              },
+                              kCatchUpNotSavedText, "a town brought up to date has nothing left to keep"};
+    refusedAndToldOnce(driver, wayIntoTown, heldInMemory);
+}
+
+using RefusingSaveAtTheFirstStart = GameTest;
+
+TEST_F(RefusingSaveAtTheFirstStart, TheWayIntoTheTownOfANewHeroIsToldOnceAndChangesNothing) {
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    closeAnnouncementBoard();
+    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+    ASSERT_TRUE(driver.until("CreateCharacter"));
+    ASSERT_TRUE(driver.type("Mira"));
+    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    ASSERT_TRUE(driver.until("LoadingLayer", 0.1f));
+    const WholeSave saveBefore = wholeSave();
+
+    Notices& served = notices();
+    Player player;
+    serveNotices(&player);
+    [this] {
+        const RefusedWrites refused;
+        // The new hero's story interlude plays over the loading screen before the town.
+        ASSERT_TRUE(driver.until("BlackTextLayer", 20)) << driver.tree();
+        for (int tap = 0; tap < 20 && !driver.sees("TownsRootLayer"); ++tap) {
+            driver.tap(windowCentre());
+            driver.wait(1);
+        }
+        ASSERT_TRUE(driver.until("TownsRootLayer")) << driver.tree();
+        driver.wait(1);
+    }();
+    serveNotices(&served);
+
+    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
+    EXPECT_EQ(player.told, std::vector{localText(kCatchUpNotSavedText)});
+}
+
 /// The same operations with only their commit refused: what a rule reads back of its own writes before the commit is
 /// then what it wrote, and memory must be put back all the same.
 class RefusingTheCommit : public RefusingSave {};

@@ -103,7 +103,11 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
     // A run that waits to be continued would carry its bag home over the mails' goods; they come after it.
     if (!DataController::getIsCrash()) MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
-    if (!ActivityManager::getInstance()->grantTownBuff()) tellNotSaved();
+    {
+        const CatchingUp arriving;
+        if (!ActivityManager::getInstance()->grantTownBuff()) tellNotSaved();
+    }
+    tellCatchUpNotSaved();
     showComics();
 }
 
