@@ -1029,11 +1029,7 @@ using RefusingSaveAtTheFirstStart = GameTest;
 TEST_F(RefusingSaveAtTheFirstStart, TheWayIntoTheTownOfANewHeroIsToldOnceAndChangesNothing) {
     driver.launch();
     ASSERT_TRUE(driver.until("MainScene"));
-    closeAnnouncementBoard();
-    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
-    ASSERT_TRUE(driver.until("CreateCharacter"));
-    ASSERT_TRUE(driver.type("Mira"));
-    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    ASSERT_TRUE(nameNewHero());
     ASSERT_TRUE(driver.until("LoadingLayer", 0.1f));
     const WholeSave saveBefore = wholeSave();
 

@@ -37,6 +37,14 @@ void GameTest::closeAnnouncementBoard() {
     if (driver.until("AnnouncementLayer", 3)) driver.back();
 }
 
+testing::AssertionResult GameTest::nameNewHero(const std::string& name) {
+    closeAnnouncementBoard();
+    if (!driver.tap("ui_main_btn_startgame2.png")) return testing::AssertionFailure() << "no start button";
+    if (!driver.until("CreateCharacter") || !driver.type(name)) return testing::AssertionFailure() << "no name to give";
+    if (!driver.tap("ui_herocreat_btn_continue.png")) return testing::AssertionFailure() << "no continue button";
+    return testing::AssertionSuccess();
+}
+
 void GameTest::launchAsOldHand() {
     driver.launch();
     const DBUtil::PreparingSave preparing;

@@ -27,6 +27,8 @@ protected:
     /// The title opens the board of announcements over itself while the services hold any, as the stand-ins do;
     /// the Back key closes it.
     void closeAnnouncementBoard();
+    /// From the title of a new save: starts the game and names the new hero, whose way into the town then begins.
+    [[nodiscard]] testing::AssertionResult nameNewHero(const std::string& name = "Mira");
 
     /// The fixture's preparation ends here: what the test's body then calls writes to the save as the game does, inside
     /// its own operation, unless the test names a `DBUtil::PreparingSave` around the lines that prepare the save.

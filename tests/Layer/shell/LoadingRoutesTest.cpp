@@ -31,11 +31,7 @@ TEST_F(NewCharacter, IsNotSeededASecondTime) {
     ASSERT_TRUE(driver.until("MainScene"));
     Save seeded = wholeSave();
     seeded.erase("hero_model");
-    closeAnnouncementBoard();
-    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
-    ASSERT_TRUE(driver.until("CreateCharacter"));
-    ASSERT_TRUE(driver.type("Mira"));
-    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    ASSERT_TRUE(nameNewHero());
     const Save created = wholeSave();
     // The lamps too keep their one row, which the new character puts out again.
     for (const auto& [table, rows] : seeded) EXPECT_EQ(created.at(table).size(), rows.size()) << table;

@@ -36,11 +36,7 @@ using Loading = ScreenTest;
 TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
     driver.launch();
     ASSERT_TRUE(driver.until("MainScene"));
-    closeAnnouncementBoard();
-    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
-    ASSERT_TRUE(driver.until("CreateCharacter"));
-    ASSERT_TRUE(driver.type("Mira"));
-    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    ASSERT_TRUE(nameNewHero());
     ASSERT_TRUE(driver.until("LoadingLayer"));
     EXPECT_EQ(driver.find<LoadingLayer>()->getType(), LOADING_TYPE::TitleToTown);
     EXPECT_EQ(DataController::getKTPlayUserNickName(), "Mira");
