@@ -102,3 +102,14 @@ TEST_F(DungeonBack, OneBackDoesWhatTheFrontScreenSaysAndTheRunAsksToEndOnlyWithN
     driver.back();
     EXPECT_TRUE(driver.until(localText(kQuitToTitleText), 1)) << "with nothing over it the run asks";
 }
+
+TEST_F(DungeonBack, ASecondBackWhileAScreenSlidesOutGoesNoFurther) {
+    const std::vector<BackCase> cases = {
+        {"the merchant", [&] { meet(setups::meetMerchant); }, {}, {"TolmShopLayer"}},
+        {"the explorer", [&] { meet(setups::meetExplorer); }, {}, {"ExplorerLayer"}},
+        {"the enchanter", [&] { meet(setups::meetEnchanter); }, {}, {"EnchantmentLayer"}},
+        {"the golden touch", [&] { meet(setups::meetGoldenToucher); }, {}, {"GoldenTouchLayer"}},
+    };
+    pressBackOnEach(
+        driver, cases, localText(kQuitToTitleText), [this] { driver.wait(2.5f); }, 2);
+}
