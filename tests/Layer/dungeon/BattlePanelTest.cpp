@@ -2,6 +2,8 @@
 #include "Layer/dungeon/BattleSkillRow.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/DamageLayer.h"
+#include "Layer/guide/NoviceGuideLayer.h"
+#include "foundation/Text.h"
 #include "roles/HeroSkills.h"
 #include "tests/support/FightTest.h"
 #include "widgets/Builders.h"
@@ -144,6 +146,19 @@ TEST_F(BattlePanel, DeathCallsOffTheEscape) {
     killHero();
     driver.wait(BattleLayer::kEscapeSeconds);
     EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Dead);
+}
+
+// The first fight's guide tells of fleeing, so its words and its button must leave the escape button in view.
+TEST_F(BattlePanel, TheFirstFightsGuideStandsClearOfTheEscapeButton) {
+    DataController::setIsFinishGuide(1000023, false);
+    startFight();
+    ASSERT_TRUE(driver.until("ui_guide_btn_iknow.png"));
+    const Rect flee = driver.find(kFlee)->getWorldBoundingBox();
+    ASSERT_EQ(driver.find<NoviceGuideLayer>()->getStep(), 1000023);
+    const Node* words = driver.find(localText(1000023));
+    ASSERT_NE(words, nullptr);
+    EXPECT_LE(words->getWorldBoundingBox().maxY(), flee.minY()) << "the words stand below the button";
+    EXPECT_FALSE(driver.find("ui_guide_btn_iknow.png")->getWorldBoundingBox().intersects(flee));
 }
 
 TEST_F(BattlePanel, TheMonstersBuffsComeAndGoInItsOwnRow) {
