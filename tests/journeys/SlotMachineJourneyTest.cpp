@@ -12,6 +12,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Label.h"
 #include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -159,6 +160,43 @@ TEST_F(SlotMachine, APlayStartsOnlyOncePaidForWithCoinsOrCoupons) {
     EXPECT_EQ(machine->getSpinState(), 0);
     EXPECT_EQ(record().weekOrder, 0);
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
+}
+
+TEST_F(SlotMachine, EachPlayButtonShowsItsPriceCentred45PointsRightOfItsCurrency) {
+    const auto priceOn = [this](const char* picture) {
+        const Node* button = driver.find(picture)->getParent()->getParent();
+        const Node *icon = nullptr, *price = nullptr;
+        for (const RefPtr<Node>& child : button->getChildren()) {
+            if (dynamic_cast<const Label*>(child.get())) price = child.get();
+            if (child->describe().starts_with("icon_")) icon = child.get();
+        }
+        EXPECT_TRUE(icon && price) << picture;
+        return icon && price ? std::pair{icon, price} : std::pair<const Node*, const Node*>{};
+    };
+    const struct {
+        int coins;
+        const char* icon;
+        std::pair<const char*, const char*> prices;
+    } cases[] = {{0, "icon_9037_reel.png", {"10", "45"}}, {5, "icon_9041_goldMedal.png", {"1", "5"}}};
+    for (const auto& c : cases) {
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(game().addSlotMachine(TOLM_MODE_NORMAL, c.coins - game().getSlotMachine(TOLM_MODE_NORMAL)));
+        }
+        OneArmBanditLayer* machine = openMachine();
+        ASSERT_TRUE(machine);
+        for (const auto& [picture, shown] : {std::pair{"ui_turntable_buy_01.png", c.prices.first},
+                                             std::pair{"ui_turntable_buy_02.png", c.prices.second}}) {
+            const auto [icon, price] = priceOn(picture);
+            if (!icon) continue;
+            EXPECT_EQ(icon->describe(), c.icon);
+            EXPECT_EQ(price->describe(), shown) << picture;
+            const Vec2 iconAt = icon->getWorldBoundingBox().centre(), priceAt = price->getWorldBoundingBox().centre();
+            EXPECT_NEAR(priceAt.x, iconAt.x + 45, 0.5) << picture << " with " << c.coins << " coins";
+            EXPECT_NEAR(priceAt.y, iconAt.y, 0.5) << picture;
+        }
+        machine->removeFromParent();
+    }
 }
 
 TEST_F(SlotMachine, TheRingStaysFromPlayToPlayWithItsLightsPutOutAndLightsEachPrizeWon) {

@@ -222,8 +222,7 @@ void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count) {
     const Vec2 iconAt{widthOf(button) / 2 - pictureSize(picture).width / 2 + 48, heightOf(button) / 2};
     const bool coins = quote.currency == SlotQuote::Coins;
     place(button, scaled(sprite(coins ? "icon_9041_goldMedal.png" : "icon_9037_reel.png"), 0.6f), iconAt, 1);
-    place(button, scaled(numberLabel(std::to_string(quote.price), 1, kLabelCream), 0.7f), {iconAt.x + 45, iconAt.y},
-          anchor::kLeft, 1);
+    place(button, scaled(numberLabel(std::to_string(quote.price), 1, kLabelCream), 0.7f), {iconAt.x + 45, iconAt.y}, 1);
 }
 
 void OneArmBanditLayer::play(int count) {
