@@ -136,6 +136,11 @@ bool FashionManager::updateFashionData() {
 }
 
 bool FashionManager::markOwnedAndWorn() {
+    markFromLists();
+    return TolmBuffManager::getInstance()->refreshFashionBuff();
+}
+
+void FashionManager::markFromLists() {
     const std::vector<std::string> owned = idsOf(fashionIds);
     const std::vector<std::string> worn = idsOf(fashionWears);
     for (const auto& costume : fashionDatas) {
@@ -148,7 +153,6 @@ bool FashionManager::markOwnedAndWorn() {
                                                    [&](const std::string& goods) { return holdsText(owned, goods); });
         costume->isWorn = holdsNumber(worn, costume->id);
     }
-    return TolmBuffManager::getInstance()->refreshFashionBuff();
 }
 
 bool FashionManager::updateFashionIds() {

@@ -58,6 +58,8 @@ public:
     /// Works out what is owned and worn from the lists, with the costumes' buffs; answers whether the buffs' writes
     /// held.
     [[nodiscard]] bool markOwnedAndWorn();
+    /// Only what is owned and worn, in memory, as the lists say.
+    void markFromLists();
 
     engine::Table fashionConfig;
     std::string fashionWears;
@@ -75,6 +77,8 @@ public:
     void loadForTown(TOLM_MODE mode) override {
         updateTable();
         readSqlData(mode);
+        // A costume that a refused commit marked owned is for sale again, as the save holds it.
+        markFromLists();
     }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertTempEventData(); }
