@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -12,6 +14,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/RecordText.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
@@ -39,6 +42,20 @@ Given giveDiamonds(const std::string& detail) {
     // Within the spend's commit, which answers for it.
     notActedOn(GameController::addDiamond(toInt(detail)), "transaction");
     return "";
+}
+
+/// The spends of a purchase whose service may have taken the coupons and whose goods the save does not hold yet.
+sql::Rows owedSpends(CouponPurchase purchase) {
+    // Until the first spend there is no table, and nothing is owed.
+    if (!DataController::tableIsExist(CouponSpending::kTable)) return {};
+    return sql::query(sql::select(
+        CouponSpending::kTable, fmt::format("{} and {}", sql::equals("state", static_cast<int>(CouponSpending::kOwed)),
+                                            sql::equals("purchase", static_cast<int>(purchase)))));
+}
+
+int owedSpends(CouponPurchase purchase, const std::string& detail) {
+    return static_cast<int>(std::ranges::count_if(
+        owedSpends(purchase), [&detail](const sql::Row& owed) { return owed.getString("detail") == detail; }));
 }
 
 /// The pack that a spend's detail names, with no more of it than its list and id; none when the detail is not a pack's.
@@ -129,9 +146,27 @@ const Goods* goodsOf(int purchase) {
     return nullptr;
 }
 
+/// A costume is bought once: one for sale that a spend still waiting for its goods has paid for is not paid again.
+bool costumesUnpaid(const std::string& detail) {
+    std::set<int> paid;
+    for (const sql::Row& owed : owedSpends(CouponPurchase::Costume))
+        for (const std::string& id : records::readList(owed.getString("detail"))) paid.insert(toInt(id));
+    for (const std::string& id : records::readList(detail)) {
+        const int costume = toInt(id);
+        if (!paid.contains(costume)) continue;
+        for (const auto& known : FashionManager::getInstance()->fashionDatas)
+            if (known->id == costume && known->isForSale()) return false;
+    }
+    return true;
+}
+
 /// A limited purchase whose limit is reached, by the spends still waiting for their goods too, is not asked for.
 bool allowed(const CouponSpend& spend) {
-    return spend.purchase != CouponPurchase::StorePack || packOnSale(spend.detail);
+    switch (spend.purchase) {
+        case CouponPurchase::StorePack: return packOnSale(spend.detail);
+        case CouponPurchase::Costume: return costumesUnpaid(spend.detail);
+        default: return true;
+    }
 }
 
 /// Made at the first spend of coupons.
@@ -179,17 +214,6 @@ void settle(const CouponSpending::Settled& onSettled, CouponSpendOutcome outcome
     if (onSettled) onSettled(outcome);
 }
 
-/// The spends of a purchase whose service may have taken the coupons and whose goods the save does not hold yet.
-int owedSpends(CouponPurchase purchase, const std::string& detail) {
-    // Until the first spend there is no table, and nothing is owed.
-    if (!DataController::tableIsExist(CouponSpending::kTable)) return 0;
-    const std::optional<sql::Row> owed =
-        sql::firstRow(fmt::format("select count(*) as owed from {} where {} and {} and {}", CouponSpending::kTable,
-                                  sql::equals("state", static_cast<int>(CouponSpending::kOwed)),
-                                  sql::equals("purchase", static_cast<int>(purchase)), sql::equals("detail", detail)));
-    return owed ? owed->getInt("owed") : 0;
-}
-
 class PacksOwed final : public store::PacksWaiting {
 public:
     int waitingPurchases(bool server, int packId) const override {
@@ -213,6 +237,8 @@ CouponSpending& CouponSpending::get() {
 void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {
     const auto refused = [spend, onSettled] {
         logInfo("The spend of {} coupons for {} is beyond its limit and is not asked for", spend.coupons, spend.detail);
+        // A sold-out pack shows so; a costume's goods that wait are told to come, as when they were paid.
+        if (spend.purchase == CouponPurchase::Costume) notices().tell(localText(kNotGivenText));
         settle(onSettled, {CouponSpendOutcome::Refused});
     };
     if (!allowed(spend)) return refused();

@@ -450,3 +450,37 @@ TEST_F(CouponSpends, APackWhoseGoodsTheDiskRefusedCountsAgainstItsLimitAndIsGive
     }
     GiftPackageManager::getInstance()->packages.clear();
 }
+
+TEST_F(CouponSpends, ACostumeWhoseGoodsTheDiskRefusedIsNotPaidForAgainAndComesOnce) {
+    couponSpending().settleOwed();  // which finds the table made
+    FashionManager& wardrobe = *FashionManager::getInstance();
+    {
+        // The wardrobe's row, which any change of the worn costumes writes, is what a refused purchase is read back
+        // from.
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(wardrobe.updateFashionData());
+    }
+    const CouponSpend buy{CouponPurchase::Costume, kSabrePrice, std::to_string(kSabre)};
+    {
+        DiskTap disk;
+        bool owedWritten = false;
+        disk.afterCommit = [&] { owedWritten = true; };
+        disk.allowWrite = [&] { return !owedWritten; };
+        ASSERT_EQ(spend(buy)->result, CouponSpendOutcome::NotSaved);
+    }
+    ASSERT_EQ(taken(), kSabrePrice);
+    player.told.clear();
+
+    const int asked = service.asked;
+    EXPECT_EQ(spend(buy)->result, CouponSpendOutcome::Refused);
+    EXPECT_EQ(service.asked, asked) << "its coupons are not asked for twice";
+    EXPECT_EQ(taken(), kSabrePrice);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(700191))) << "told that it comes";
+
+    couponSpending().settleOwed();
+    wardrobe.revertTempEventData();
+    wardrobe.readSqlData(TOLM_MODE_NORMAL);
+    EXPECT_EQ(wardrobe.fashionIds, std::to_string(kSabre));
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+    EXPECT_EQ(taken(), kSabrePrice);
+}
