@@ -265,6 +265,18 @@ void noteFailure(int result) {
     if (givenUp || storageFault || failuresAllowed == 0) connection.transactionLost = true;
 }
 
+/// A query that failed, named with its file and SQLite's message: the one line that the log gives each failed read.
+void logFailedQuery(int result, std::string_view error, std::string_view query) {
+    const std::string_view path = accesses.empty() ? std::string_view("no open file") : accesses.back().file->first;
+    engine::logError("查询失败，错误码:{}，错误原因:{} sql={} file={}", result, error, query, path);
+}
+
+/// The same for a read of a single value or count, which leaves a table or column that the file lacks unlogged: what
+/// it asked for is absent, and its caller takes the fallback.
+void logFailedRead(int result, std::string_view error, std::string_view query) {
+    if (!DBUtil::isMissingFromSchema(result, error)) logFailedQuery(result, error, query);
+}
+
 int execute(const std::string& statement, std::string& error, DBUtil::RowReader reader, void* context) {
     if (!DBUtil::pDB) {
         error = sqlite3_errstr(SQLITE_MISUSE);
@@ -577,14 +589,21 @@ bool DBUtil::checkColumnExist(const std::string& table, const std::string& colum
                                                 nullptr, nullptr) == SQLITE_OK;
 }
 
+bool DBUtil::isMissingFromSchema(int result, std::string_view message) {
+    return result == SQLITE_ERROR && (message.starts_with("no such table") || message.starts_with("no such column"));
+}
+
 int DBUtil::getDataCount(const std::string& query) {
     int count = 0;
-    execute(query, loadRecordCount, &count);
+    if (const int result = execute(query, loadRecordCount, &count); result != SQLITE_OK)
+        logFailedRead(result, errMsg, query);
     return count;
 }
 
 int DBUtil::getDataInfo(const std::string& query, RowReader reader, void* context) {
-    return execute(query, reader, context);
+    const int result = execute(query, reader, context);
+    if (result != SQLITE_OK) logFailedRead(result, errMsg, query);
+    return result;
 }
 
 int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> values, RowReader reader, void* context) {
@@ -595,7 +614,10 @@ int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> va
     Connection& connection = currentConnection();
     const sql::PreparedQueries::Outcome outcome = connection.queries.read(pDB, query, values, reader, context);
     errMsg = outcome.message;
-    if (outcome.result != SQLITE_OK) noteFailure(outcome.result);
+    if (outcome.result != SQLITE_OK) {
+        noteFailure(outcome.result);
+        logFailedRead(outcome.result, errMsg, query);
+    }
     connection.lastResult = outcome.result;
     checkLoneWrite(connection, query);
     return outcome.result;
@@ -608,6 +630,6 @@ std::optional<sql::Rows> DBUtil::trySearchData(const std::string& query) {
     std::string error;
     const int result = search(query, error, rows);
     if (result == SQLITE_OK) return rows;
-    engine::logError("查询失败，错误码:{}，错误原因:{}", result, error);
+    logFailedQuery(result, error, query);
     return std::nullopt;
 }

@@ -140,6 +140,9 @@ public:
 
     static bool tableIsExist(const std::string& table);
     static bool checkColumnExist(const std::string& table, const std::string& column);
+    /// Whether a statement failed only because its table or column is not in the file, as in a new save or one older
+    /// than the column: what it asked for is absent from the save, rather than unreadable. Such a read is not logged.
+    static bool isMissingFromSchema(int result, std::string_view message);
     static int getDataCount(const std::string& query);  ///< first column of the last row
     static int getDataInfo(const std::string& query, RowReader reader, void* context);
     /// The same for a query with `?` for each of `values`, compiled once for the connection: for what comes from

@@ -5,13 +5,28 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "foundation/SqlStatements.h"
 
 namespace {
+
+/// Read by the thread that opens the save ahead too.
+std::atomic<std::chrono::milliseconds::rep> lockWaitMs{database_file::kLockWait.count()};
+
+constexpr std::chrono::milliseconds kLockPoll{5};
+
+/// Called by SQLite while a lock that the statement needs is held elsewhere, `tries` being how often it was called
+/// for this statement before: waits a little each time, until the whole wait has passed.
+int waitForLock(void*, int tries) {
+    if (tries * kLockPoll.count() >= lockWaitMs.load(std::memory_order_relaxed)) return 0;
+    std::this_thread::sleep_for(kLockPoll);
+    return 1;
+}
 
 int runOn(const std::string& path, std::string_view key, const std::string& statements) {
     database_file::Handle handle;
@@ -41,6 +56,9 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
     return result;
 }
 
+std::chrono::milliseconds database_file::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
+void database_file::setLockWait(std::chrono::milliseconds wait) { lockWaitMs.store(wait.count()); }
+
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 void database_file::setUpLibrary() {
@@ -56,6 +74,7 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     int result = sqlite3_open_v2(path.c_str(), &connection,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle.reset(connection);
+    if (result == SQLITE_OK) sqlite3_busy_handler(connection, waitForLock, nullptr);
     if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
     if (result != SQLITE_OK) handle.reset();
     return result;

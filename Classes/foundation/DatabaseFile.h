@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ struct Closer {
 using Handle = std::unique_ptr<sqlite3, Closer>;
 
 enum class FileState { Empty, Plain, Encrypted };
+
+/// How long a statement waits for a lock that another connection or process holds on the file before it fails: long
+/// enough for another's short transaction, short enough that the player is told rather than left waiting.
+inline constexpr std::chrono::milliseconds kLockWait{3000};
+/// The wait of every connection, `kLockWait` unless a test has shortened it; a change holds at once for the
+/// connections that are open already.
+std::chrono::milliseconds lockWait();
+void setLockWait(std::chrono::milliseconds wait);
 
 /// What the file's first bytes say of it.
 FileState stateOf(const std::string& path);

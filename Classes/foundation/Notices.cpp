@@ -78,3 +78,12 @@ Notice tellCatchUpNotSaved() {
     if (!std::exchange(catchUp().refused, false)) return {};
     return notices().tell(localText(kCatchUpNotSavedText));
 }
+
+Notice tellUnreadable(Notices::Answer onOk) {
+    // Only looks, so that a box closed and gone is not kept alive by it.
+    static engine::WeakRef<engine::Node> standing;
+    if (engine::Node* box = standing.get(); box && box->isRunning()) return Notice(box);
+    Notice told = notices().tell(localText(kUnreadableText), std::move(onOk));
+    standing = told.box();
+    return told;
+}

@@ -102,3 +102,7 @@ public:
 /// Tells the player once that what the game brought up to date could not be saved and is tried again at the next
 /// start, when the save refused any of it since the last telling; otherwise shows nothing.
 Notice tellCatchUpNotSaved();
+/// Tells the player that the save cannot be read just now, so that what he asked for was refused before anything
+/// changed (an operation's `Unreadable`). Several refusals of one moment are told once: no second box is put up while
+/// the first stands.
+Notice tellUnreadable(Notices::Answer onOk = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// The account, in the root table that a reset of the game leaves alone, and the store's bookkeeping, in the game-state
@@ -64,6 +65,8 @@ public:
     };
     static constexpr int kFirstPurchaseFlags = 14;
     static bool isFirstPurchase(FirstPurchase tier);
+    /// Nothing when the save could not be read just now: a price or a bonus must not stand on the flag's fallback.
+    static std::optional<bool> knownFirstPurchase(FirstPurchase tier);
     [[nodiscard]] static bool setFirstPurchase(FirstPurchase tier, bool value);
 
     static bool DB_getIsFirstPayOne();

@@ -103,26 +103,39 @@ bool isGathered(Place place) { return gatheringScopes > 0 && (place == Place::St
     return stored;
 }
 
-void read(const char* column, Place place, const std::string& file, DBUtil::RowReader reader, void* target) {
-    if (!column) return;
+/// Answers whether the query ran; a value that is not stored leaves `target` as it is.
+bool read(const char* column, Place place, const std::string& file, DBUtil::RowReader reader, void* target) {
+    if (!column) return true;
     // What waits is written before it is read, within the transaction that gathers it, which answers for it.
     notActedOn(flushAll(), "transaction");
     std::string query = fmt::format("select {} from {}", column, tableOf(place));
     if (const std::string condition = conditionOf(place); !condition.empty()) query += " where " + condition;
     const sql::Access access(file);
-    DBUtil::getDataInfo(query, reader, target);
+    const int result = DBUtil::getDataInfo(query, reader, target);
+    return result == DBUtil::kSucceeded || DBUtil::isMissingFromSchema(result, DBUtil::errMsg);
 }
 
 }  // namespace
 
 int readInt(const char* column, Place place, int fallback, const std::string& file) {
-    read(column, place, file, select_gamecontroller_calback, &fallback);
-    return fallback;
+    return tryReadInt(column, place, fallback, file).value_or(fallback);
 }
 
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file) {
-    read(column, place, file, place == Place::RootRow ? select_rootTable_calback : select_gamecontroller_calback_string,
-         &fallback);
+    std::optional<std::string> text = tryReadText(column, place, fallback, file);
+    return text ? std::move(*text) : fallback;
+}
+
+std::optional<int> tryReadInt(const char* column, Place place, int fallback, const std::string& file) {
+    int value = fallback;
+    if (!read(column, place, file, select_gamecontroller_calback, &value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> tryReadText(const char* column, Place place, std::string fallback, const std::string& file) {
+    const DBUtil::RowReader reader =
+        place == Place::RootRow ? select_rootTable_calback : select_gamecontroller_calback_string;
+    if (!read(column, place, file, reader, &fallback)) return std::nullopt;
     return fallback;
 }
 
@@ -160,8 +173,11 @@ GatheredWrites::~GatheredWrites() {
 
 int clampedSum(int balance, int amount) { return std::max(0, whole::sum(balance, amount)); }
 
+// Adding to a fallback that stood for a balance that could not be read would store a wrong balance.
 Added addTo(const Column<int>& balance, int amount) {
-    const int total = clampedSum(balance.get(), amount);
+    const std::optional<int> before = balance.read();
+    if (!before) return {balance.fallback, false};
+    const int total = clampedSum(*before, amount);
     return {total, balance.set(total)};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ int select_gamecontroller_calback_string(void* text, int columnCount, char** val
 /// The text handler, for the root table.
 int select_rootTable_calback(void* text, int columnCount, char** values, char** columnNames);
 
-/// Single values of the save, each read or written in one access. A failed read gives the column's fallback. A write
-/// answers whether it held; one that fails changes nothing, and inside a transaction costs that its commit.
+/// Single values of the save, each read or written in one access. A value that the save does not hold (a new save, a
+/// missing row, table or column, a null) reads as the column's fallback. A read that fails, as while another process
+/// holds the file locked, is logged: `get` then gives the fallback as well, while `read` answers nothing, for a caller
+/// whose decision would stand on it. A write answers whether it held; one that fails changes nothing, and inside a
+/// transaction costs that its commit.
 namespace state {
 
 /// Stands for "long ago" in stored times.
@@ -33,6 +37,9 @@ constexpr Place stateRow(bool runTwin) { return runTwin ? Place::RunRow : Place:
 
 int readInt(const char* column, Place place, int fallback, const std::string& file);
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file);
+/// The same, but nothing when the save could not be read; the fallback still stands for a value that it does not hold.
+std::optional<int> tryReadInt(const char* column, Place place, int fallback, const std::string& file);
+std::optional<std::string> tryReadText(const char* column, Place place, std::string fallback, const std::string& file);
 /// Within a gathering scope a write of row 1 waits and answers true: the transaction around the scope answers for it.
 [[nodiscard]] bool write(const char* column, Place place, const sql::Literal& value);
 /// The same in the save `file`, at once; the rows of the game database gathered for it are not touched.
@@ -45,11 +52,17 @@ struct Column {
     T fallback{};
     Place place = Place::StateRow;
 
-    T get(const std::string& file = DataController::DB_NAME) const {
+    T get(const std::string& file = DataController::DB_NAME) const { return read(file).value_or(fallback); }
+    /// Nothing when the save could not be read.
+    std::optional<T> read(const std::string& file = DataController::DB_NAME) const {
         if constexpr (sizeof(T) > sizeof(int)) {
-            return std::strtoll(readText(name, place, std::to_string(fallback), file).c_str(), nullptr, 10);
+            const std::optional<std::string> text = tryReadText(name, place, std::to_string(fallback), file);
+            if (!text) return std::nullopt;
+            return std::strtoll(text->c_str(), nullptr, 10);
         } else {
-            return static_cast<T>(readInt(name, place, fallback, file));
+            const std::optional<int> number = tryReadInt(name, place, fallback, file);
+            if (!number) return std::nullopt;
+            return static_cast<T>(*number);
         }
     }
     [[nodiscard]] bool set(T value) const { return write(name, place, value); }
@@ -60,7 +73,12 @@ struct Column {
 struct StampColumn {
     const char* name;
 
-    std::int64_t get() const { return static_cast<std::uint32_t>(Column<int>{name}.get()); }
+    std::int64_t get() const { return read().value_or(0); }
+    std::optional<std::int64_t> read() const {
+        const std::optional<int> stored = Column<int>{name}.read();
+        if (!stored) return std::nullopt;
+        return static_cast<std::uint32_t>(*stored);
+    }
     [[nodiscard]] bool set(std::int64_t time) const { return Column<int>{name}.set(static_cast<std::int32_t>(time)); }
 };
 
@@ -69,6 +87,9 @@ struct TextColumn {
     Place place = Place::StateRow;
 
     std::string get(const std::string& file = DataController::DB_NAME) const { return readText(name, place, {}, file); }
+    std::optional<std::string> read(const std::string& file = DataController::DB_NAME) const {
+        return tryReadText(name, place, {}, file);
+    }
     [[nodiscard]] bool set(const std::string& text) const { return write(name, place, text); }
     [[nodiscard]] bool setLiteral(const std::string& literal) const {
         return write(name, place, sql::Literal::raw(literal));
@@ -157,7 +178,7 @@ struct Added {
     int total;
     bool stored;  ///< whether the save kept the new balance
 };
-/// Adds to a stored balance and answers the new one.
+/// Adds to a stored balance and answers the new one. A balance that cannot be read is left as it is, and is not stored.
 [[nodiscard]] Added addTo(const Column<int>& balance, int amount);
 
 }  // namespace state

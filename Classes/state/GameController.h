@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,12 @@ public:
     [[nodiscard]] static bool DB_setModificationHammer(TOLM_MODE mode, int value,
                                                        bool runTwin);  ///< The game never calls it.
 
+    // The balances as an operation decides on them: nothing when the save could not be read just now, where the
+    // getters above give their fallback. In a run, what the run holds in memory.
+    std::optional<int> knownCounter(Counter counter, TOLM_MODE mode) const;
+    std::optional<int> knownGold(TOLM_MODE mode) const { return knownCounter(Counter::Gold, mode); }
+    static std::optional<int> knownDiamond();
+
     [[nodiscard]] static bool addDiamond(int amount);
     static int getDiamond(const std::string& fileName) { return DB_getDiamond(fileName); }
     static int DB_getDiamond(const std::string& fileName);
@@ -432,6 +439,7 @@ private:
     int getCounter(Counter counter, TOLM_MODE mode) const;
     int& cachedCounter(Counter counter);
     static int readCounter(Counter counter, TOLM_MODE mode, bool runTwin);
+    static std::optional<int> tryReadCounter(Counter counter, TOLM_MODE mode, bool runTwin);
     [[nodiscard]] static bool writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
     /// Tells the screens every announced currency as it now stands, as after it was read again from the save.
     void announceCounters(TOLM_MODE mode) const;

@@ -75,7 +75,7 @@ constexpr Column<bool> kIsInBlackList{COL_NAME_IS_IN_BLACKLIST, false, Place::Ro
 constexpr Column<bool> kIsRefillGiftPack{COL_NAME_IS_REFILL_GIFT_PACK, false, Place::RootRow};
 constexpr Column<int> kRechargeCumulativeAmount{COL_NAME_RECHARGE_CUMULATIVE_AMOUNT, 0, Place::RootRow};
 
-/// In the order of `AccountRecords::FirstPurchase`. A flag that cannot be read counts as a tier not yet bought.
+/// In the order of `AccountRecords::FirstPurchase`. A save that holds no flag has not bought the tier yet.
 constexpr std::array kFirstPurchaseFlags{
     COL_NAME_IS_FIRST_PAY_ONE,          COL_NAME_IS_FIRST_PAY_TWO,          COL_NAME_IS_FIRST_PAY_THREE,
     COL_NAME_IS_FIRST_PAY_FOUR,         COL_NAME_IS_FIRST_PAY_FIVE,         COL_NAME_IS_FIRST_PAY_SIX,
@@ -192,6 +192,7 @@ bool AccountRecords::setRechargeCumulativeAmount(int value) { return kRechargeCu
 // The store
 
 bool AccountRecords::isFirstPurchase(FirstPurchase tier) { return firstPurchaseColumn(tier).get(); }
+std::optional<bool> AccountRecords::knownFirstPurchase(FirstPurchase tier) { return firstPurchaseColumn(tier).read(); }
 bool AccountRecords::setFirstPurchase(FirstPurchase tier, bool value) { return firstPurchaseColumn(tier).set(value); }
 
 bool AccountRecords::DB_getIsFirstPayOne() { return isFirstPurchase(FirstPurchase::DiamondOne); }

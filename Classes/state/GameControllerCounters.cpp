@@ -79,6 +79,17 @@ int GameController::readCounter(Counter counter, TOLM_MODE mode, bool runTwin) {
     return columnOf(counter, mode, runTwin).get();
 }
 
+std::optional<int> GameController::tryReadCounter(Counter counter, TOLM_MODE mode, bool runTwin) {
+    return columnOf(counter, mode, runTwin).read();
+}
+
+std::optional<int> GameController::knownCounter(Counter counter, TOLM_MODE mode) const {
+    if (!isWriteToDb) return this->*ruleOf(counter).cache;
+    return tryReadCounter(counter, mode, isWriteToTemp);
+}
+
+std::optional<int> GameController::knownDiamond() { return kDiamonds.read(); }
+
 bool GameController::writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin) {
     // Nothing gained or spent in a dream outlasts it.
     if (mode == TOLM_MODE_DREAM && !runTwin) return true;
@@ -91,7 +102,10 @@ int GameController::getCounter(Counter counter, TOLM_MODE mode) const {
 }
 
 bool GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
-    const int total = clampedSum(getCounter(counter, mode), amount);
+    // A balance that could not be read is not taken for its fallback, to which the amount would be added.
+    const std::optional<int> before = knownCounter(counter, mode);
+    if (!before) return false;
+    const int total = clampedSum(*before, amount);
     cachedCounter(counter) = total;
     const bool stored =
         storeIfWritingThrough([=](bool runTwin) { return writeCounter(counter, mode, total, runTwin); });

@@ -103,5 +103,16 @@ void readBackAndTell();
 /// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
 /// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.
 [[nodiscard]] bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
+/// Tells the player that the save cannot be read just now, so that nothing was done (`tellUnreadable`).
+void tellUnreadable();
+/// For an operation that decides on values of the save (`Column::read`, `GameController::knownGold`...): answers
+/// whether every one of them was read, and when one was not, tells the player so once. The operation is then refused,
+/// before it writes anything or asks anything of a service: it answers `Unreadable`, where its outcome has the word.
+template <class... Read>
+[[nodiscard]] bool readOrTold(const Read&... reads) {
+    if ((reads.has_value() && ...)) return true;
+    tellUnreadable();
+    return false;
+}
 
 }  // namespace saveCycle

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
@@ -8,6 +10,8 @@
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LockedSave.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RefusedWrites.h"
 
 using namespace engine;
@@ -76,6 +80,65 @@ TEST_F(StateValues, ABalanceThatTheSaveRefusedAnnouncesNoNewTotalAndAnswersSo) {
         EXPECT_EQ(heard, std::vector<int>{}) << balance.event << ": a total the save never held";
         EXPECT_EQ(balance.get(), kept) << balance.event;
     }
+}
+
+TEST_F(StateValues, AReadWaitsForALockThatIsReleasedWithinTheWait) {
+    using namespace std::chrono_literals;
+    LockedSave locked(2s);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread other([&locked] {
+        std::this_thread::sleep_for(150ms);
+        locked.release();
+    });
+    const std::optional<int> gold = game().knownGold(kNormal);
+    other.join();
+    EXPECT_EQ(gold, 100) << "the lock was released within the wait";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
+}
+
+TEST_F(StateValues, AReadThatTheLockedSaveRefusesIsKnownAsFailedLoggedOnceAndChangesNoBalance) {
+    using FirstPurchase = GameController::FirstPurchase;
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::addDiamond(20000));
+        ASSERT_TRUE(GameController::setFirstPurchase(FirstPurchase::CouponOne, false));
+    }
+    const struct Read {
+        const char* column;
+        std::function<bool()> known;
+    } reads[] = {
+        {"_gold", [] { return game().knownGold(kNormal).has_value(); }},
+        {"_gems", [] { return GameController::knownDiamond().has_value(); }},
+        {"COL_NAME_IS_FIRST_COUPON_PAY_ONE",
+         [] { return GameController::knownFirstPurchase(FirstPurchase::CouponOne).has_value(); }},
+    };
+    {
+        const LockedSave locked;
+        for (const Read& read : reads) {
+            const LogCapture log;
+            EXPECT_FALSE(read.known()) << read.column;
+            EXPECT_EQ(log.count(read.column), 1) << read.column << ": the failed read is logged once, by its column";
+            EXPECT_EQ(log.count("database is locked"), 1) << read.column;
+            EXPECT_EQ(log.count(DataController::databasePath()), 1) << read.column;
+        }
+        EXPECT_TRUE(GameController::isFirstPurchase(FirstPurchase::CouponOne)) << "the plain getter's fallback";
+        const DBUtil::PreparingSave preparing;
+        EXPECT_FALSE(game().addGold(kNormal, 50)) << "added to a balance never read";
+        EXPECT_FALSE(GameController::addDiamond(-100));
+    }
+    EXPECT_EQ(game().knownGold(kNormal), 100);
+    EXPECT_EQ(game().getGold(kNormal), 100) << "the cache kept no total made up from a fallback";
+    EXPECT_EQ(GameController::knownDiamond(), 20000);
+    EXPECT_EQ(GameController::knownFirstPurchase(FirstPurchase::CouponOne), false);
+}
+
+TEST_F(StateValues, AValueThatTheSaveDoesNotHoldIsKnownAsItsFallback) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(sql::run("delete from table_GameController"));
+    }
+    EXPECT_EQ(GameController::knownFirstPurchase(GameController::FirstPurchase::CouponOne), true);
+    EXPECT_EQ(game().knownGold(kNormal), 0);
 }
 
 TEST_F(StateValues, EveryCommitAnnouncesTheMode) {

@@ -159,6 +159,8 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
     return false;
 }
 
+void tellUnreadable() { ::tellUnreadable(); }
+
 bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
     if (!write()) alone.abandon();

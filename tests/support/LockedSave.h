@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
+#include <string>
+
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/DatabaseFile.h"
+
+/// While one lives, another connection holds the game's save locked, as another program that opened it with its page
+/// key and began an exclusive transaction: every statement of the game on it waits for the lock, then fails. The wait
+/// is shortened meanwhile, so that a test does not wait seconds for each read.
+class LockedSave {
+public:
+    static constexpr std::chrono::milliseconds kShortWait{20};
+
+    explicit LockedSave(std::chrono::milliseconds wait = kShortWait) : waitBefore_(database_file::lockWait()) {
+        database_file::setLockWait(wait);
+        EXPECT_EQ(database_file::open(DataController::databasePath(), DBUtil::pageKey(), other_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other_.get(), "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other_.get());
+    }
+    LockedSave(const LockedSave&) = delete;
+    LockedSave& operator=(const LockedSave&) = delete;
+    ~LockedSave() {
+        release();
+        database_file::setLockWait(waitBefore_);
+    }
+
+    /// Ends the other's transaction, before the end of the scope.
+    void release() {
+        if (other_) sqlite3_exec(other_.get(), "rollback", nullptr, nullptr, nullptr);
+        other_.reset();
+    }
+
+private:
+    std::chrono::milliseconds waitBefore_;
+    database_file::Handle other_;
+};
