@@ -192,6 +192,21 @@ TEST_F(HomeInside, BackLeavesTheHouseAsItsDoorDoesAndTheTownComesBackWhole) {
     }
 }
 
+TEST_F(HomeInside, BackWhileTheDoorsLightStillRisesLeavesWithoutTheRoomOrItsGuide) {
+    DataController::setIsFinishGuide(1000054, false);
+    enterTown();
+    turnTo(Shop);
+    const Rect keeper = driver.find("<Shopkeeper>")->getWorldBoundingBox();
+    tapBox("bound_level_door");
+    ASSERT_TRUE(driver.until("HeroHomeLayer", 5));
+    driver.back();
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("HeroHomeLayer"); }, 4));
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("NoviceGuideLayer")) << "the room's guide over the town";
+    EXPECT_FALSE(driver.sees("LockViewLayer"));
+    EXPECT_NEAR(driver.find("<Shopkeeper>")->getWorldBoundingBox().minX(), keeper.minX(), 1) << "the town's view";
+}
+
 TEST_F(HomeInside, ACompleteSuitGrantsItsBuffUntilAPieceComesOffAndTheRackCloses) {
     for (const int piece : kEmberSuit) gain(piece);
     enterHouse();
