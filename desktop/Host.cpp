@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -185,8 +186,12 @@ std::string settingsText(const std::string& path) {
     return text;
 }
 
+/// The line that gave each setting its value, the last of them where several did.
+using SettingLines = std::map<std::string, int, std::less<>>;
+
 /// A faulty line is named by its number alone, since it may hold a key.
-void readSettings(const std::string& path) {
+SettingLines readSettings(const std::string& path) {
+    SettingLines lines;
     std::istringstream file(settingsText(path));
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -201,7 +206,26 @@ void readSettings(const std::string& path) {
         if (const std::optional<std::string> refusal = refusalOf(name, value))
             throw std::runtime_error(fmt::format("{}, line {}: {}", path, number, *refusal));
         bridge::setSetting(name, value);
+        lines[name] = number;
     }
+    return lines;
+}
+
+/// The folder of the stand-in cloud, checked before anything in it is touched: named by the caller, or else by the
+/// settings' line, or else beside the data folder. A refusal names where the folder came from, and why.
+std::string cloudFolderOf(const Options& options, const SettingLines& lines) {
+    std::string folder = options.cloudFolder;
+    std::string named = fmt::format("cannot use the cloud folder '{}'", folder);
+    if (folder.empty()) {
+        folder = StandInCloud::folderFor(options.dataFolder);
+        const auto line = lines.find("cloudFolder");
+        named = line != lines.end() && !bridge::getSetting("cloudFolder").empty()
+                    ? fmt::format("{}, line {}: cloudFolder cannot be used", options.settingsFile, line->second)
+                    : fmt::format("cannot use the cloud folder '{}' beside the data folder", folder);
+    }
+    if (const std::optional<std::string> refusal = StandInCloud::refusalOf(folder, options.dataFolder))
+        throw std::runtime_error(fmt::format("{}: {}", named, *refusal));
+    return folder;
 }
 
 }  // namespace
@@ -230,7 +254,9 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
 
     bridge::setLanguage(options.language);
     for (const auto& [name, value] : kDefaultSettings) bridge::setSetting(name, value);
-    if (!options.settingsFile.empty()) readSettings(options.settingsFile);
+    const SettingLines settingLines =
+        options.settingsFile.empty() ? SettingLines() : readSettings(options.settingsFile);
+    const std::string cloudFolder = cloudFolderOf(options, settingLines);
     defineDeviceAnswers(std::move(openLink));
     defineGuestAccount();
     definePublisherKit();
@@ -239,7 +265,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineAnalyticsLog();
     defineInstantShares();
     services_.emplace();
-    cloud_.emplace(options.cloudFolder.empty() ? StandInCloud::folderFor(options.dataFolder) : options.cloudFolder);
+    cloud_.emplace(cloudFolder);
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
         // Its boards are full: each one's tail is its last player, so that a profile which beats a rival somewhere
         // goes up and is ranked among them, as on a real server.

@@ -84,6 +84,51 @@ struct Account {
     std::vector<std::pair<std::string, std::string>> members;
 };
 
+/// The accounts of a text that the stand-in wrote: a list of objects, each with its texts and its record. Nothing for
+/// any other text, which may be a file of the user's that happens to bear the name.
+std::optional<std::vector<Account>> accountsIn(const std::string& text) {
+    const Json stored = Json::parse(text);
+    if (!stored.isArray()) return std::nullopt;
+    std::vector<Account> accounts;
+    for (const Json& entry : stored.elements()) {
+        const auto field = [&entry](const char* name) { return entry[name].asString(); };
+        const auto username = field("username"), salt = field("salt"), digest = field("digest"),
+                   objectId = field("objectId"), attached = field("attachedUserId");
+        if (!username || !salt || !digest || !objectId || !attached || !entry["record"].isObject()) return std::nullopt;
+        Account account{.username = *username,
+                        .salt = *salt,
+                        .digest = *digest,
+                        .objectId = *objectId,
+                        .attachedUserId = *attached};
+        for (const auto& [name, value] : entry["record"].members()) account.members.emplace_back(name, value.dump());
+        accounts.push_back(std::move(account));
+    }
+    return accounts;
+}
+
+/// Why the folder's accounts file cannot be the stand-in's, or nothing; a folder without one is the stand-in's to
+/// start.
+std::optional<std::string> accountsFault(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kAccountsFile;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (error) return fmt::format("its {} cannot be looked at: {}", kAccountsFile, error.message());
+    if (!std::filesystem::is_regular_file(status)) return fmt::format("its {} is not a file", kAccountsFile);
+    const std::optional<std::string> text = StandInFiles::readFile(file.string());
+    if (!text) return fmt::format("its {} cannot be read", kAccountsFile);
+    if (!accountsIn(*text)) return fmt::format("its {} is not a list of the stand-in cloud's accounts", kAccountsFile);
+    return std::nullopt;
+}
+
+/// The folder that a path leads to, through its links, with no "." or ".." and no separator at its end. A part that
+/// is not there yet stays as it is named.
+std::filesystem::path placeOf(const std::string& path, std::error_code& error) {
+    std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (!place.has_filename() && place != place.root_path()) place = place.parent_path();
+    return place;
+}
+
 /// A password's digest, worked out on a thread of its own as a real account server does on its own machine, so that
 /// the frames go on meanwhile.
 struct Digest {
@@ -114,7 +159,12 @@ struct StandInCloud::State {
     /// The digests still being worked out; none outlives the cloud.
     std::vector<Digest> digesting;
 
-    explicit State(std::string path) : folder(std::move(path)) { removeLeftReplacements(); }
+    /// Why the accounts file cannot be taken as the stand-in's, as it was last read; nothing is written then.
+    std::optional<std::string> accountsRefused;
+
+    explicit State(std::string path) : folder(std::move(path), StandInFiles::Drafts::WrittenDown) {
+        removeLeftReplacements();
+    }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { awaitDigests(); }
@@ -140,28 +190,23 @@ struct StandInCloud::State {
         });
     }
 
+    /// The folder was looked at when the game started, but its accounts file may have been put in place since.
     void load() {
         accounts.clear();
+        accountsRefused.reset();
         const std::optional<std::string> text = folder.read(kAccountsFile);
         if (!text) return;
-        for (const Json& stored : Json::parse(*text).elements()) {
-            Account account{
-                .username = stored["username"].asString().value_or(""),
-                .salt = stored["salt"].asString().value_or(""),
-                .digest = stored["digest"].asString().value_or(""),
-                .objectId = stored["objectId"].asString().value_or(""),
-                .attachedUserId = stored["attachedUserId"].asString().value_or(""),
-            };
-            for (const auto& [name, value] : stored["record"].members())
-                account.members.emplace_back(name, value.dump());
-            accounts.push_back(std::move(account));
+        if (std::optional<std::vector<Account>> read = accountsIn(*text)) {
+            accounts = std::move(*read);
+            return;
         }
+        accountsRefused = fmt::format("The file {} is not the stand-in cloud's accounts.", folder.path(kAccountsFile));
+        logError("{}", *accountsRefused);
     }
 
-    /// What a kill left of a replacement of the accounts or of an account's save, which only the next write of that
-    /// file would replace otherwise.
+    /// What a kill left of a replacement of an account's save by an earlier game, which wrote it beside the file; it
+    /// bears the name of an account's save, so it is the stand-in's own. Its own drafts are cleared by the folder.
     void removeLeftReplacements() {
-        folder.removeLeftReplacement(kAccountsFile);
         load();
         const std::string unfinished = files::draftOf("");
         std::vector<std::string> left;
@@ -200,6 +245,7 @@ struct StandInCloud::State {
     }
 
     bool store() const {
+        if (accountsRefused) return false;
         if (folder.write(kAccountsFile, accountsText())) return true;
         logError("The stand-in cloud cannot write its accounts into {}", folder.folder());
         return false;
@@ -324,19 +370,30 @@ struct StandInCloud::State {
         store();
     }
 
+    /// A refusal says why, as a real service's answer does, so that the player learns it.
     JsonObject saveFile(const Json& request) {
+        const auto refused = [](std::string_view why) {
+            return JsonObject().add("result", false).add("errorMessage", why);
+        };
         load();
+        if (accountsRefused) return refused(*accountsRefused);
         Account* account = logged();
+        if (!account) return refused("No account is logged in to the cloud.");
         const std::string saveKey = request["saveKey"].asString().value_or("");
+        if (!isPlainName(saveKey)) return refused("The save key may hold only letters, digits and \"_\".");
         const std::optional<std::string> bytes = StandInFiles::readFile(request["filePath"].asString().value_or(""));
-        if (!account || !isPlainName(saveKey) || !bytes) return JsonObject().add("result", false);
+        if (!bytes) return refused("The game's save file cannot be read.");
         const std::optional<std::string> attached = request["attachedUserId"].asString();
         if (attached) account->attachedUserId = *attached;
         // The save and the account it is attached to are kept together, so that the account finds the save it names.
         const bool kept = attached
                               ? folder.write({{fileName(*account, saveKey), *bytes}, {kAccountsFile, accountsText()}})
                               : folder.write(fileName(*account, saveKey), *bytes);
-        return JsonObject().add("result", kept);
+        if (!kept) {
+            const std::string place = std::filesystem::path(folder.folder()).parent_path().string();
+            return refused(fmt::format("The cloud cannot keep the save in {}: {}.", place, folder.failure()));
+        }
+        return JsonObject().add("result", true);
     }
 
     JsonObject getFile(const Json& request) {
@@ -431,6 +488,23 @@ StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>(
 }
 
 void StandInCloud::awaitDigests() { state_->awaitDigests(); }
+
+std::optional<std::string> StandInCloud::refusalOf(const std::string& folder, const std::string& dataFolder) {
+    std::error_code error;
+    const std::filesystem::path place = placeOf(folder, error);
+    if (error) return fmt::format("it cannot be looked up: {}", error.message());
+    const std::filesystem::path data = placeOf(dataFolder, error);
+    if (error) return fmt::format("the data folder cannot be looked up: {}", error.message());
+    if (place == place.root_path()) return "it is the root folder";
+    // The data folder's own stand-ins keep their files there under the names that the cloud's would have. A folder
+    // inside it is taken: nothing of the game's lies below its top but orders, named as no file of the cloud's is.
+    if (place == data) return "it is the data folder";
+    const std::filesystem::file_status status = std::filesystem::status(place, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (error) return fmt::format("it cannot be looked at: {}", error.message());
+    if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    return accountsFault(place);
+}
 
 std::string StandInCloud::folderFor(const std::string& dataFolder) {
     const std::string configured = bridge::getSetting("cloudFolder");

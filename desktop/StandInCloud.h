@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -15,6 +16,11 @@ public:
     /// Until every password digest asked for is worked out, so that its answer comes in the next frame; keeps play on a
     /// virtual clock repeatable.
     void awaitDigests();
+
+    /// Why the folder cannot be the cloud's own, or nothing: the root folder, the data folder, or one whose accounts
+    /// file is not the stand-in's. A folder that is not there yet, or holds no accounts file, is taken,
+    /// and the cloud makes its files in it. Nothing is written or removed.
+    static std::optional<std::string> refusalOf(const std::string& folder, const std::string& dataFolder);
 
     /// The setting "cloudFolder", or else a folder beside the data folder: "saves" keeps its cloud in "saves-cloud".
     static std::string folderFor(const std::string& dataFolder);

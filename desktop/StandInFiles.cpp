@@ -1,5 +1,7 @@
 #include "desktop/StandInFiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -59,7 +61,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 }  // namespace
 
-StandInFiles::StandInFiles(std::string folder) : folder_(std::move(folder)) {
+StandInFiles::StandInFiles(std::string folder, Drafts drafts) : folder_(std::move(folder)), drafts_(drafts) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     const std::scoped_lock one(turn());
     if (finish()) removeStrayDrafts();
@@ -77,7 +79,10 @@ bool StandInFiles::finish() const {
         if (!std::filesystem::exists(path(name + kDraft), error)) continue;
         aboutToChange();
         std::filesystem::rename(path(name + kDraft), path(name), error);
-        if (error) logError("cannot put {} in its place: {}", path(name), error.message());
+        if (error) {
+            logError("cannot put {} in its place: {}", path(name), error.message());
+            failure_ = error.message();
+        }
         placed = placed && !error;
     }
     // Kept while a draft could not take its place, so that the next read tries again.
@@ -120,27 +125,41 @@ std::optional<std::string> StandInFiles::read(const std::string& name) const {
     return readFile(path(name));
 }
 
+bool StandInFiles::failed() const {
+    failure_ = std::strerror(errno);
+    return false;
+}
+
 bool StandInFiles::write(std::initializer_list<Content> contents) const {
     const std::scoped_lock one(turn());
     if (!finish()) return false;
-    if (contents.size() == 1) return writeMakingFolder(path(contents.begin()->name), contents.begin()->bytes);
+    if (contents.size() > 1 || drafts_ == Drafts::WrittenDown) return writeThroughDrafts(contents);
+    return writeMakingFolder(path(contents.begin()->name), contents.begin()->bytes) || failed();
+}
 
+bool StandInFiles::writeThroughDrafts(std::initializer_list<Content> contents) const {
     std::string list;
     for (const auto& [name, bytes] : contents) list += name + "\n";
-    if (!writeMakingFolder(path(kDraftedList), list)) return false;
+    if (!writeMakingFolder(path(kDraftedList), list)) return failed();
     for (const auto& [name, bytes] : contents) {
         if (writeMakingFolder(path(name + kDraft), bytes)) continue;
+        failed();
         removeStrayDrafts();
         return false;
     }
-    return writeMakingFolder(path(kChangeList), list) && finish();
+    if (!writeMakingFolder(path(kChangeList), list)) {
+        failed();
+        removeStrayDrafts();
+        return false;
+    }
+    return finish();
 }
 
 bool StandInFiles::remove(const std::string& name) const {
     const std::scoped_lock one(turn());
     if (!finish()) return false;
     aboutToChange();
-    return files::remove(path(name));
+    return files::remove(path(name)) || failed();
 }
 
 }  // namespace desktop

@@ -27,8 +27,13 @@ public:
         std::string_view bytes;
     };
 
+    /// Where a write of one file leaves its draft: beside the file, as any replacement does, or under the drafts'
+    /// name, written down first as a change of several files is, so that a kill leaves nothing that the next start
+    /// would have to take for the stand-in's without knowing (a folder of the user's may hold a file of that name).
+    enum class Drafts { Beside, WrittenDown };
+
     /// Carries on or clears away what a kill left in the folder of the stand-in's changes.
-    explicit StandInFiles(std::string folder);
+    explicit StandInFiles(std::string folder, Drafts drafts = Drafts::Beside);
 
     const std::string& folder() const { return folder_; }
     std::string path(const std::string& name) const { return folder_ + name; }
@@ -41,6 +46,8 @@ public:
     bool write(std::initializer_list<Content> contents) const;
     bool write(const std::string& name, std::string_view bytes) const { return write({{name, bytes}}); }
     bool remove(const std::string& name) const;
+    /// Why the last write or remove that failed could not be made, as the system told it.
+    const std::string& failure() const { return failure_; }
     /// What a kill left of the file's own replacement, which one write of it alone makes beside it.
     void removeLeftReplacement(const std::string& name) const;
 
@@ -55,7 +62,13 @@ private:
     /// of a draft or of either list while it was being written.
     void removeStrayDrafts() const;
 
+    /// Notes why a step failed, as errno tells it; false.
+    bool failed() const;
+    bool writeThroughDrafts(std::initializer_list<Content> contents) const;
+
     std::string folder_;
+    Drafts drafts_;
+    mutable std::string failure_;
 };
 
 }  // namespace desktop

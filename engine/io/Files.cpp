@@ -124,8 +124,11 @@ bool write(const std::string& path, std::string_view bytes, Durability durabilit
     if (descriptor >= 0 && ::close(descriptor) != 0) written = false;
     if (written) aboutToChange();
     if (written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
-    logError("cannot write {}: {}", path, std::strerror(errno));
+    // The caller may want to tell why, so errno is left as the failed step set it.
+    const int error = errno;
+    logError("cannot write {}: {}", path, std::strerror(error));
     ::unlink(draft.c_str());
+    errno = error;
     return false;
 }
 

@@ -33,7 +33,7 @@ std::optional<std::string> read(const std::string& name);
 /// What a written file survives.
 enum class Durability { Kill, PowerLoss };
 /// Replaces the file whole or not at all: the bytes go to a draft beside it (`draftOf`), which then takes its place.
-/// A kill in between leaves the draft, whole or cut short, and the file as it was.
+/// A kill in between leaves the draft, whole or cut short, and the file as it was. On failure errno tells why.
 bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::PowerLoss);
 std::string draftOf(const std::string& path);
 /// Runs before each step by which `write` changes the disk (making the draft, filling it, putting it in place), until

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
 
 #include "Layer/profile/LeaderboardLayer.h"
 #include "desktop/StandInCloud.h"
@@ -20,6 +21,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Json.h"
 #include "foundation/Sql.h"
 #include "net/NetworkManager.h"
 #include "tests/support/GameServerTest.h"
@@ -163,6 +165,92 @@ TEST_F(DesktopHost, AStartLeavesEveryFileThatTheGameDidNotWriteWhereverItLies) {
     }
     for (int twice = 0; twice < 2; ++twice) start();
     for (const std::string& path : mine) EXPECT_EQ(files::read(path), "the user's own") << path;
+}
+
+/// Every file and folder below a folder, a file with its bytes.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        contents[entry.path().string()] = entry.is_regular_file() ? files::read(entry.path()).value_or("") : "/";
+    return contents;
+}
+
+TEST_F(DesktopHost, RefusesACloudFolderThatCannotBeTheCloudsOwnWithItsLineAndReasonAndTouchesNothingInIt) {
+    start();
+    const std::string data = options.dataFolder;
+    const std::string users = folder.path() + "documents", notAFolder = folder.path() + "notes.txt";
+    files::createDirectory(users);
+    files::write(users + "/accounts.json", R"({"bank": "my own"})");
+    files::write(users + "/accounts.json.new", "my own draft");
+    files::write(data + "/accounts.json.new", "a draft of the user's in the data folder");
+    files::write(notAFolder, "my own");
+    std::filesystem::create_directory_symlink(data, folder.path() + "to-data");
+    std::filesystem::create_directory_symlink("/", folder.path() + "to-root");
+    const std::pair<std::string, const char*> cases[] = {
+        {data, "it is the data folder"},
+        {data + "/", "it is the data folder"},
+        {folder.path() + "to-data", "it is the data folder"},
+        {std::filesystem::relative(data).string(), "it is the data folder"},
+        {data + "/../saves/.", "it is the data folder"},
+        {"/", "it is the root folder"},
+        {folder.path() + "to-root", "it is the root folder"},
+        {users, "its accounts.json is not a list of the stand-in cloud's accounts"},
+        {notAFolder, "it is not a folder"},
+    };
+    options.settingsFile = folder.path() + "settings";
+    for (const auto& [cloud, reason] : cases) {
+        files::write(options.settingsFile, "storeLink = https://example.org\ncloudFolder = " + cloud + "\n");
+        const auto before = contentsOf(folder.path());
+        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                          options.settingsFile + ", line 2: cloudFolder cannot be used: " + reason)))
+            << cloud;
+        EXPECT_EQ(contentsOf(folder.path()), before) << cloud;
+        EXPECT_FALSE(std::filesystem::exists("/accounts.json")) << cloud;
+    }
+
+    // Named by the caller, or beside the data folder, it is refused the same way.
+    options.settingsFile.clear();
+    bridge::reset();
+    options.cloudFolder = data;
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                      HasSubstr("cannot use the cloud folder '" + data + "': it is the data folder")));
+    options.cloudFolder.clear();
+    const std::string beside = desktop::StandInCloud::folderFor(data);
+    files::createDirectory(beside);
+    files::write(beside + "/accounts.json", "");
+    EXPECT_THAT([&] { start(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the cloud folder '" + beside +
+                                                            "' beside the data folder: its accounts.json is not")));
+}
+
+TEST_F(DesktopHost, TakesACloudFolderThatIsEmptyNotThereYetTheUsersOrInTheDataFolderAndLeavesHisFilesInIt) {
+    const std::string users = folder.path() + "documents/";
+    const std::string mine[] = {users + "accounts.json.new", users + "notes.txt", users + "files/trip.jpg"};
+    for (const std::string& path : mine) {
+        files::createDirectory(std::filesystem::path(path).parent_path());
+        files::write(path, "my own");
+    }
+    files::createDirectory(folder.path() + "empty");
+    for (const std::string& cloud :
+         {folder.path() + "empty", folder.path() + "not/there/yet", users, options.dataFolder + "/cloud"}) {
+        options.cloudFolder = cloud;
+        const std::string accounts = cloud + "/accounts.json";
+        std::vector<std::string> ids;
+        // The second start is on a folder that the cloud made its own in the first, and keeps the account made there.
+        for (int start = 0; start < 2; ++start) {
+            Driver driver(options);
+            driver.launch();
+            ASSERT_TRUE(driver.until([&] { return std::filesystem::exists(accounts); })) << cloud;
+            ASSERT_TRUE(driver.until("MainScene"));
+            const std::vector<Json> stored = Json::parse(files::read(accounts).value_or("")).elements();
+            ASSERT_EQ(stored.size(), 1u) << cloud;
+            ids.push_back(stored.front()["objectId"].asString().value_or(""));
+        }
+        EXPECT_EQ(ids.front(), ids.back()) << cloud;
+        EXPECT_FALSE(ids.front().empty()) << cloud;
+    }
+    for (const std::string& path : mine) EXPECT_EQ(files::read(path), "my own") << path;
 }
 
 TEST_F(DesktopHost, RefusesASettingsPathThatIsNoFileWithItsReason) {

@@ -80,7 +80,7 @@ TEST_F(StandInCloudWithIvy, ASignUpOfATakenNameIsRefusedInTheNextFrameWithNoDige
 
 TEST_F(StandInCloudWithIvy, ASignUpThatCannotBeKeptIsRefused) {
     // A folder in the way of the accounts' replacement, as a full disk would refuse it.
-    const std::string blocked = folder.path() + "accounts.json.new";
+    const std::string blocked = folder.path() + "accounts.json.draft";
     ASSERT_TRUE(std::filesystem::create_directory(blocked));
     Asked refused, kept;
     door.signUp("rowan", "birch", refused.keep());

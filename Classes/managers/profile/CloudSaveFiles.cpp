@@ -35,10 +35,10 @@ GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
 
 }  // namespace
 
-void ZkCloudManagerC::savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress onProgress,
-                                            const std::string& account) {
+void ZkCloudManagerC::savePlayerDataInCloud(std::function<void(SavePlayerDataResultType, const std::string&)> onResult,
+                                            Progress onProgress, const std::string& account) {
     if (!loggedIn || !currentPlayer) {
-        if (onResult) onResult(SavePlayerDataResultType::Failed);
+        if (onResult) onResult(SavePlayerDataResultType::Failed, {});
         return;
     }
     JsonObject request = fileRequest(DataController::DB_NAME);
@@ -46,9 +46,12 @@ void ZkCloudManagerC::savePlayerDataInCloud(std::function<void(SavePlayerDataRes
     ZkCloudSaveFile(
         request.dump(),
         [this, onResult, account](const std::string& answer) {
-            const bool saved = Json::parse(answer)["result"].asBool().value_or(false);
+            const Json answered = Json::parse(answer);
+            const bool saved = answered["result"].asBool().value_or(false);
             if (saved && !account.empty()) saveChannelAccount(account);
-            if (onResult) onResult(saved ? SavePlayerDataResultType::Saved : SavePlayerDataResultType::Failed);
+            if (!onResult) return;
+            if (saved) return onResult(SavePlayerDataResultType::Saved, {});
+            onResult(SavePlayerDataResultType::Failed, answered["errorMessage"].asString().value_or(""));
         },
         std::move(onProgress));
 }

@@ -57,8 +57,9 @@ public:
 
     static void checkChannelAccountStatus(const std::string& channelAccountId,
                                           std::function<void(ChannelAccountStatus)> onStatus);
-    void savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress onProgress,
-                               const std::string& account);
+    /// A failure comes with what the service said of it, when it said anything.
+    void savePlayerDataInCloud(std::function<void(SavePlayerDataResultType, const std::string&)> onResult,
+                               Progress onProgress, const std::string& account);
     /// A download that is not whole or does not open with the page key is removed and reported as failed.
     void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
                               Progress onProgress, const std::string& account);

@@ -24,8 +24,10 @@ constexpr int kServiceErrorText = 700104;
 
 void ignoreProgress(int) {}
 
-std::string uploadFailure(SavePlayerDataResultType result) {
-    return result == SavePlayerDataResultType::Failed ? localText(kUploadFailedText) : "OtherCause";
+/// The service's own words on a failure follow the game's, so that the player learns why.
+std::string uploadFailure(SavePlayerDataResultType result, const std::string& why) {
+    if (result != SavePlayerDataResultType::Failed) return "OtherCause";
+    return why.empty() ? localText(kUploadFailedText) : localText(kUploadFailedText) + "\n" + why;
 }
 
 std::string downloadFailure(GetPlayerDataResultType result, const std::string& serviceAnswer) {
@@ -41,10 +43,11 @@ std::string downloadFailure(GetPlayerDataResultType result, const std::string& s
 }  // namespace
 
 void iCloudManager::saveToiCloud(iCloudListener* listener) {
-    const auto report = [listener, alive = std::weak_ptr(listener->lifetime_)](SavePlayerDataResultType result) {
+    const auto report = [listener, alive = std::weak_ptr(listener->lifetime_)](SavePlayerDataResultType result,
+                                                                               const std::string& why) {
         if (alive.expired()) return;
         listener->saveToiCloudCallback(result == SavePlayerDataResultType::Saved ? nullptr
-                                                                                 : uploadFailure(result).c_str());
+                                                                                 : uploadFailure(result, why).c_str());
     };
     DBUtil::releaseFiles();
     ZkCloudManagerC::getInstance()->savePlayerDataInCloud(report, ignoreProgress, ZkCloudManagerC::getChannelAccount());

@@ -167,6 +167,35 @@ TEST_F(SettingsTab, AnUploadSendsWhatIsWornNowAndASuccessStartsThePause) {
     EXPECT_TRUE(driver.sees(localText(1200015, 1)));
 }
 
+TEST_F(SettingsTab, AFailedUploadSaysWhyAndStartsNoPause) {
+    enterTown();
+    openBag("option");
+    const std::string cloud = cloudFolder.path(), accounts = cloud + "accounts.json";
+    const std::string ownAccounts = files::read(accounts).value_or("");
+    ASSERT_FALSE(ownAccounts.empty());
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { files::write(cloud + "files", "a file where the saves go"); },
+         "The cloud cannot keep the save in " + cloud.substr(0, cloud.size() - 1) + ": Not a directory."},
+        {[&] { files::write(accounts, "{}"); }, "The file " + accounts + " is not the stand-in cloud's accounts."},
+    };
+    const long long lastSave = DataController::getLastSaveTime();
+    for (const auto& [spoil, why] : cases) {
+        spoil();
+        press("uploadBtn");
+        ASSERT_TRUE(untilSaid(localText(700093)));
+        confirm();
+        EXPECT_TRUE(untilSaid(localText(700091) + "\n" + why)) << why << "\n" << driver.tree();
+        confirm();
+        EXPECT_EQ(DataController::getLastSaveTime(), lastSave);
+        files::remove(cloud + "files");
+        files::write(accounts, ownAccounts);
+    }
+    press("uploadBtn");
+    ASSERT_TRUE(untilSaid(localText(700093)));
+    confirm();
+    EXPECT_TRUE(untilSaid(localText(700010)));
+}
+
 TEST_F(SettingsTab, ALoginLeadsOnToTheUploadUnlessTheTabIsGoneByThen) {
     enterTown();
     AndroidAccountManager* account = AndroidAccountManager::getInstance();
