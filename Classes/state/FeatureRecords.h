@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// The game-state columns of the long-term features, the quests and the dream and endless modes. Part of
@@ -61,6 +62,8 @@ public:
     // Dream and endless records (GameControllerCounters.cpp, GameControllerSettings.cpp)
 
     static int getDreamScore();
+    /// Nothing when the save could not be read just now.
+    static std::optional<int> knownDreamScore();
     [[nodiscard]] static bool addDreamScore(int amount);
     /// All the dream score ever earned; nothing spends it.
     static int getMaxDreamScore();

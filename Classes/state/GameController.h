@@ -269,6 +269,8 @@ public:
     static std::int64_t getGiveCommentTime();
     [[nodiscard]] static bool setCommentTime(std::int64_t time);
     static int getBagPageCount();
+    /// Nothing when the save could not be read just now, where `getBagPageCount` gives its fallback.
+    static std::optional<int> knownBagPageCount();
     [[nodiscard]] static bool setBagPageCount(int value);
     static int getWarehouseBagPageCount();
     [[nodiscard]] static bool setWarehouseBagPageCount(int value);

@@ -189,6 +189,7 @@ int GameController::getPurchasedDiamond() { return kPurchasedDiamonds.get(); }
 bool GameController::setPurchasedDiamond(int value) { return kPurchasedDiamonds.set(std::max(value, 0)); }
 
 int FeatureRecords::getDreamScore() { return kDreamScore.get(); }
+std::optional<int> FeatureRecords::knownDreamScore() { return kDreamScore.read(); }
 bool FeatureRecords::addDreamScore(int amount) {
     const state::Added added = addTo(kDreamScore, amount);
     if (added.stored) events::postValue(SET_DREAMSCORE_EVENT, added.total);

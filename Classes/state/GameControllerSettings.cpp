@@ -112,6 +112,7 @@ bool GameController::setOperationType(OperationType type) { return kOperationTyp
 std::int64_t GameController::getGiveCommentTime() { return kCommentTime.get(); }
 bool GameController::setCommentTime(std::int64_t time) { return kCommentTime.set(time); }
 int GameController::getBagPageCount() { return kBagPageCount.get(); }
+std::optional<int> GameController::knownBagPageCount() { return kBagPageCount.read(); }
 bool GameController::setBagPageCount(int value) { return kBagPageCount.set(value); }
 int GameController::getWarehouseBagPageCount() { return kWarehouseBagPageCount.get(); }
 bool GameController::setWarehouseBagPageCount(int value) { return kWarehouseBagPageCount.set(value); }

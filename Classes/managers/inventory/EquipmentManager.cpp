@@ -154,16 +154,28 @@ GoodsList& EquipmentManager::listAt(SAVE_TYPE place, const GoodsData* goods) {
 
 bool EquipmentManager::holds(const GoodsData* goods) { return contains(listAt(goods->in_ware_house, goods), goods); }
 
-int EquipmentManager::freeBagSlots() const {
+int EquipmentManager::freeBagSlots() const { return freeBagSlots(GameController::getBagPageCount()); }
+
+int EquipmentManager::freeBagSlots(int pages) const {
     const auto used = std::ssize(equipment_) + std::ssize(items_) - std::ssize(worn_);
-    return kSlotsPerBagPage * GameController::getBagPageCount() - static_cast<int>(used);
+    return kSlotsPerBagPage * pages - static_cast<int>(used);
 }
 
-bool EquipmentManager::judgeJoinBag(const GoodsList& goods) const {
+bool EquipmentManager::hasRoomFor(const GoodsList& goods, int pages) const {
     const auto needed = std::ranges::count_if(goods, [this](const GoodsData* one) {
         return one && (one->wasEquipment() || !stackOf(items_, one->goods_id, one->gold_point));
     });
-    return needed == 0 || needed <= freeBagSlots();
+    return needed == 0 || needed <= freeBagSlots(pages);
+}
+
+bool EquipmentManager::judgeJoinBag(const GoodsList& goods) const {
+    return hasRoomFor(goods, GameController::getBagPageCount());
+}
+
+std::optional<bool> EquipmentManager::knownRoomFor(const GoodsList& goods) const {
+    const std::optional<int> pages = GameController::knownBagPageCount();
+    if (!pages) return std::nullopt;
+    return hasRoomFor(goods, *pages);
 }
 
 bool EquipmentManager::judgeJoinBag(int count) const { return count < freeBagSlots(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     // Room (EquipmentManager.cpp)
 
     bool judgeJoinBag(const GoodsList& goods) const;
+    /// The same for an operation that decides on it: nothing when the save could not tell its pages just now.
+    std::optional<bool> knownRoomFor(const GoodsList& goods) const;
     /// Unlike the other tests, this one wants a slot to spare.
     bool judgeJoinBag(int count) const;
     int overflowBagNum(int count) const;
@@ -265,6 +268,8 @@ private:
     EquipmentManager();
 
     int freeBagSlots() const;
+    int freeBagSlots(int pages) const;
+    bool hasRoomFor(const GoodsList& goods, int pages) const;
     int resolveWearer(int wearer) const;
     GoodsList rareGoodsGained() const;
     GoodsList& listAt(SAVE_TYPE place, const GoodsData* goods);
