@@ -74,7 +74,8 @@ void ShopLayer::tellWhyNot(TradeOutcome outcome) {
     const auto tell = [](int textId) { TipsLayer::tell(localText(textId)); };
     switch (outcome) {
         case TradeOutcome::Done:
-        case TradeOutcome::Nothing: return;
+        case TradeOutcome::Nothing:
+        case TradeOutcome::Unreadable: return;
         case TradeOutcome::BagFull: return tell(kBagFullText);
         case TradeOutcome::TooLittleGold: return tell(kTooLittleGoldText);
         case TradeOutcome::TooFewCrystals: return tell(kTooFewCrystalsText);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "foundation/Answers.h"
-#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
@@ -55,16 +54,22 @@ GoodsList& shelvesOf(ShopCounter counter) {
     return shops().tolmShopGoods;
 }
 
-TradeOutcome affordability(ShopCounter counter, ShopPrice total) {
-    switch (total.currency) {
-        case ShopCurrency::Gold:
-            return game().getGold(shop_trade::modeOf(counter)) >= total.amount ? TradeOutcome::Done
-                                                                               : TradeOutcome::TooLittleGold;
-        case ShopCurrency::Diamonds:
-            return GameController::getDiamond(DataController::DB_NAME) >= total.amount ? TradeOutcome::Done
-                                                                                       : TradeOutcome::TooFewDiamonds;
-        case ShopCurrency::DreamCrystals:
-            return GameController::getDreamScore() >= total.amount ? TradeOutcome::Done : TradeOutcome::TooFewCrystals;
+/// What the player holds of the currency, as the save or the run's memory has it; nothing when the save could not be
+/// read just now.
+std::optional<int> balanceOf(ShopCounter counter, ShopCurrency currency) {
+    switch (currency) {
+        case ShopCurrency::Gold: return game().knownGold(shop_trade::modeOf(counter));
+        case ShopCurrency::Diamonds: return GameController::knownDiamond();
+        case ShopCurrency::DreamCrystals: return GameController::knownDreamScore();
+    }
+    return std::nullopt;
+}
+
+TradeOutcome lacking(ShopCurrency currency) {
+    switch (currency) {
+        case ShopCurrency::Gold: return TradeOutcome::TooLittleGold;
+        case ShopCurrency::Diamonds: return TradeOutcome::TooFewDiamonds;
+        case ShopCurrency::DreamCrystals: return TradeOutcome::TooFewCrystals;
     }
     return TradeOutcome::Nothing;
 }
@@ -115,6 +120,8 @@ struct Stack {
 /// What is locked or cannot be sold stays; the gold of the rest comes in the same commit.
 Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
     Sale sale;
+    // The gold that the sale brings is added to the purse as it stands.
+    if (!saveCycle::readOrTold(game().knownGold(shop_trade::modeOf(counter)))) return {TradeOutcome::Unreadable};
     sql::Transaction goodsAndPayment;
     for (const auto& [goods, count] : stacks) {
         const bool worn = goods->wasEquipment() && goods->isWear;
@@ -146,8 +153,11 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     const std::optional<int> wholePrice = whole::exact(std::int64_t{unitPrice.amount} * count);
     if (!wholePrice || *wholePrice < 0) return TradeOutcome::Nothing;
     const ShopPrice total{unitPrice.currency, *wholePrice};
-    if (!inventory().judgeJoinBag(GoodsList{goods})) return TradeOutcome::BagFull;
-    if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
+    const std::optional<bool> room = inventory().knownRoomFor(GoodsList{goods});
+    const std::optional<int> balance = balanceOf(counter, total.currency);
+    if (!saveCycle::readOrTold(room, balance)) return TradeOutcome::Unreadable;
+    if (!*room) return TradeOutcome::BagFull;
+    if (*balance < total.amount) return lacking(total.currency);
 
     const EquipmentManager::Held bagBefore = inventory().held();
     GoodsList& wares = shelvesOf(counter);
@@ -197,8 +207,11 @@ std::int64_t lastRenewal(ShopCounter counter) {
 }
 
 TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
-    if (!free && GameController::getDiamond(DataController::DB_NAME) < kRenewalPrice)
-        return TradeOutcome::TooFewDiamonds;
+    if (!free) {
+        const std::optional<int> diamonds = GameController::knownDiamond();
+        if (!saveCycle::readOrTold(diamonds)) return TradeOutcome::Unreadable;
+        if (*diamonds < kRenewalPrice) return TradeOutcome::TooFewDiamonds;
+    }
     sql::Transaction paymentAndStock;
     if (!free && !GameController::addDiamond(-kRenewalPrice)) paymentAndStock.abandon();
     if (counter == ShopCounter::Dream) {

@@ -9,7 +9,9 @@
 /// The counters at which goods are traded: the dungeon's merchant, the camp shop and the dream's point shop.
 enum class ShopCounter { Merchant, Camp, Dream };
 
-enum class [[nodiscard]] TradeOutcome{Done, Nothing, BagFull, TooLittleGold, TooFewDiamonds, TooFewCrystals, NotSaved};
+/// `Unreadable`: the room in the bag or the balance could not be read from the save just now; the player has been told.
+enum class [[nodiscard]] TradeOutcome{Done,           Nothing,        BagFull,  TooLittleGold,
+                                      TooFewDiamonds, TooFewCrystals, NotSaved, Unreadable};
 
 struct [[nodiscard]] Sale {
     TradeOutcome outcome = TradeOutcome::Nothing;

@@ -12,6 +12,7 @@
 #include "managers/run/GameLogic.h"
 #include "tests/Layer/shops/ShopTest.h"
 #include "tests/support/Banners.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
@@ -250,6 +251,38 @@ TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
     EXPECT_EQ(left(kPotion), 10);
     EXPECT_FALSE(held(kGoldenSword));
     EXPECT_TRUE(isOnShelf(kPotion) && isOnShelf(kGoldenSword));
+}
+
+// Under a lock that another program holds on the save, the room in the bag and the diamonds cannot be read: the ware
+// is refused before anything is written, and the player is told once that the save cannot be read, not that his bag
+// is full or his diamonds too few.
+TEST_F(Merchant, APurchaseThatTheSaveCannotBeReadForIsRefusedAndToldOnce) {
+    visit();
+    setDiamonds(kSwordDiamonds);
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::setBagPageCount(2));
+    }
+    // One page full and the second empty: room that only the stored count of pages tells.
+    while (bag().judgeJoinBag(EquipmentManager::kSlotsPerBagPage)) gain(kPlainHelm);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const int before = potions();
+    {
+        const LockedSave locked;
+        buy(kGoldenSword);
+    }
+    EXPECT_TRUE(says(kUnreadableText)) << driver.tree();
+    confirmBox();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+    EXPECT_EQ(diamonds(), kSwordDiamonds);
+    EXPECT_FALSE(held(kGoldenSword));
+    EXPECT_TRUE(isOnShelf(kGoldenSword));
+    EXPECT_EQ(potions(), before);
+
+    buy(kGoldenSword);
+    EXPECT_TRUE(held(kGoldenSword));
+    EXPECT_EQ(diamonds(), 0);
 }
 
 TEST_F(Merchant, AFullBagSaysWhyAPlainWareDoesNotJoinTheGoldenStackOfItsKind) {
