@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -9,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Sql.h"
@@ -28,6 +28,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -79,7 +80,9 @@ void TreasureItem::askForPrice() {
 
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
-    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return;
+    if (*diamonds < price) {
         notices().ask(localText(kTooFewDiamondsText),
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
@@ -94,7 +97,9 @@ void TreasureItem::payAndOpen(int price) {
 void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> owed) {
     const int price = std::exchange(priceDue_, std::nullopt).value_or(0);
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return closeAgain();
+    if (*diamonds < price) {
         closeAgain();
         notices().ask(localText(kTooFewDiamondsText),
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });

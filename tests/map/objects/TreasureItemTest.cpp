@@ -23,6 +23,7 @@
 #include "map/view/MapLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
@@ -227,6 +228,36 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     another->openIt({});
     EXPECT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << "its goods are offered again";
+}
+
+// With the save locked by another program, the diamonds cannot be read: the chest stays closed and costs nothing, and
+// the player hears that the save cannot be read, once, not that he lacks diamonds, and no store opens.
+TEST_F(Chests, APaidChestWhoseDiamondsCannotBeReadStaysClosedAndSaysSoOnce) {
+    constexpr int kPlenty = 20000;
+    const Vec2 cell = besideHero();
+    TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+    const int before = goodsInBag();
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(kPlenty - diamonds()));
+    }
+    chest->openIt({});
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+    EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << driver.tree();
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once, and no store is offered";
+    EXPECT_FALSE(chest->isOpened());
+    EXPECT_FALSE(map().getTileDataAtCoord(cell)->isTriggered);
+    EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before, kPlenty));
+
+    step(Direction::Right);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    EXPECT_TRUE(chest->isOpened());
+    EXPECT_EQ(diamonds(), kPlenty - HeroManager::getInstance()->getOpenBoxDiamond());
 }
 
 TEST_F(Chests, APaidChestWithAFullBagKeepsItsPriceWithTheGoodsItDrewUntilTheyAreTakenOrLetGo) {
