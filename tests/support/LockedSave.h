@@ -30,10 +30,16 @@ public:
         database_file::setLockWait(waitBefore_);
     }
 
-    /// Ends the other's transaction, before the end of the scope.
+    /// Ends the other's transaction, before the end of the scope, keeping what it changed.
     void release() {
-        if (other_) sqlite3_exec(other_.get(), "rollback", nullptr, nullptr, nullptr);
+        if (other_) sqlite3_exec(other_.get(), "commit", nullptr, nullptr, nullptr);
         other_.reset();
+    }
+
+    /// A change that the other program makes while it holds the lock.
+    void change(const std::string& statement) {
+        EXPECT_EQ(sqlite3_exec(other_.get(), statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other_.get());
     }
 
 private:
