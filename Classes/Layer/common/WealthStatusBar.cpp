@@ -1,7 +1,8 @@
 #include "Layer/common/WealthStatusBar.h"
 
+#include <optional>
+
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
-#include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
 #include "state/GameController.h"
@@ -15,28 +16,34 @@ constexpr float kNumberScale = 0.75f;
 constexpr float kMargin = 20;
 constexpr int kStoreZ = 998;
 
+using Counter = GameController::Counter;
+
 struct CurrencyKind {
     const char* picture;
     bool onTheRight;
     const char* event;
-    int (*read)(const GameController& game, TOLM_MODE mode);
+    /// Nothing when the save could not be read just now.
+    std::optional<int> (*read)(const GameController& game, TOLM_MODE mode);
+    /// Whether each mode keeps its own balance.
+    bool byMode;
 };
 
 /// In the order of `WealthStatusBar::Currency`.
 constexpr CurrencyKind kKinds[] = {
     {"ui_banner_itemlist_moneyinfo.png", false, SET_GOLD_EVENT,
-     [](auto& game, auto mode) { return game.getGold(mode); }},
+     [](auto& game, auto mode) { return game.knownGold(mode); }, true},
     {"ui_banner_itemlist_geminfo.png", true, SET_DIAMOND_EVENT,
-     [](auto& game, auto) { return game.getDiamond(DataController::DB_NAME); }},
+     [](auto&, auto) { return GameController::knownDiamond(); }, false},
     {"ui_banner_itemlist_dreamcrystal.png", true, SET_DREAMSCORE_EVENT,
-     [](auto& game, auto) { return game.getDreamScore(); }},
+     [](auto&, auto) { return GameController::knownDreamScore(); }, false},
     {"ui_banner_itemlist_ordinary.png", false, SET_ERMN_EVENT,
-     [](auto& game, auto mode) { return game.getErmn(mode); }},
-    {"ui_banner_itemlist_senior.png", true, SET_ERMS_EVENT, [](auto& game, auto mode) { return game.getErms(mode); }},
+     [](auto& game, auto mode) { return game.knownCounter(Counter::Ermn, mode); }, true},
+    {"ui_banner_itemlist_senior.png", true, SET_ERMS_EVENT,
+     [](auto& game, auto mode) { return game.knownCounter(Counter::Erms, mode); }, true},
     {"ui_banner_itemlist_ore.png", false, SET_STRENGTHENING_STONE,
-     [](auto& game, auto mode) { return game.getStrengtheningStone(mode); }},
+     [](auto& game, auto mode) { return game.knownCounter(Counter::StrengtheningStone, mode); }, true},
     {"ui_banner_itemlist_hammer.png", false, SET_MODIFICATION_HAMMER,
-     [](auto& game, auto mode) { return game.getModificationHammer(mode); }},
+     [](auto& game, auto mode) { return game.knownCounter(Counter::ModificationHammer, mode); }, true},
 };
 
 }  // namespace
@@ -52,6 +59,8 @@ std::vector<WealthStatusBar::Currency> WealthStatusBar::shownBy(Type type) {
 }
 
 bool WealthStatusBar::init(Type type) {
+    const GameController& game = *GameController::getInstance();
+    mode_ = game.currentScene == GameScene::Dungeon ? game.getChooseTolmMode() : TOLM_MODE_NORMAL;
     loadSheets({"game_general_bag.plist"});
     buildPanels();
     buildPlusButton();
@@ -96,10 +105,14 @@ void WealthStatusBar::buildPlusButton() {
     placeCentred(panel, Button::create(plus));
 }
 
+shown_balances::Balance WealthStatusBar::balanceOf(Currency currency) const {
+    return {kKinds[currency].event, kKinds[currency].byMode ? mode_ : 0};
+}
+
 void WealthStatusBar::follow(Currency currency) {
     const GameController& game = *GameController::getInstance();
-    const TOLM_MODE mode = game.currentScene == GameScene::Dungeon ? game.getChooseTolmMode() : TOLM_MODE_NORMAL;
-    setValue(currency, kKinds[currency].read(game, mode));
+    if (const std::optional<int> value = shown_balances::shown(balanceOf(currency), kKinds[currency].read(game, mode_)))
+        setValue(currency, *value);
     // Not a listener of this node: the numbers must stay right while a popup has paused the screen.
     listeners_.push_back(events::listen(
         kKinds[currency].event, [this, currency](const Event& event) { setValue(currency, event.value<int>()); }));
@@ -118,6 +131,7 @@ void WealthStatusBar::setValue(Currency currency, int value) {
     }
     panel.value = value;
     panel.label->setText(MyUtil::getAdjustedNumberStringB(value));
+    shown_balances::remember(balanceOf(currency), value);
 }
 
 void WealthStatusBar::animateForModified(int delta, Vec2 from, Vec2 to) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Layer/common/ShownBalances.h"
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
 
@@ -44,7 +45,9 @@ private:
     void buildPlusButton();
     void follow(Currency currency);
     void setValue(Currency currency, int value);
+    shown_balances::Balance balanceOf(Currency currency) const;
 
+    TOLM_MODE mode_ = TOLM_MODE_NORMAL;
     std::array<Panel, kCurrencyCount> panels_;
     std::vector<engine::RefPtr<engine::Listener>> listeners_;
 };

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "Layer/common/ShownBalances.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/PayStatusLayer.h"
 #include "Layer/store/StoreCards.h"
@@ -112,11 +114,14 @@ void IapShopLayer::buildShell() {
           anchor::kBottom);
     couponCounter = place(topBar, numberLabel(std::to_string(GameController::getInstance()->getCoupon()), 0.75f),
                           {157, 51}, anchor::kLeft);
+    static constexpr shown_balances::Balance kDiamonds{SET_DIAMOND_EVENT};
+    const std::optional<int> diamonds = shown_balances::shown(kDiamonds, GameController::knownDiamond());
     diamondCounter =
-        place(topBar, numberLabel(std::to_string(GameController::getDiamond(DataController::DB_NAME)), 0.75f),
-              {356, 51}, anchor::kLeft);
-    listen("SET_DIAMOND_EVENT",
-           [this](const Event& event) { diamondCounter->setText(std::to_string(event.value<int>())); });
+        place(topBar, numberLabel(diamonds ? std::to_string(*diamonds) : "", 0.75f), {356, 51}, anchor::kLeft);
+    listen(SET_DIAMOND_EVENT, [this](const Event& event) {
+        diamondCounter->setText(std::to_string(event.value<int>()));
+        shown_balances::remember(kDiamonds, event.value<int>());
+    });
     listen("SET_COUPON_EVENT",
            [this](const Event& event) { couponCounter->setText(std::to_string(event.value<int>())); });
 

@@ -5,7 +5,6 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "engine/core/Log.h"
-#include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
@@ -51,10 +50,11 @@ bool WealthStatusLayer::init(Type type) {
     type_ = type;
     loadSheets({"ui_camp_banner_money.plist", "general_ui_symbol.plist"});
 
-    gold_ = addRow("symbol_gaming_money.png", heightOf(this) - topInset(), SET_GOLD_EVENT);
-    diamonds_ = addRow("symbol_gaming_diamond.png", gold_.bottom(), SET_DIAMOND_EVENT);
-    coupons_ = addRow("symbol_gaming_reel.png", diamonds_.bottom(), SET_COUPON_EVENT);
-    dreamCrystals_ = addRow("symbol_gaming_dreamcrystal.png", coupons_.bottom(), SET_DREAMSCORE_EVENT);
+    // The gold shown is the normal mode's, whatever the type.
+    gold_ = addRow("symbol_gaming_money.png", heightOf(this) - topInset(), {SET_GOLD_EVENT, TOLM_MODE_NORMAL});
+    diamonds_ = addRow("symbol_gaming_diamond.png", gold_.bottom(), {SET_DIAMOND_EVENT});
+    coupons_ = addRow("symbol_gaming_reel.png", diamonds_.bottom(), {SET_COUPON_EVENT});
+    dreamCrystals_ = addRow("symbol_gaming_dreamcrystal.png", coupons_.bottom(), {SET_DREAMSCORE_EVENT});
     dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
     addPlusButton(diamonds_.banner, [this](MenuItem* button) { openDiamondStore(button); });
     addPlusButton(coupons_.banner, withTapSound([] { screens().openStore(kStoreCouponTab, zorder::kScreen); }));
@@ -89,21 +89,30 @@ void WealthStatusLayer::setType(Type type) {
 // The currencies
 
 void WealthStatusLayer::showCurrencies() {
-    setGold(game().getGold(TOLM_MODE_NORMAL));
-    setDiamond(GameController::getDiamond(DataController::DB_NAME));
+    gold_.showRead(game().knownGold(TOLM_MODE_NORMAL));
+    diamonds_.showRead(GameController::knownDiamond());
     setCoupon(game().getCoupon());
-    setDreamScore(GameController::getDreamScore());
+    dreamCrystals_.showRead(GameController::knownDreamScore());
 }
 
-void WealthStatusLayer::Row::show(int amount) const { number->setText(MyUtil::getAdjustedNumberStringB(amount)); }
+void WealthStatusLayer::Row::show(int amount) const {
+    number->setText(MyUtil::getAdjustedNumberStringB(amount));
+    shown_balances::remember(balance, amount);
+}
+
+void WealthStatusLayer::Row::showRead(std::optional<int> amount) const {
+    if (const std::optional<int> shown = shown_balances::shown(balance, amount)) return show(*shown);
+    // No banner has read it yet: better no number than a wrong one.
+    number->setText("");
+}
 float WealthStatusLayer::Row::bottom() const { return banner->getBoundingBox().minY(); }
 
-WealthStatusLayer::Row WealthStatusLayer::addRow(const char* icon, float top, const char* event) {
+WealthStatusLayer::Row WealthStatusLayer::addRow(const char* icon, float top, shown_balances::Balance balance) {
     Node* banner = place(this, sprite("ui_camp_banner_money.png"), {kLeftEdge, top - kRowGap}, anchor::kTopLeft);
     const float middle = heightOf(banner) / 2;
     place(banner, sprite(icon), {0, middle}, anchor::kLeft);
-    const Row row{banner, place(banner, numberLabel("9999999", 0.75f), {45, middle}, anchor::kLeft)};
-    listen(event, [row](const Event& change) { row.show(change.value<int>()); });
+    const Row row{banner, place(banner, numberLabel("9999999", 0.75f), {45, middle}, anchor::kLeft), balance};
+    listen(balance.event, [row](const Event& change) { row.show(change.value<int>()); });
     return row;
 }
 

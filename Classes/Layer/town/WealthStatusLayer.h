@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Layer/common/ShownBalances.h"
 #include "engine/scene/Layer.h"
 #include "foundation/GameModes.h"
 #include "net/web/MailEvents.h"
@@ -53,12 +56,15 @@ private:
     struct Row {
         engine::Node* banner = nullptr;
         engine::Label* number = nullptr;
+        shown_balances::Balance balance{};
 
         void show(int amount) const;
+        /// A balance read from the save, or nothing when it could not be read: the row then keeps what it showed.
+        void showRead(std::optional<int> amount) const;
         float bottom() const;
     };
 
-    Row addRow(const char* icon, float top, const char* event);
+    Row addRow(const char* icon, float top, shown_balances::Balance balance);
     void showCurrencies();
     void openDiamondStore(engine::MenuItem* button);
     const Row& lowestRow() const { return type_ == TOLM_MODE_DREAM ? dreamCrystals_ : coupons_; }
