@@ -803,7 +803,7 @@ namespace {
 std::map<std::string, int> goodsOfRelic(const sql::Row& spend) {
     std::map<std::string, int> goods;
     if (spend.getInt("purchase") != static_cast<int>(CouponPurchase::Relic)) return goods;
-    for (const std::string& record : records::readList(spend.getString("detail"))) {
+    for (const std::string& record : records::readList(relicGoodsOf(spend.getString("detail")))) {
         const std::size_t comma = record.find(',');
         if (comma != std::string::npos) goods[record.substr(0, comma)] += std::stoi(record.substr(comma + 1));
     }
@@ -895,9 +895,9 @@ void Victim::checkRunErrandLeft() {
         const std::string id = spend.getString("spendId");
         if (!waiting.contains(id)) continue;
         if (const std::optional<owed::Entry> goods = relicGoodsOwed(spend)) {
-            require(goods->rewardText == spend.getString("detail"),
-                    fmt::format("the relic's goods of {} are owed as {} instead of {}", id, goods->rewardText,
-                                spend.getString("detail")));
+            const std::string bought = relicGoodsOf(spend.getString("detail"));
+            require(goods->rewardText == bought,
+                    fmt::format("the relic's goods of {} are owed as {} instead of {}", id, goods->rewardText, bought));
         }
         const auto givenBack = orders.find(CouponSpending::givingBackId(id));
         require(spend.getInt("state") != CouponSpending::kOwed || givenBack == orders.end() || !givenBack->second,

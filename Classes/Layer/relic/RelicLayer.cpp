@@ -55,14 +55,14 @@ RelicLayer* RelicLayer::create(const std::string& relicText, CloseCallback onClo
     return makeWithInit<RelicLayer>(relicText, std::move(onClose));
 }
 
-bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
+bool RelicLayer::init(const std::string& text, CloseCallback callback) {
     BaseLayer::init();
     loadSheets({"tolm_relic.plist", "tolm_relic_btn.plist", "general_equip_detail.plist",
                 "general_ui_unknownItemPanel.plist"});
     loadGoodsSheets();
     onClose = std::move(callback);
     relicTable = Table::load(RelicOffer::kTable);
-    readOffer(relicText);
+    readOffer(text);
 
     addChild(dimmer(150));
     panel = place(this, sprite("ui_relic_bg_01.png"), windowCentre());
@@ -79,7 +79,8 @@ bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
     return true;
 }
 
-void RelicLayer::readOffer(const std::string& relicText) {
+void RelicLayer::readOffer(const std::string& text) {
+    relicText = text;
     const RelicOffer offer = RelicOffer::of(relicText, relicTable);
     rewards = offer.rewards;
     price = offer.price;
@@ -192,13 +193,16 @@ void RelicLayer::buy() {
 
 void RelicLayer::pay(const std::string& rewardText) {
     const auto deliver = [this](const CouponSpendOutcome& outcome) {
+        // Goods whose spend waits are bought all the same: the relic is used up, and they come at the next start.
+        if (outcome.goodsWait) return close(true);
         if (outcome.result != CouponSpendOutcome::Given) return;
         // Paid is paid: the relic is used up whatever becomes of the goods, which are owed until they are in the bag
         // or let go.
         const long long owedRow = std::atoll(outcome.given.c_str());
         OwedGoods::getInstance()->offerWith(owedRow, keepingAlive(this, [this] { close(true); }));
     };
-    couponSpending().spend({CouponPurchase::Relic, std::abs(price), rewardText}, keepingAlive(this, deliver));
+    couponSpending().spend({CouponPurchase::Relic, std::abs(price), relicSpendDetail(relicText, rewardText)},
+                           keepingAlive(this, deliver));
 }
 
 void RelicLayer::onKeyReleased(Key key) {

@@ -26,7 +26,7 @@ public:
 
     /// `relicText` is "difficulty;floor;serial", as the relic's cell keeps it.
     static RelicLayer* create(const std::string& relicText, CloseCallback onClose);
-    bool init(const std::string& relicText, CloseCallback callback);
+    bool init(const std::string& text, CloseCallback callback);
 
     void onKeyReleased(engine::Key key) override;
     void refreshView();
@@ -34,7 +34,7 @@ public:
     void showEquipView(GoodsData* goods);
 
 private:
-    void readOffer(const std::string& relicText);
+    void readOffer(const std::string& text);
     void buildTexts();
     void buildBuyButton();
     void addCell(engine::Node* content, int index, const std::string& record);
@@ -48,6 +48,7 @@ private:
     bool outsideTouch = false;  ///< A touch came down outside the window and none has strayed since.
     CloseCallback onClose;
     engine::Table relicTable;  ///< read as the screen is made
+    std::string relicText;     ///< which relic it is, for good: its spend names it
     int price = RelicOffer::kUnnamedPrice;
     std::string rewards;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <utility>
@@ -107,8 +108,9 @@ Given replaceTask(const std::string& detail) {
 
 /// Answers the row of the owed goods, which the relic's screen offers.
 Given oweRelicGoods(const std::string& detail) {
-    if (detail.empty()) return "";
-    return std::to_string(owed::owe(owed::Source::Paid, detail));
+    const std::string goods = relicGoodsOf(detail);
+    if (goods.empty()) return "";
+    return std::to_string(owed::owe(owed::Source::Paid, goods));
 }
 
 Given playSlotMachine(const std::string& detail) {
@@ -160,11 +162,29 @@ bool costumesUnpaid(const std::string& detail) {
     return true;
 }
 
+/// A relic sells once: one whose spend waits for its goods, for the service's answer or in the goods owed, is bought
+/// already, also when a run continued after the game ended shows it again.
+bool relicUnpaid(const std::string& detail) {
+    const std::string relic = relicOf(detail);
+    if (relic.empty() || !DataController::tableIsExist(CouponSpending::kTable)) return true;
+    const sql::Rows spends = sql::query(sql::select(
+        CouponSpending::kTable,
+        fmt::format("{} and state in ({}, {})", sql::equals("purchase", static_cast<int>(CouponPurchase::Relic)),
+                    static_cast<int>(CouponSpending::kOwed), static_cast<int>(CouponSpending::kGiven))));
+    return std::ranges::none_of(spends, [&relic](const sql::Row& spend) {
+        if (relicOf(spend.getString("detail")) != relic) return false;
+        if (spend.getInt("state") == CouponSpending::kOwed) return true;
+        const std::string given = spend.getString("given");
+        return !given.empty() && owed::find(std::atoll(given.c_str())).has_value();
+    });
+}
+
 /// A limited purchase whose limit is reached, by the spends still waiting for their goods too, is not asked for.
 bool allowed(const CouponSpend& spend) {
     switch (spend.purchase) {
         case CouponPurchase::StorePack: return packOnSale(spend.detail);
         case CouponPurchase::Costume: return costumesUnpaid(spend.detail);
+        case CouponPurchase::Relic: return relicUnpaid(spend.detail);
         default: return true;
     }
 }
@@ -237,9 +257,11 @@ CouponSpending& CouponSpending::get() {
 void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {
     const auto refused = [spend, onSettled] {
         logInfo("The spend of {} coupons for {} is beyond its limit and is not asked for", spend.coupons, spend.detail);
-        // A sold-out pack shows so; a costume's goods that wait are told to come, as when they were paid.
-        if (spend.purchase == CouponPurchase::Costume) notices().tell(localText(kNotGivenText));
-        settle(onSettled, {CouponSpendOutcome::Refused});
+        // A sold-out pack shows so; the goods of a costume or a relic that a spend waiting for them paid for are told
+        // to come, as when they were paid.
+        const bool paid = spend.purchase == CouponPurchase::Costume || spend.purchase == CouponPurchase::Relic;
+        if (paid) notices().tell(localText(kNotGivenText));
+        settle(onSettled, {.result = CouponSpendOutcome::Refused, .goodsWait = paid});
     };
     if (!allowed(spend)) return refused();
     const auto confirmed = [this, spend, onSettled, refused] {
@@ -315,7 +337,8 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
     if (!row || row->getInt("state") != kOwed) return;
     // The service may have taken the coupons: the spend stays owed until it is asked again.
-    if (answer == WebServices::CouponAnswer::Unanswered) return settle(onSettled, {CouponSpendOutcome::Unanswered});
+    if (answer == WebServices::CouponAnswer::Unanswered)
+        return settle(onSettled, {.result = CouponSpendOutcome::Unanswered, .goodsWait = true});
     if (answer == WebServices::CouponAnswer::Refused) {
         // A spend that stays is asked again, and refused again.
         sql::Transaction forgetting;
@@ -338,7 +361,7 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
         logError("The goods of the coupon spend {} could not be saved; it stays owed", spendId);
         if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
         notices().tell(localText(kNotGivenText));
-        return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        return settle(onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
     }
     if (!given) {
         giveBack(spendId, row->getInt("coupons"));

@@ -12,7 +12,7 @@ enum class CouponPurchase {
     StorePack = 2,        ///< detail: "server:" or "local:" and the pack id
     Costume = 3,          ///< detail: the costume ids, as the wardrobe lists them
     TaskReplacement = 4,  ///< detail: the task's type, ':', its id
-    Relic = 5,            ///< detail: the chosen goods, as a reward text; given: the row of the goods owed
+    Relic = 5,  ///< detail: the relic and the chosen goods (`relicSpendDetail`); given: the row of the goods owed
     SlotMachinePlay = 6,  ///< detail: the number of plays
     Revival = 7,          ///< detail: nothing; the hero rises on the screen that asked
 };
@@ -21,6 +21,23 @@ enum class CouponPurchase {
 inline constexpr char kServerPackDetail[] = "server:", kLocalPackDetail[] = "local:";
 inline std::string couponPackDetail(bool server, int packId) {
     return (server ? kServerPackDetail : kLocalPackDetail) + std::to_string(packId);
+}
+
+/// The detail of a relic's goods: the relic's text ("difficulty;floor;serial", which names one relic for good), '|',
+/// and the goods chosen as a reward text. An older save's detail holds the goods alone.
+inline constexpr char kRelicDetailMark = '|';
+inline std::string relicSpendDetail(const std::string& relicText, const std::string& rewards) {
+    return relicText + kRelicDetailMark + rewards;
+}
+/// The goods that a relic's spend bought, as a reward text.
+inline std::string relicGoodsOf(const std::string& detail) {
+    const std::size_t mark = detail.find(kRelicDetailMark);
+    return mark == std::string::npos ? detail : detail.substr(mark + 1);
+}
+/// The relic that a relic's spend bought from; empty for an older save's spend, which does not say.
+inline std::string relicOf(const std::string& detail) {
+    const std::size_t mark = detail.find(kRelicDetailMark);
+    return mark == std::string::npos ? std::string() : detail.substr(0, mark);
 }
 
 /// The detail of a task's replacement: the task's list and its id.
@@ -47,6 +64,10 @@ struct [[nodiscard]] CouponSpendOutcome {
     Result result = Refused;
     /// What the goods came to, where the screen needs it: the new task's id, the slot machine's results.
     std::string given;
+    /// The purchase is made, though its goods are not in the save yet: the service may have taken the coupons (no
+    /// answer came, or the save could not hold the goods), or a spend made before it that waits so has paid for it
+    /// already. Its goods come at the next start.
+    bool goodsWait = false;
 };
 
 /// Spends the coupons that the web service keeps, so that nothing paid is lost. A spend is written into the save as

@@ -4,9 +4,15 @@
 #include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
+#include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "managers/run/CouponSpending.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/driver/DiskTap.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -29,7 +35,24 @@ protected:
         ASSERT_TRUE(driver.tap(button));
     }
 
+    /// Ticks the goods in those places of the list and pays for them, saying yes to the picks left.
+    void buyPicks(std::initializer_list<int> indices) {
+        for (const int index : indices) press(index, "ui_btn_relic_select.png");
+        ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
+        if (indices.size() < RelicOffer::kPicks) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+
     static bool isUsedUp() { return map().getTileDataAtCoord(besideHero())->isTriggered; }
+    /// What the coupon service holds.
+    static int serverCoupons() {
+        return toInt(engine::files::read(engine::files::getWritablePath() + "coupons.txt").value_or(""));
+    }
+    static int relicSpends() {
+        return static_cast<int>(
+            sql::query(
+                sql::select(CouponSpending::kTable, sql::equals("purchase", static_cast<int>(CouponPurchase::Relic))))
+                .size());
+    }
     static int goodsInBag() {
         return static_cast<int>(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag).size());
     }
@@ -113,6 +136,62 @@ TEST_F(Relic, GoodsPaidForIntoAFullBagAreOwedUntilTheyAreLetGo) {
     EXPECT_EQ(OwedGoods::owedCount(), 0);
     EXPECT_TRUE(isUsedUp());
     EXPECT_EQ(goodsInBag(), before);
+}
+
+// The service takes the coupons and the disk refuses the goods: the relic is sold all the same, once, and its goods
+// come at the next start.
+TEST_F(Relic, GoodsWhoseSpendWaitsUseTheRelicUpAndAreNotPaidForAgain) {
+    enterRoom();
+    map().makeRelicTreasureObject(besideHero(), "1;1001;1");
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) << "the relic stands in the run's save";
+    step(Direction::Right);
+    ASSERT_TRUE(driver.find<RelicLayer>());
+    constexpr int coupons = 1000;
+    engine::files::write(engine::files::getWritablePath() + "coupons.txt", std::to_string(coupons));
+    const int goodsBefore = goodsInBag(), price = RelicOffer::of("1;1001;1").price;
+    {
+        DiskTap disk;
+        bool owedWritten = false;
+        disk.afterCommit = [&] { owedWritten = true; };
+        disk.allowWrite = [&] { return !owedWritten; };
+        buyPicks({0, 1, 2});
+        ASSERT_TRUE(driver.until(localText(kSpendCouponsQuestion, price), 3)) << driver.tree();
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until(localText(700191))) << driver.tree();
+    }
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find<RelicLayer>()) << "the screen closes as after a purchase";
+    EXPECT_TRUE(isUsedUp());
+    EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Free);
+    EXPECT_EQ(serverCoupons(), coupons - price);
+    step(Direction::Right);
+    EXPECT_FALSE(driver.find<RelicLayer>());
+
+    // The game ends before the run's save holds the relic used up: the continued run shows it, and its goods are not
+    // paid for again.
+    killAndResume();
+    step(Direction::Right);
+    ASSERT_TRUE(driver.find<RelicLayer>());
+    buyPicks({3});
+    ASSERT_TRUE(driver.until(localText(700191), 3)) << driver.tree();
+    EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, price))) << "no coupons are asked for";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find<RelicLayer>());
+    EXPECT_TRUE(isUsedUp());
+    EXPECT_EQ(relicSpends(), 1);
+    EXPECT_EQ(serverCoupons(), coupons - price);
+
+    // The next start asks the service again with room on the disk: the goods come once.
+    couponSpending().settleOwed();
+    driver.wait(1);
+    while (driver.sees(TipsLayer::kOkPicture)) {
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(OwedGoods::owedCount() + (goodsInBag() - goodsBefore) / 3, 1) << "the three picks, once";
+    EXPECT_EQ(serverCoupons(), coupons - price);
 }
 
 TEST_F(Relic, AnUnknownRelicOffersNothing) {
