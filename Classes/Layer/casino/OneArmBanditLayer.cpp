@@ -13,6 +13,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/casino/OneArmBanditManager.h"
@@ -229,6 +230,11 @@ void OneArmBanditLayer::play(int count) {
     SoundController::PlaySoundWithType(kButtonSound);
     if (spinState != 0) return;
     const SlotQuote quote = bandit().quote(count);
+    // Neither the currency nor the room is known: nothing is spent on a guess.
+    if (!quote.known) {
+        tellUnreadable();
+        return;
+    }
     if (!quote.payable) {
         TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
         return;
@@ -256,7 +262,8 @@ void OneArmBanditLayer::showPlay(const SlotPlay& result) {
         case SlotPlay::BagFull: TipsLayer::createSingle(localText(kBagFullText), "", {})->show(); return;
         // The player has been told; the coins and the counts stand as the save holds them.
         case SlotPlay::NotSaved: refreshView(); return;
-        case SlotPlay::TooFewCoins: return;
+        case SlotPlay::TooFewCoins:
+        case SlotPlay::Unreadable: return;
     }
     lapCount = 0;
     lightIndex = 1;

@@ -25,6 +25,7 @@ void SpinnerLayer::againRotateMenuCallback() {
             return;
         case SpinPurchase::TooFewDiamonds: return offerStoreForDiamonds();
         case SpinPurchase::NotSaved: tellNotSaved(); return;
+        case SpinPurchase::Unreadable: return;
         case SpinPurchase::Bought: break;
     }
     _inspection = GameController::getIsInspection();

@@ -121,6 +121,7 @@ void FishTipsLayer::accelerateCallback() {
     switch (dungeon ? FishManager::restockDungeonPond(*pond) : FishManager::restockTownPond()) {
         case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
         case FishManager::Restock::NotSaved: tellNotSaved(); return;
+        case FishManager::Restock::Unreadable: return;
         case FishManager::Restock::Restocked: break;
     }
     events::post(dungeon ? kFishPondLookEvent : kFishPondRefreshedEvent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "data/GoodsData.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Answers.h"
-#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
@@ -186,16 +186,22 @@ namespace {
 }  // namespace
 
 SpinPurchase DailyWheel::buySpin() {
-    const int bought = SpinnerRecord::spins();
+    // The spins bought today set the price.
+    const std::optional<int> spinsBought = SpinnerRecord::knownSpins();
+    if (!saveCycle::readOrTold(spinsBought)) return {SpinPurchase::Unreadable};
+    const int bought = *spinsBought;
     EquipmentManager* inventory = EquipmentManager::getInstance();
     ItemData* stack = inventory->getItem(chosenMode(), kTicketId, false);
     SpinPurchase purchase{.price = spinPrice(bought, stack ? stack->have_num : 0)};
     const int amount = purchase.price.amount;
     GameController* game = GameController::getInstance();
-    if (purchase.price.currency == SpinPrice::Gold && game->getGold(chosenMode()) < amount)
-        return {SpinPurchase::TooLittleGold, purchase.price};
-    if (purchase.price.currency == SpinPrice::Diamonds && GameController::getDiamond(DataController::DB_NAME) < amount)
-        return {SpinPurchase::TooFewDiamonds, purchase.price};
+    if (purchase.price.currency != SpinPrice::Tickets) {
+        const bool inGold = purchase.price.currency == SpinPrice::Gold;
+        const std::optional<int> balance = inGold ? game->knownGold(chosenMode()) : GameController::knownDiamond();
+        if (!saveCycle::readOrTold(balance)) return {SpinPurchase::Unreadable, purchase.price};
+        if (*balance < amount)
+            return {inGold ? SpinPurchase::TooLittleGold : SpinPurchase::TooFewDiamonds, purchase.price};
+    }
 
     const bool kept = openSpin(bought + 1, [&] {
         switch (purchase.price.currency) {

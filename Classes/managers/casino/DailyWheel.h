@@ -45,7 +45,8 @@ struct SpinPrice {
 
 /// What buying a spin did.
 struct [[nodiscard]] SpinPurchase {
-    enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved};
+    /// `Unreadable`: what decides the price could not be read from the save just now; the player has been told.
+    enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
     Outcome outcome = Bought;
     SpinPrice price{};
 };

@@ -211,7 +211,17 @@ std::optional<std::vector<std::string>> OneArmBanditManager::randomOneArmBandit(
     return results;
 }
 
-bool OneArmBanditManager::hasRoomFor(int count) { return EquipmentManager::getInstance()->judgeJoinBag(count); }
+std::optional<bool> OneArmBanditManager::hasRoomFor(int count) {
+    return EquipmentManager::getInstance()->knownRoomFor(count);
+}
+
+namespace {
+
+std::optional<int> machineCoins() {
+    return GameController::getInstance()->knownCounter(GameController::Counter::SlotMachine, TOLM_MODE_NORMAL);
+}
+
+}  // namespace
 
 int OneArmBanditManager::couponPrice(int count) {
     constexpr std::pair<int, const char*> kPriceKeys[] = {{1, "1TreasureConsumption"}, {5, "5TreasureConsumption"}};
@@ -221,16 +231,22 @@ int OneArmBanditManager::couponPrice(int count) {
 }
 
 SlotQuote OneArmBanditManager::quote(int count) const {
-    const bool coins = GameController::getInstance()->getSlotMachine(TOLM_MODE_NORMAL) >= count;
+    const std::optional<int> held = machineCoins();
+    const std::optional<bool> room = hasRoomFor(count);
+    const bool coins = held.value_or(0) >= count;
     return {.currency = coins ? SlotQuote::Coins : SlotQuote::Coupons,
             .price = coins ? count : couponPrice(count),
-            .payable = hasRoomFor(count)};
+            .payable = room.value_or(false),
+            .known = held && room};
 }
 
 SlotPlay OneArmBanditManager::playWithCoins(int count) {
-    if (!hasRoomFor(count)) return {.outcome = SlotPlay::BagFull};
+    const std::optional<bool> room = hasRoomFor(count);
+    const std::optional<int> held = machineCoins();
+    if (!saveCycle::readOrTold(room, held)) return {.outcome = SlotPlay::Unreadable};
+    if (!*room) return {.outcome = SlotPlay::BagFull};
     GameController* game = GameController::getInstance();
-    if (game->getSlotMachine(TOLM_MODE_NORMAL) < count) return {.outcome = SlotPlay::TooFewCoins};
+    if (*held < count) return {.outcome = SlotPlay::TooFewCoins};
     const OneArmBanditData before = record_;
     const std::string rewardBefore = lastRewardText;
     std::optional<std::vector<std::string>> drawn;

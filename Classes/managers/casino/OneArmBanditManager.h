@@ -29,6 +29,7 @@ struct [[nodiscard]] SlotPlay {
         BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken
         TooFewCoins,  ///< the machine's coins do not pay for it; nothing is taken
         NotSaved,     ///< the save could not keep it; the player has been told, and the game is as it was
+        Unreadable,   ///< the save could not tell the coins or the room just now; the player has been told
     };
     Outcome outcome = Played;
     std::vector<std::string> drawn;  ///< the entry ids, in the order the light stops on them
@@ -50,6 +51,8 @@ struct SlotQuote {
     int price = 0;  ///< in that currency
     /// The bag has room for what the play draws, so that it can be paid for and played now.
     bool payable = false;
+    /// The save told the machine's coins and the room in the bag; when it could not just now, the rest is a guess.
+    bool known = true;
 };
 
 /// The lucky count that the machine shows while a play's results come in, one result at a time. It does not follow
@@ -89,7 +92,7 @@ public:
     /// Starts a new week once the server time has passed the end of the stored one.
     void checkResetData();
     /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
-    static bool hasRoomFor(int count);
+    static std::optional<bool> hasRoomFor(int count);
     /// The coupons that one play or five cost, as the general table says; 0 for any other count.
     static int couponPrice(int count);
     /// What `count` plays would cost now, and whether they can be played; nothing is carried out.

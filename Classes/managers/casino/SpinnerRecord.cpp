@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
@@ -38,13 +40,17 @@ constexpr char kSerialMark = ':';
 
 std::string ofRow(int row) { return sql::equals(kCategory, row); }
 
-int readCell(const std::string& column, int row) {
+/// Nothing when the save could not be read; 0 for a cell that it does not hold.
+std::optional<int> tryReadCell(const std::string& column, int row) {
     int value = 0;
     const sql::Access access;
-    DBUtil::getDataInfo(fmt::format("select {} from {} where {}", column, kSpinnerTable.name(), ofRow(row)),
-                        select_spinner_calback, &value);
+    if (DBUtil::getDataInfo(fmt::format("select {} from {} where {}", column, kSpinnerTable.name(), ofRow(row)),
+                            select_spinner_calback, &value) != DBUtil::kSucceeded)
+        return std::nullopt;
     return value;
 }
+
+int readCell(const std::string& column, int row) { return tryReadCell(column, row).value_or(0); }
 
 std::string writeCell(const std::string& column, int row, long long value) {
     return kSpinnerTable.updateSql({{column, value}}, ofRow(row));
@@ -92,6 +98,7 @@ bool SpinnerRecord::exists() {
 }
 
 int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
+std::optional<int> SpinnerRecord::knownSpins() { return tryReadCell(kTimes, kSpinRow); }
 bool SpinnerRecord::setSpins(int count) { return sql::run(writeCell(kTimes, kSpinRow, count)); }
 int SpinnerRecord::uncounted() { return readCell(kUncounted, kSpinRow); }
 bool SpinnerRecord::setUncounted(int spins) { return sql::run(writeCell(kUncounted, kSpinRow, spins)); }

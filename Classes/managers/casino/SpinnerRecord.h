@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/Answers.h"
@@ -43,6 +44,8 @@ public:
     static bool exists();
     // Each write answers whether it held; within a transaction, its commit answers for it too.
     static int spins();
+    /// The same for a purchase whose price it decides: nothing when the save could not be read just now.
+    static std::optional<int> knownSpins();
     [[nodiscard]] static bool setSpins(int count);
     static bool canRotate();
     [[nodiscard]] static bool setCanRotate(bool can);

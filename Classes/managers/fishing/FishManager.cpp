@@ -1,6 +1,7 @@
 #include "managers/fishing/FishManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
@@ -104,7 +105,9 @@ void FishManager::countPaidRestocksFrom(long long now) {
 
 FishManager::Restock FishManager::restockTownPond() {
     const int price = restockPrice(false);
-    if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return Restock::Unreadable;
+    if (*diamonds < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
     if (!GameController::addDiamond(-price) || !storeCatches(0, countNow().countedAt)) together.abandon();
     if (!saveCycle::committed(together)) return Restock::NotSaved;
@@ -114,7 +117,9 @@ FishManager::Restock FishManager::restockTownPond() {
 
 FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     const int price = restockPrice(true);
-    if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return Restock::Unreadable;
+    if (*diamonds < price) return Restock::TooFewDiamonds;
     const TileData before = pond;
     sql::Transaction together;
     if (!GameController::addDiamond(-price)) together.abandon();

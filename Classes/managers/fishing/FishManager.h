@@ -75,7 +75,8 @@ public:
     /// be saved: the player has been told, and neither the fish nor the count is taken.
     [[nodiscard]] bool landCatch();
 
-    enum class [[nodiscard]] Restock{Restocked, TooFewDiamonds, NotSaved};
+    /// `Unreadable`: the diamonds could not be read from the save just now; the player has been told.
+    enum class [[nodiscard]] Restock{Restocked, TooFewDiamonds, NotSaved, Unreadable};
     /// A restock of the town's pond costs 200 diamonds, and 100 more for each one paid before it that day; one of a
     /// dungeon pond, which is restocked once, costs 50.
     static constexpr int kTownRestockPrice = 200, kTownRestockPriceRise = 100, kDungeonRestockPrice = 50;

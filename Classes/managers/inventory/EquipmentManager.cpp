@@ -180,6 +180,12 @@ std::optional<bool> EquipmentManager::knownRoomFor(const GoodsList& goods) const
 
 bool EquipmentManager::judgeJoinBag(int count) const { return count < freeBagSlots(); }
 
+std::optional<bool> EquipmentManager::knownRoomFor(int count) const {
+    const std::optional<int> pages = GameController::knownBagPageCount();
+    if (!pages) return std::nullopt;
+    return count < freeBagSlots(*pages);
+}
+
 int EquipmentManager::overflowBagNum(int count) const { return std::max(count - freeBagSlots(), 0); }
 
 bool EquipmentManager::judgeBagFull() const { return freeBagSlots() <= 0; }

@@ -69,6 +69,8 @@ public:
     std::optional<bool> knownRoomFor(const GoodsList& goods) const;
     /// Unlike the other tests, this one wants a slot to spare.
     bool judgeJoinBag(int count) const;
+    /// The same for an operation that decides on it: nothing when the save could not tell its pages just now.
+    std::optional<bool> knownRoomFor(int count) const;
     int overflowBagNum(int count) const;
     bool judgeBagFull() const;
     bool judgeJoinWearHouse(const GoodsData* goods) const;

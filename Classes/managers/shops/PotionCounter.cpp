@@ -1,14 +1,15 @@
 #include "managers/shops/PotionCounter.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ bool canDrink(const GoodsData& potion) {
 
 Drink drink(const GoodsData& potion) {
     const int price = priceOf(potion.goods_id);
-    if (GameController::getDiamond(DataController::DB_NAME) < price) return {Outcome::TooFewDiamonds};
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return {Outcome::Unreadable};
+    if (*diamonds < price) return {Outcome::TooFewDiamonds};
     if (isBoost(potion.itemType) && isInEffect(potion)) return {Outcome::InEffect};
 
     Drink drunk{Outcome::Drunk};

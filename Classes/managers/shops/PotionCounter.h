@@ -18,7 +18,8 @@ int priceOf(int goodsId);
 bool isInEffect(const GoodsData& potion);
 bool canDrink(const GoodsData& potion);
 
-enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved};
+/// `Unreadable`: the diamonds could not be read from the save just now; the player has been told.
+enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved, Unreadable};
 
 struct [[nodiscard]] Drink {
     Outcome outcome = Outcome::InEffect;

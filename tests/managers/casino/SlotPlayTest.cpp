@@ -221,7 +221,7 @@ TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
         EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
     }
     fillBag(kSword);
-    EXPECT_FALSE(OneArmBanditManager::hasRoomFor(1));
+    EXPECT_EQ(OneArmBanditManager::hasRoomFor(1), false);
     EXPECT_EQ(bandit().playWithCoins(1).outcome, SlotPlay::BagFull);
     EXPECT_EQ(coins(), 5);
     EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
