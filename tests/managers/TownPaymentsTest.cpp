@@ -11,6 +11,7 @@
 #include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/fishing/FishManager.h"
+#include "managers/run/RunEntries.h"
 #include "managers/shops/PotionCounter.h"
 #include "managers/shops/ShopTrade.h"
 #include "managers/shops/TolmShopManager.h"
@@ -95,6 +96,8 @@ TEST_F(TownPayments, EachIsRefusedAndToldOnceWhileTheSaveCannotBeRead) {
         {"a potion drunk at the counter",
          [boost] { return potion_counter::drink(*boost).outcome == potion_counter::Outcome::Unreadable; }},
         {"a spin of the wheel bought", [] { return DailyWheel::buySpin().outcome == SpinPurchase::Unreadable; }},
+        {"a dream run asked for at its gate",
+         [] { return run_entry::askForDream() == run_entry::DreamAsk::Unreadable; }},
         {"a play of the slot machine for its coins",
          [] { return OneArmBanditManager::getInstance()->playWithCoins(1).outcome == SlotPlay::Unreadable; }},
     };

@@ -89,10 +89,11 @@ void LoginInformLayer::addMaxFloor() {
 }
 
 void LoginInformLayer::enterTolm() {
-    if (!run_entry::askForDream()) {
-        const int diamonds = GameController::getDiamond(DataController::DB_NAME);
-        TipsLayer::ask(localText(700017, diamonds), [] { screens().openStore(kStoreDefaultTab, zorder::kScreen); });
-        return;
+    switch (run_entry::askForDream()) {
+        case run_entry::DreamAsk::Asked: return startRunAt(kFirstMerchantFloor);
+        case run_entry::DreamAsk::Unreadable: return;
+        case run_entry::DreamAsk::TooFewDiamonds: break;
     }
-    startRunAt(kFirstMerchantFloor);
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    TipsLayer::ask(localText(700017, diamonds), [] { screens().openStore(kStoreDefaultTab, zorder::kScreen); });
 }

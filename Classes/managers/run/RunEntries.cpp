@@ -65,10 +65,12 @@ DreamGate openDreamGate() {
     return GameController::getUnlockTolmMode() == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
 }
 
-bool askForDream() {
-    if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;
+DreamAsk askForDream() {
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return DreamAsk::Unreadable;
+    if (*diamonds < kDreamPrice) return DreamAsk::TooFewDiamonds;
     asked() = Entry{.price = Entry::Price::Dream};
-    return true;
+    return DreamAsk::Asked;
 }
 
 bool canPayForDaily() { return GameController::getEndlessScore() >= kDailyEntryCost; }

@@ -12,9 +12,10 @@ enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved};
 /// A dream run costs this many diamonds.
 inline constexpr int kDreamPrice = 100;
 /// Asks for a dream run. It is paid and readied in the commit that makes it (`settleEntry`): its diamonds leave, and it
-/// starts on worn set 1, with the dream's progress from its first floor, not completed. False, with nothing asked, when
-/// the diamonds fall short.
-bool askForDream();
+/// starts on worn set 1, with the dream's progress from its first floor, not completed. Nothing is asked when the
+/// diamonds fall short, or when the save cannot tell them just now (the player is then told so).
+enum class [[nodiscard]] DreamAsk{Asked, TooFewDiamonds, Unreadable};
+DreamAsk askForDream();
 
 /// A run of the daily dungeon costs this many points of the daily score.
 inline constexpr int kDailyEntryCost = 1;

@@ -91,14 +91,14 @@ TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTh
         EXPECT_TRUE(GameController::setRevivalTimes(2));
     }
     setDiamonds(99);
-    EXPECT_FALSE(run_entry::askForDream());
+    EXPECT_EQ(run_entry::askForDream(), run_entry::DreamAsk::TooFewDiamonds);
     EXPECT_TRUE(run_entry::settleEntry()) << "nothing was asked";
     EXPECT_EQ(diamonds(), 99);
     EXPECT_EQ(GameController::getReachDreamLandFloor(), 37) << "nothing changes";
     EXPECT_TRUE(GameController::getCompleteDreamLand());
 
     setDiamonds(100);
-    EXPECT_TRUE(run_entry::askForDream());
+    EXPECT_EQ(run_entry::askForDream(), run_entry::DreamAsk::Asked);
     run_entry::startAt(2001);
     EXPECT_EQ(diamonds(), 100) << "paid with the run";
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
@@ -116,11 +116,11 @@ TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTh
     setDiamonds(100);
     EXPECT_TRUE(run_entry::settleEntry()) << "paid once";
     EXPECT_EQ(diamonds(), 100);
-    EXPECT_TRUE(run_entry::askForDream());
+    EXPECT_EQ(run_entry::askForDream(), run_entry::DreamAsk::Asked);
     run_entry::forgetEntry();
     EXPECT_TRUE(run_entry::settleEntry());
     EXPECT_EQ(diamonds(), 100) << "a run taken up again pays nothing";
-    EXPECT_TRUE(run_entry::askForDream());
+    EXPECT_EQ(run_entry::askForDream(), run_entry::DreamAsk::Asked);
     setDiamonds(60);
     EXPECT_FALSE(run_entry::settleEntry()) << "the diamonds went since the gate asked";
     EXPECT_EQ(diamonds(), 60);
