@@ -633,3 +633,13 @@ std::optional<sql::Rows> DBUtil::trySearchData(const std::string& query) {
     logFailedQuery(result, error, query);
     return std::nullopt;
 }
+
+std::optional<sql::Rows> DBUtil::tryReadData(const std::string& query) {
+    sql::Rows rows;
+    std::string error;
+    const int result = search(query, error, rows);
+    if (result == SQLITE_OK) return rows;
+    if (isMissingFromSchema(result, error)) return sql::Rows{};
+    logFailedQuery(result, error, query);
+    return std::nullopt;
+}

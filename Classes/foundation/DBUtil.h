@@ -152,6 +152,8 @@ public:
     static sql::Rows searchData(const std::string& query);
     /// Nothing when the query failed.
     static std::optional<sql::Rows> trySearchData(const std::string& query);
+    /// The same, but a table or column that the file lacks holds no rows (`isMissingFromSchema`), and is not logged.
+    static std::optional<sql::Rows> tryReadData(const std::string& query);
 
     static sqlite3* pDB;        ///< empty outside an access
     static std::string errMsg;  ///< of the last statement; empty when it succeeded

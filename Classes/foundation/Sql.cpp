@@ -24,6 +24,11 @@ std::optional<Rows> tryQuery(const std::string& statement) {
     return DBUtil::trySearchData(statement);
 }
 
+std::optional<Rows> tryRead(const std::string& statement) {
+    const Access access;
+    return DBUtil::tryReadData(statement);
+}
+
 std::optional<Row> firstRow(const std::string& statement) {
     Rows rows = query(statement);
     if (rows.empty()) return std::nullopt;

@@ -22,6 +22,9 @@ namespace sql {
 Rows query(const std::string& statement);
 /// Like `query`, but tells a failed query from one without rows.
 std::optional<Rows> tryQuery(const std::string& statement);
+/// The same for what a decision stands on: a table or column that the save lacks holds no rows, as in a new save,
+/// and only a query that the save could not answer just now, as while another program holds it locked, gives nothing.
+std::optional<Rows> tryRead(const std::string& statement);
 std::optional<Row> firstRow(const std::string& statement);
 
 /// Keeps a database file of the writable directory in `DBUtil`'s handle for the length of a scope.

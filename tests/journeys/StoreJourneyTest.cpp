@@ -19,6 +19,7 @@
 #include "managers/store/PackGrants.h"
 #include "managers/store/StorePack.h"
 #include "platform/PurchasePlatform.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
@@ -238,6 +239,32 @@ TEST_F(StoreJourney, ACouponTierThatTheSaveCannotKeepWaitsAndPaysItsBonusOnce) {
     awaitCoupons(1900);
     driver.wait(1);
     EXPECT_EQ(game().couponNumber, 1900) << "the bonus once";
+}
+
+// Another program holds the save locked: the tier bought before is not begun on the platform, since its bonus cannot be
+// read, and the player is told once; once the lock is gone it is bought without the bonus.
+TEST_F(StoreJourney, ATierWhoseFirstPurchaseCannotBeReadIsNotBegunAndIsToldOnce) {
+    setServerCoupons(1000);
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::DB_setIsFirstCouponPayThree(false));
+    }
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("60 Coupons")) << driver.tree();
+    awaitCoupons(1000);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 3)) << driver.tree();
+        EXPECT_FALSE(driver.sees("PayStatusLayer"));
+        answer(true);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+    }
+    EXPECT_EQ(purchases::unfinishedCount(), 0) << "nothing was asked of the platform";
+    EXPECT_EQ(game().couponNumber, 1000);
+    ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+    awaitCoupons(1300);
 }
 
 TEST_F(StoreJourney, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheStore) {

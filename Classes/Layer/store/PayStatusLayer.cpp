@@ -10,6 +10,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/store/IapShopDataManage.h"
 #include "platform/AndroidAccountManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
@@ -116,6 +117,7 @@ bool PayStatusLayer::initRestore() {
 }
 
 void PayStatusLayer::handlePay(int product, const std::string& webUserId) {
+    if (!IapShopDataManage::readyToBuy(product)) return close();
     if (purchases::buy(product, webUserId)) return startPay();
     logInfo("The purchase of product {} could not be started", product);
     close();

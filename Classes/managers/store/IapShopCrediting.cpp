@@ -44,6 +44,8 @@ struct Tier {
 
     int price() const { return priceTiers::kYuan[priceTier]; }
     bool isFirst() const { return GameController::isFirstPurchase(flag); }
+    /// Nothing when the save could not be read: the bonus must not stand on the flag's fallback.
+    std::optional<bool> knownFirst() const { return GameController::knownFirstPurchase(flag); }
     [[nodiscard]] bool clearFirst() const { return GameController::setFirstPurchase(flag, false); }
 };
 
@@ -102,14 +104,29 @@ std::optional<int> priceLevel(int price) {
 }
 
 /// The tier's amount, doubled on its first purchase, as the store has always multiplied it.
-int tierAmount(const Tier& tier, int base) {
-    const float factor = tier.isFirst() ? 2.0f : 1.0f;
+int tierAmount(bool first, int base) {
+    const float factor = first ? 2.0f : 1.0f;
     return whole::of(factor * static_cast<float>(base));
+}
+int tierAmount(const Tier& tier, int base) { return tierAmount(tier.isFirst(), base); }
+
+const Tier* firstPurchaseTier(int product) {
+    const Tier* tier = diamondTier(product);
+    return tier ? tier : couponTier(product);
 }
 
 /// A table that could not be made holds no order: the crediting's insert into it then fails its commit, and the next
 /// purchase makes it again.
 void ensureOrdersTable() { notActedOn(PackGrants::ensureTable(), "retried"); }
+
+/// Whether the order was credited already; nothing when the save could not be read.
+std::optional<bool> orderCredited(const std::string& orderId) {
+    if (orderId.empty()) return false;
+    ensureOrdersTable();
+    const std::optional<sql::Rows> rows = sql::tryRead(sql::select(kOrdersTable, sql::equals("orderId", orderId)));
+    if (!rows) return std::nullopt;
+    return !rows->empty();
+}
 
 /// What the crediting has to tell once the save holds it.
 struct Announcements {
@@ -242,10 +259,11 @@ void announce(const Announcements& notices) {
 
 }  // namespace
 
-bool IapShopDataManage::isOrderCredited(const std::string& orderId) {
-    if (orderId.empty()) return false;
-    ensureOrdersTable();
-    return sql::firstRow(sql::select(kOrdersTable, sql::equals("orderId", orderId))).has_value();
+bool IapShopDataManage::isOrderCredited(const std::string& orderId) { return orderCredited(orderId).value_or(false); }
+
+bool IapShopDataManage::readyToBuy(int productType) {
+    const Tier* tier = firstPurchaseTier(productType);
+    return !tier || saveCycle::readOrTold(tier->knownFirst());
 }
 
 void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, const std::string& orderId,
@@ -254,19 +272,28 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
         if (onSettled) onSettled(finished);
     };
     logInfo("IapShopDataManage   playSuccess start dispatcher   0");
-    if (isOrderCredited(orderId)) {
+    // What was given and what a tier brings are decided on the save as it stands: while it cannot be read, the order
+    // is left unfinished, to be delivered again, and nothing is asked of the coupon service.
+    const std::optional<bool> alreadyCredited = orderCredited(orderId);
+    const Tier* coupons = couponTier(productType);
+    const std::optional<bool> firstOfTier = coupons ? coupons->knownFirst() : std::optional<bool>(false);
+    if (!saveCycle::readOrTold(alreadyCredited, firstOfTier)) {
+        logError("The purchase {} of product {} waits: the save cannot be read just now", orderId, productType);
+        events::post("IAP_TIPS_LAYER_CLOSE");
+        return settle(false);
+    }
+    if (*alreadyCredited) {
         events::post("IAP_TIPS_LAYER_CLOSE");
         settle(true);
         // A pack whose goods were still owed when the game last ended is given now.
         return PackGrants::getInstance()->grantOwed();
     }
-    const Tier* coupons = couponTier(productType);
     if (!coupons) {
         return settle(credit(productType, purchaseTime, orderId));
     }
     // Coupons are kept by the web service, which keys the change by the order; the purchase counts as credited only
     // once the service has taken it, and the tier stays doubled until then.
-    const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
+    const int amount = tierAmount(*firstOfTier, tierAmounts[static_cast<std::size_t>(coupons->index)]);
     GameController::getInstance()->addCoupon(amount, orderId,
                                              [this, productType, purchaseTime, orderId, settle](bool changed) {
                                                  const bool credited = isOrderCredited(orderId);

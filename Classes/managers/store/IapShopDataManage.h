@@ -123,6 +123,9 @@ public:
                      std::function<void(bool)> onSettled = {});
     /// Whether an order has been credited already.
     static bool isOrderCredited(const std::string& orderId);
+    /// Whether the save can be read for what buying the product decides on, as a tier's first-purchase bonus; when it
+    /// cannot, the player is told so, and the purchase is not to be begun.
+    [[nodiscard]] static bool readyToBuy(int productType);
 
 private:
     IapShopDataManage();

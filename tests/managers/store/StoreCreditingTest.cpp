@@ -3,6 +3,7 @@
 
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
@@ -15,6 +16,8 @@
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
 #include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RefusedWrites.h"
 
 using namespace engine;
@@ -283,6 +286,44 @@ TEST_F(StoreCrediting, ACouponChangeThatTheServiceDoesNotMakeIsToldAsAWaitingPay
     EXPECT_THAT(settled, ElementsAre(false, true));
     EXPECT_FALSE(GameController::DB_getIsFirstCouponPayTwo());
     EXPECT_EQ(player.told.size(), 1u) << "nothing more once credited";
+    serveNotices(nullptr);
+}
+
+// Another program holds the save locked: the first-purchase flag of a tier bought before cannot be read, and must not
+// be taken for its fallback, "not bought yet", which would pay the bonus again.
+TEST_F(StoreCrediting, ATierWhoseFirstPurchaseFlagCannotBeReadIsNeitherBegunNorCreditedAndIsToldOnce) {
+    AgreeingPlayer player;
+    serveNotices(&player);
+    DataController::setWebUserID("7");
+    peer.answerAll({R"({"status":0,"data":1600})"});
+    buy(50103, "first-order");
+    settle();
+    ASSERT_EQ(peer.takeRequests().size(), 1u);
+    ASSERT_FALSE(GameController::DB_getIsFirstCouponPayThree());
+    {
+        const LockedSave locked;
+        const LogCapture log;
+        EXPECT_FALSE(IapShopDataManage::readyToBuy(50103)) << "the purchase is not begun on the platform";
+        EXPECT_EQ(log.count("COL_NAME_IS_FIRST_COUPON_PAY_THREE"), 1);
+        EXPECT_EQ(log.count("database is locked"), 1);
+        buy(50103, "second-order");
+        settle();
+        const std::vector<WebPeer::Request> asked = peer.takeRequests();
+        EXPECT_TRUE(asked.empty()) << "nothing asked of the coupon service: " << asked.front().body;
+        EXPECT_THAT(settled, ElementsAre(true, false)) << "the order waits to be delivered again";
+    }
+    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    EXPECT_TRUE(IapShopDataManage::readyToBuy(50103));
+    EXPECT_TRUE(IapShopDataManage::readyToBuy(kGiftPack102001)) << "a pack without a first-purchase bonus";
+
+    peer.answerAll({R"({"status":0,"data":1900})"});
+    buy(50103, "second-order");
+    settle();
+    const std::vector<WebPeer::Request> requests = peer.takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].body, testing::StartsWith(R"({"change":300,"payId":"second-order")")) << "no bonus again";
+    EXPECT_THAT(settled, ElementsAre(true, false, true));
+    EXPECT_EQ(player.told.size(), 2u);
     serveNotices(nullptr);
 }
 
