@@ -10,6 +10,7 @@
 #include "foundation/WholeRange.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
+#include "state/Column.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 
@@ -154,7 +155,18 @@ GoodsList& EquipmentManager::listAt(SAVE_TYPE place, const GoodsData* goods) {
 
 bool EquipmentManager::holds(const GoodsData* goods) { return contains(listAt(goods->in_ware_house, goods), goods); }
 
-int EquipmentManager::freeBagSlots() const { return freeBagSlots(GameController::getBagPageCount()); }
+std::optional<int> EquipmentManager::knownPages() const {
+    const std::optional<int> pages = GameController::knownBagPageCount();
+    if (pages) pagesLastRead_ = pages;
+    return pages;
+}
+
+// Where no operation decides on the room, as for goods found in a run, which wait in memory, a moment in which the save
+// cannot be read does not take the room away: the pages stand as the save last told them.
+int EquipmentManager::freeBagSlots() const {
+    knownPages();
+    return freeBagSlots(pagesLastRead_.value_or(state::NewGame{}.bagPages));
+}
 
 int EquipmentManager::freeBagSlots(int pages) const {
     const auto used = std::ssize(equipment_) + std::ssize(items_) - std::ssize(worn_);
@@ -169,11 +181,12 @@ bool EquipmentManager::hasRoomFor(const GoodsList& goods, int pages) const {
 }
 
 bool EquipmentManager::judgeJoinBag(const GoodsList& goods) const {
-    return hasRoomFor(goods, GameController::getBagPageCount());
+    knownPages();
+    return hasRoomFor(goods, pagesLastRead_.value_or(state::NewGame{}.bagPages));
 }
 
 std::optional<bool> EquipmentManager::knownRoomFor(const GoodsList& goods) const {
-    const std::optional<int> pages = GameController::knownBagPageCount();
+    const std::optional<int> pages = knownPages();
     if (!pages) return std::nullopt;
     return hasRoomFor(goods, *pages);
 }
@@ -181,7 +194,7 @@ std::optional<bool> EquipmentManager::knownRoomFor(const GoodsList& goods) const
 bool EquipmentManager::judgeJoinBag(int count) const { return count < freeBagSlots(); }
 
 std::optional<bool> EquipmentManager::knownRoomFor(int count) const {
-    const std::optional<int> pages = GameController::knownBagPageCount();
+    const std::optional<int> pages = knownPages();
     if (!pages) return std::nullopt;
     return count < freeBagSlots(*pages);
 }

@@ -269,6 +269,8 @@ public:
 private:
     EquipmentManager();
 
+    /// The bag's pages as the save tells them now, kept for a moment in which it cannot.
+    std::optional<int> knownPages() const;
     int freeBagSlots() const;
     int freeBagSlots(int pages) const;
     bool hasRoomFor(const GoodsList& goods, int pages) const;
@@ -324,4 +326,6 @@ private:
     AttributeBlocks baseRows_;
     AttributeBlocks petAddRows_;
     AttributeBlocks petBaseRows_;
+
+    mutable std::optional<int> pagesLastRead_;
 };

@@ -260,6 +260,26 @@ TEST_F(Chests, APaidChestWhoseDiamondsCannotBeReadStaysClosedAndSaysSoOnce) {
     EXPECT_EQ(diamonds(), kPlenty - HeroManager::getInstance()->getOpenBoxDiamond());
 }
 
+// Goods found in a run wait in memory for its commit: a moment in which the save cannot tell the bag's pages does not
+// take the room away and ask the player to make room or let them go.
+TEST_F(Chests, AChestOpenedWhileTheSaveCannotBeReadGivesItsGoodsIntoTheRoomThatTheBagHas) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::setBagPageCount(2));
+    }
+    // One page full and the second empty.
+    while (bag().judgeJoinBag(EquipmentManager::kSlotsPerBagPage))
+        ASSERT_TRUE(Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword)));
+    const int before = goodsInBag();
+    putChest(besideHero(), kGoldenChest);
+    {
+        const LockedSave locked;
+        step(Direction::Right);
+    }
+    EXPECT_EQ(goodsInBag(), before + 1);
+    EXPECT_FALSE(driver.sees(TipsLayer::kDiscardPicture)) << driver.tree();
+}
+
 TEST_F(Chests, APaidChestWithAFullBagKeepsItsPriceWithTheGoodsItDrewUntilTheyAreTakenOrLetGo) {
     fillBag();
     const Vec2 cell = besideHero();
