@@ -28,6 +28,12 @@ public:
     /// a start finds whether its count is due. Stored under the name of the town's video, which was the first.
     static std::int64_t getVideoKept();
     [[nodiscard]] static bool setVideoKept(std::int64_t video);
+    // What the store decides on, as the save holds it now: nothing when it could not be read.
+    static std::optional<bool> knownIsFirstPay();
+    static std::optional<bool> knownIsGivenIsFirstPay();
+    static std::optional<std::int64_t> knownPrevPayGiftTime();
+    static std::optional<std::int64_t> knownCurrentPayGiftTime();
+
     static bool getIsFirstPay();
     [[nodiscard]] static bool setIsFirstPay(bool value);
     static bool getIsGivenIsFirstPay();

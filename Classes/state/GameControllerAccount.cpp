@@ -174,6 +174,10 @@ std::int64_t AccountRecords::getResetTime() { return kResetTime.get(); }
 bool AccountRecords::setResetTime(std::int64_t time) { return kResetTime.set(time); }
 std::int64_t AccountRecords::getVideoKept() { return kVideoKept.get(); }
 bool AccountRecords::setVideoKept(std::int64_t video) { return kVideoKept.set(video); }
+std::optional<bool> AccountRecords::knownIsFirstPay() { return kIsFirstPay.read(); }
+std::optional<bool> AccountRecords::knownIsGivenIsFirstPay() { return kIsGivenIsFirstPay.read(); }
+std::optional<std::int64_t> AccountRecords::knownPrevPayGiftTime() { return kPrevPayGiftTime.read(); }
+std::optional<std::int64_t> AccountRecords::knownCurrentPayGiftTime() { return kCurrentPayGiftTime.read(); }
 bool AccountRecords::getIsFirstPay() { return kIsFirstPay.get(); }
 bool AccountRecords::setIsFirstPay(bool value) { return kIsFirstPay.set(value); }
 bool AccountRecords::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }

@@ -85,6 +85,7 @@ void openTab(int tab) {
         case PackPurchase::TooFewDiamonds:
             TipsLayer::ask(localText(kTooFewDiamondsText), [] { openTab(kExchangeTab); });
             return false;
+        case PackPurchase::Unreadable: return false;
         default: tellNotSaved(); return false;
     }
 }
@@ -106,6 +107,7 @@ void claim(const StorePack& pack, const CardSteps& card) {
     switch (claimChargeGift(pack)) {
         case PackPurchase::NotDue: TipsLayer::tell(localText(kNotClaimable)); return;
         case PackPurchase::NotSaved: tellNotSaved(); return;
+        case PackPurchase::Unreadable: return;
         default: break;
     }
     card.sentReward();

@@ -1,17 +1,24 @@
 #include "managers/store/PackPurchases.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace store {
 
 PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
-    if (diamonds > 0 && GameController::getDiamond(DataController::DB_NAME) < diamonds)
-        return PackPurchase::TooFewDiamonds;
+    if (diamonds > 0) {
+        const std::optional<int> balance = GameController::knownDiamond();
+        if (!saveCycle::readOrTold(balance)) return PackPurchase::Unreadable;
+        if (*balance < diamonds) return PackPurchase::TooFewDiamonds;
+    }
     sql::Transaction together;
     const bool paid = diamonds <= 0 || GameController::addDiamond(-diamonds);
     const bool counted =
@@ -22,8 +29,13 @@ PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
 }
 
 PackPurchase claimChargeGift(const StorePack& pack) {
-    const bool firstDue = !GameController::getIsGivenIsFirstPay() && !GameController::getIsFirstPay();
-    const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
+    const std::optional<bool> given = GameController::knownIsGivenIsFirstPay();
+    const std::optional<bool> neverPaid = GameController::knownIsFirstPay();
+    const std::optional<std::int64_t> drawn = GameController::knownPrevPayGiftTime();
+    const std::optional<std::int64_t> paid = GameController::knownCurrentPayGiftTime();
+    if (!saveCycle::readOrTold(given, neverPaid, drawn, paid)) return PackPurchase::Unreadable;
+    const bool firstDue = !*given && !*neverPaid;
+    const bool againDue = DataController::isAfterOneDayCross12PM(*drawn, *paid) && *given;
     if (!firstDue && !againDue) return PackPurchase::NotDue;
     sql::Transaction together;
     if (!IapShopDataManage::getInstance()->setDrawTime() || !PackGrants::owe(pack.id)) together.abandon();

@@ -4,13 +4,14 @@
 
 namespace store {
 
-enum class [[nodiscard]] PackPurchase{Bought, TooFewDiamonds, NotDue, NotSaved};
+enum class [[nodiscard]] PackPurchase{Bought, TooFewDiamonds, NotDue, NotSaved, Unreadable};
 
 /// Counts a pack bought and owes its goods, with the diamonds that it cost, in one commit; the goods are then granted
-/// from what is owed.
+/// from what is owed. While the save cannot read the diamonds just now nothing is written, and the player is told so.
 [[nodiscard]] PackPurchase recordPurchase(const StorePack& pack, int diamonds);
 /// The first-charge and the second-charge gifts: due once after the first purchase, and again once the store allows
-/// the next draw. The draw is marked and the goods owed in one commit.
+/// the next draw. The draw is marked and the goods owed in one commit. While the save cannot tell whether they are due,
+/// nothing is written, and the player is told so.
 [[nodiscard]] PackPurchase claimChargeGift(const StorePack& pack);
 
 }  // namespace store

@@ -1,10 +1,14 @@
 #include "foundation/SoleInstance.h"
 #include "managers/store/PackPurchases.h"
 
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Text.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 
 namespace {
@@ -45,6 +49,24 @@ TEST_F(PackPurchases, APurchaseThatTheSaveCannotKeepIsNeitherPaidCountedNorOwed)
     EXPECT_EQ(diamonds(), 80);
     EXPECT_EQ(bundle().purchased, 0);
     EXPECT_EQ(PackGrants::owedCount(), 0);
+}
+
+// Another program holds the save locked: the diamonds and the charge gift's flags are not taken for their fallbacks
+// ("too few", "not due"), and nothing is written.
+TEST_F(PackPurchases, APurchaseOrAGiftThatTheSaveCannotReadJustNowIsToldSoAndChangesNothing) {
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        EXPECT_EQ(store::recordPurchase(bundle(), 50), store::PackPurchase::Unreadable);
+        EXPECT_EQ(store::claimChargeGift(bundle()), store::PackPurchase::Unreadable);
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    EXPECT_EQ(diamonds(), 80);
+    EXPECT_EQ(bundle().purchased, 0);
+    EXPECT_EQ(PackGrants::owedCount(), 0);
+    EXPECT_EQ(store::recordPurchase(bundle(), 50), store::PackPurchase::Bought);
 }
 
 TEST_F(PackPurchases, TheTimedPacksCountDownTwentyOneHoursAndTheWeeklyOnesWholeWeeksFromTheDraw) {
