@@ -89,9 +89,12 @@ void leaveRun(TOLM_MODE mode);
 void carryHome(TOLM_MODE mode);
 void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
-/// which stands where it was. In a run, memory goes on and the run's next commit writes it again.
+/// which stands where it was. In a run, memory goes on and the run's next commit writes it again. A save that cannot
+/// be read just now is not read into memory, which would take every value for its fallback: the town is read back at
+/// the next operation that finds it readable (`readableOrTold`).
 void readBack();
-/// `readBack`, then the player is told that it was not saved (`tellNotSaved`).
+/// `readBack`, then the player is told that it was not saved (`tellNotSaved`), or, when the save could not be read
+/// back, that it cannot be read just now.
 void readBackAndTell();
 /// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
 /// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
@@ -108,6 +111,11 @@ void tellUnreadable();
 /// For an operation that decides on values of the save (`Column::read`, `GameController::knownGold`...): answers
 /// whether every one of them was read, and when one was not, tells the player so once. The operation is then refused,
 /// before it writes anything or asks anything of a service: it answers `Unreadable`, where its outcome has the word.
+/// For an operation of the town whose price, reward, room or mark of what was given stands on the save as it is now,
+/// before it changes anything: answers whether the save can be read, and when it cannot, as while another program holds
+/// it locked, tells the player so once; the operation is then refused. A read-back owed since the save last could not
+/// be read is made first, so that the operation decides on what the save holds.
+[[nodiscard]] bool readableOrTold();
 template <class... Read>
 [[nodiscard]] bool readOrTold(const Read&... reads) {
     if ((reads.has_value() && ...)) return true;

@@ -73,6 +73,13 @@ constexpr Stored kStoredManagers[] = {
 /// told again: the player hears once of the failure that started the read.
 bool readingBack = false;
 
+/// A read-back that found the save unreadable: what the town holds in memory stands as it was left, rather than being
+/// replaced by the fallbacks of reads that failed, until an operation finds the save readable again and reads it then.
+bool readBackOwed = false;
+
+/// One read of the file, which fails while another program holds it locked, after the connection's wait for the lock.
+bool saveReadable() { return sql::tryQuery("select count(*) from sqlite_master").has_value(); }
+
 template <class... Args>
 void walk(void (StoredManager::*step)(Args...), Args... args) {
     for (const Stored& manager : kStoredManagers) (manager.instance()->*step)(args...);
@@ -133,6 +140,12 @@ void forgetCache() { walk(&StoredManager::forgetCache); }
 
 void readBack() {
     if (inDungeon() || readingBack) return;
+    if (!saveReadable()) {
+        readBackOwed = true;
+        engine::logError("The town is read back from the save once the save can be read again");
+        return;
+    }
+    readBackOwed = false;
     struct Reading {
         Reading() { readingBack = true; }
         ~Reading() { readingBack = false; }
@@ -142,7 +155,11 @@ void readBack() {
 
 void readBackAndTell() {
     readBack();
-    ::tellNotSaved();
+    if (readBackOwed) {
+        ::tellUnreadable();
+    } else {
+        ::tellNotSaved();
+    }
 }
 
 bool committed(sql::Transaction& operation) {
@@ -160,6 +177,15 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
 }
 
 void tellUnreadable() { ::tellUnreadable(); }
+
+bool readableOrTold() {
+    if (!saveReadable()) {
+        ::tellUnreadable();
+        return false;
+    }
+    if (readBackOwed) readBack();
+    return true;
+}
 
 bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
