@@ -101,6 +101,7 @@
 #include "state/StoredManager.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 #include "tests/support/InstalledGame.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WholeSave.h"
@@ -260,7 +261,7 @@ struct Player final : Notices {
 /// How the save refuses: every write, as a read-only file does; or only the commit, as a disk that fills as the
 /// commit writes the database itself, after each statement held and what it wrote could be read back, and has room
 /// again for the journal to undo it.
-enum class Refusing { EveryWrite, TheCommit };
+enum class Refusing { EveryWrite, TheCommit, Locked };
 
 /// The operation prepared on its stage and asked for while the save refuses: afterwards no table of the save differs,
 /// what `held` reads of the rules' memory is as before, and the player was told once that it was not saved. Then,
@@ -287,8 +288,11 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     {
         std::optional<RefusedWrites> everyWrite;
         std::optional<DiskTap> disk;
+        std::optional<LockedSave> locked;
         if (refusing == Refusing::EveryWrite) {
             everyWrite.emplace();
+        } else if (refusing == Refusing::Locked) {
+            locked.emplace();
         } else {
             disk.emplace();
             disk->allowWriteToDatabase = [refused = false]() mutable { return std::exchange(refused, true); };
@@ -299,7 +303,7 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
 
     EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
     EXPECT_EQ(held(), memoryBefore);
-    EXPECT_EQ(player.told, std::vector{localText(operation.told)});
+    EXPECT_EQ(player.told, std::vector{localText(refusing == Refusing::Locked ? kUnreadableText : operation.told)});
     // Nor is any achievement announced that its counts would have reached.
     std::vector<int> announced = AchievementManager::getInstance()->waitingPopups();
     std::erase_if(announced, [&popupsBefore](int id) { return std::ranges::count(popupsBefore, id) > 0; });
@@ -1064,6 +1068,41 @@ TEST_P(RefusingTheCommit, ChangesNothingAndTellsThePlayerOnce) {
 INSTANTIATE_TEST_SUITE_P(, RefusingTheCommit, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
+/// The rows whose price, reward, room or mark of what was given the town's features decide on the save as it stands.
+std::vector<Refusal> rowsNamed(std::initializer_list<std::string_view> names) {
+    std::vector<Refusal> rows;
+    for (const Refusal& row : kRefusals)
+        if (std::ranges::find(names, std::string_view(row.name)) != names.end()) rows.push_back(row);
+    EXPECT_EQ(rows.size(), names.size()) << "a row named is not in the table";
+    return rows;
+}
+
+/// The same operations while another program holds the save locked, so that every read of it fails: none is taken
+/// for its fallback, nothing changes in the save or in memory, and the player is told once that the save cannot be
+/// read just now. Once the lock is gone, the same ask is kept.
+class LockedSaveInTown : public RefusingSave {};
+
+TEST_P(LockedSaveInTown, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(driver, GetParam(), heldInMemory, Refusing::Locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown,
+                         testing::ValuesIn(rowsNamed({
+                             "a face changed at the barber's",
+                             "a pet's skin unlocked with its token",
+                             "the adventure pass's levels taken at once",
+                             "the seven lamps' reward",
+                             "the reward of a floor reached",
+                             "a main task's reward collected",
+                             "an achievement's reward collected",
+                             "a pet's skill raised for pet books",
+                             "an expedition's party reward collected",
+                             "an expedition's box opened",
+                             "a mission's reward collected",
+                             "bricks donated to the house",
+                         })),
+                         [](const auto& row) { return testName(row.param.name); });
+
 class RefusingSaveInARun;
 
 /// The same for an operation of a run, on a floor's empty room: the run's commit is refused, and the run's memory
@@ -1403,6 +1442,13 @@ TEST_P(RefusingSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusingSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
+class LockedSaveAtTheSmithy : public RefusingSaveAtTheSmithy {};
+TEST_P(LockedSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(*this, GetParam(), heldAtTheSmithy, Refusing::Locked);
+}
+INSTANTIATE_TEST_SUITE_P(, LockedSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace

@@ -131,7 +131,8 @@ void LampLayer::drawGoodsLogic() {
             return;
         }
         case SignDataManage::Collection::NotSaved: tellNotSaved(); return;
-        case SignDataManage::Collection::NotLit: return;
+        case SignDataManage::Collection::NotLit:
+        case SignDataManage::Collection::Unreadable: return;
     }
     SoundController::PlaySoundWithType(kRewardSound);
     _itemSkeleton->setAnimation(kTrack, "itemchange", false);

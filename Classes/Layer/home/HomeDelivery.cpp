@@ -118,8 +118,9 @@ void HomeBuildCell::deliver() {
     HomeManager& home = house();
     const int target = home.levelEntry(home.level)["completion"].intOr(0);
     if (home.exp >= target || home.level >= kHouseLevels) return home::tell(514021);
-    if (home.getItemOrCurrencyNumberByGoodsId(record_.goodsId) < record_.needNum) return home::tell(514014);
+    // Whether enough is held is the rule's to judge, on the save as it stands.
     switch (home.deliverHomeBuild(record_)) {
+        case HomeManager::Delivery::Unreadable: return;
         case HomeManager::Delivery::NotSaved: tellNotSaved(); return;
         case HomeManager::Delivery::NotPaid: return home::tell(514014);
         case HomeManager::Delivery::Delivered: break;

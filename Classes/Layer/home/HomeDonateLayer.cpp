@@ -110,6 +110,7 @@ void HomeDonateLayer::give() {
         tellNotSaved();
         return;
     }
+    if (given == HomeManager::Delivery::Unreadable) return;
     if (given == HomeManager::Delivery::NotPaid) return home::tell(514014);
     home::tell(514018);
     given_ = true;

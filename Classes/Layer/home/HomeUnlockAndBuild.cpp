@@ -58,6 +58,7 @@ void UnlockHeroHomeLayer::unlock() {
                                                ? HomeManager::HouseRaise::TooFewGoods
                                                : house().payAndRaiseHouse(toInt(price[0]), toInt(price[1]));
     if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
+    if (raised == HomeManager::HouseRaise::Unreadable) return;
     if (raised == HomeManager::HouseRaise::NotSaved) {
         tellNotSaved();
         return;
@@ -125,6 +126,7 @@ void HomeBuildLayer::upgrade() {
     const Table level = home.levelEntry(home.level);
     const HomeManager::HouseRaise raised = home.payAndRaiseHouse(level["item"].intOr(0), level["number"].intOr(0));
     if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
+    if (raised == HomeManager::HouseRaise::Unreadable) return;
     if (raised == HomeManager::HouseRaise::NotSaved) {
         tellNotSaved();
         return;

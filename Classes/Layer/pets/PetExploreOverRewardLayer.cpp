@@ -51,14 +51,14 @@ bool PetExploreOverRewardLayer::init(PetExploreData* record) {
         }
         if (boxPending_ && tryOpen(boxChest_, touch.location)) {
             boxPending_ = false;
-            if (!explore().collectReward(record_->id, true, 1, whileAlive(this, [this](bool) { granted(); })))
-                return notSaved();
+            if (refused(explore().collectReward(record_->id, true, 1, whileAlive(this, [this](bool) { granted(); }))))
+                return;
         }
         if (pointPending_ && tryOpen(pointChest_, touch.location)) {
             pointPending_ = false;
-            if (!explore().collectReward(record_->id, false, PetExploreManager::partyMultiplier(*record_),
-                                         whileAlive(this, [this](bool) { granted(); })))
-                return notSaved();
+            if (refused(explore().collectReward(record_->id, false, PetExploreManager::partyMultiplier(*record_),
+                                                whileAlive(this, [this](bool) { granted(); }))))
+                return;
         }
     };
     return true;
@@ -91,6 +91,18 @@ bool PetExploreOverRewardLayer::tryOpen(Skeleton*& chest, Vec2 touch) {
 void PetExploreOverRewardLayer::notSaved() {
     saveCycle::readBackAndTell();
     if (getParent()) removeFromParent();
+}
+
+bool PetExploreOverRewardLayer::refused(PetExploreManager::Opening opening) {
+    switch (opening) {
+        case PetExploreManager::Opening::Opened: return false;
+        case PetExploreManager::Opening::NotSaved: notSaved(); return true;
+        case PetExploreManager::Opening::Unreadable:
+            // Told already; the chests wait on their point.
+            if (getParent()) removeFromParent();
+            return true;
+    }
+    return true;
 }
 
 void PetExploreOverRewardLayer::granted() {

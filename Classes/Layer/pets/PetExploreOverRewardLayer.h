@@ -3,6 +3,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "data/PetExploreData.h"
 #include "engine/core/Ref.h"
+#include "managers/pets/PetExploreManager.h"
 
 namespace engine {
 class Skeleton;
@@ -25,6 +26,8 @@ private:
     bool tryOpen(engine::Skeleton*& chest, engine::Vec2 touch);
     void granted();
     void notSaved();
+    /// Answers whether the opening was refused, having told the player and closed the overlay.
+    bool refused(PetExploreManager::Opening opening);
 
     /// Kept, since a reload of the records lets go of them while the overlay is open.
     engine::RefPtr<PetExploreData> record_;

@@ -228,7 +228,8 @@ void PetSkillLayer::upgrade(PetSkillData* skill) {
             return;
         case PetManager::SkillRaise::TooFewBooks: TipsLayer::tell(localText("731014")); return;
         case PetManager::SkillRaise::NotSaved: tellNotSaved(); return;
-        case PetManager::SkillRaise::NoSkill: return;
+        case PetManager::SkillRaise::NoSkill:
+        case PetManager::SkillRaise::Unreadable: return;
     }
 }
 

@@ -100,7 +100,8 @@ void PetSkinCell::offerUnlock() {
 void PetSkinCell::unlock() {
     PetManager& pets = *PetManager::getInstance();
     switch (pets.unlockSkin(pets.getPetByPetID(petId_), skinId_)) {
-        case PetManager::SkinChange::Closed: return;
+        case PetManager::SkinChange::Closed:
+        case PetManager::SkinChange::Unreadable: return;
         case PetManager::SkinChange::NotSaved: tellNotSaved(); return;
         case PetManager::SkinChange::Done: break;
     }

@@ -232,7 +232,8 @@ void NotesTaskCellLayer::getSuccess() {
             return;
         case NotesTaskManager::Collection::BagFull: TipsLayer::tell(localText(kBagFullText)); break;
         case NotesTaskManager::Collection::NotSaved: tellNotSaved(); break;
-        case NotesTaskManager::Collection::NotFinished: break;
+        case NotesTaskManager::Collection::NotFinished:
+        case NotesTaskManager::Collection::Unreadable: break;
     }
     if (collectMenu_) collectMenu_->setEnabled(true);
 }

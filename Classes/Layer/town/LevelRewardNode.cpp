@@ -114,7 +114,8 @@ void LevelRewardNode::getReward() {
             return;
         }
         case LevelRewardManager::Collection::NotSaved: tellNotSaved(); return;
-        case LevelRewardManager::Collection::NotReached: return;
+        case LevelRewardManager::Collection::NotReached:
+        case LevelRewardManager::Collection::Unreadable: return;
     }
     play(kOpenTrack, "trigger1", false);
     caption->setVisible(false);

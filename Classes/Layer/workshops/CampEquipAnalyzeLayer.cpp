@@ -97,7 +97,8 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     switch (workshops::analyze(piece, payingMode())) {
         case workshops::Analysis::TooFewMaterials: TipsLayer::tell(localText(kTooFewMaterialsText)); return;
         case workshops::Analysis::NotSaved: tellNotSaved(); return;
-        case workshops::Analysis::NothingFound: return;
+        case workshops::Analysis::NothingFound:
+        case workshops::Analysis::Unreadable: return;
         case workshops::Analysis::Found: SoundController::PlaySoundWithType(kWorkSound); return;
     }
 }

@@ -96,9 +96,10 @@ void CampEquipSmeltingLayer::refreshSmeltingShow() {
 void CampEquipSmeltingLayer::clickMultiselectMenu() {
     const GoodsList pieces = selectedEquipment();
     const SmeltingYield yield = SmeltingYield::of(pieces);
-    if (!workshops::smelt(pieces, yield, payingMode())) {
-        tellNotSaved();
-        return clearSelection();
+    switch (workshops::smelt(pieces, yield, payingMode())) {
+        case workshops::Smelting::Smelted: break;
+        case workshops::Smelting::NotSaved: tellNotSaved(); return clearSelection();
+        case workshops::Smelting::Unreadable: return clearSelection();
     }
     SoundController::PlaySoundWithType(kWorkSound);
 

@@ -78,6 +78,7 @@ smithy_work::Payment CampSmithLayer::payment() const {
 bool CampSmithLayer::accepted(smithy_work::Outcome outcome) {
     switch (outcome) {
         case smithy_work::Outcome::Done: return true;
+        case smithy_work::Outcome::Unreadable: return false;
         case smithy_work::Outcome::TooFewStones: TipsLayer::tell(localText(kTooFewStonesText)); return false;
         case smithy_work::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return false;
         case smithy_work::Outcome::TooFewDiamonds:

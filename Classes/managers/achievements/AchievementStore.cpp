@@ -20,6 +20,7 @@
 #include "managers/achievements/RequiredTable.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -254,6 +255,7 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     const Entries& entries = getAllAchieveEntity(false);
     const auto found = entries.find(achievementId);
     if (found == entries.end() || !found->second->waitsForCollection()) return Collection::NotWaiting;
+    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
     const AchieveEntity& entry = *found->second;
     GameController& game = *GameController::getInstance();
     sql::Transaction together;

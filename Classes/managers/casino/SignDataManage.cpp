@@ -133,6 +133,8 @@ bool SignDataManage::drawReward() {
 }
 
 SignDataManage::Collection SignDataManage::collectReward() {
+    // The lamps lit and the reward waiting are the save's own, not a fallback's.
+    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
     const LampReward reward = storedReward();
     if (reward.count < 0 || getSignLampNumber() < kLamps) return Collection::NotLit;
     EquipmentManager& inventory = *EquipmentManager::getInstance();

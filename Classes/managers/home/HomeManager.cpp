@@ -172,8 +172,14 @@ void HomeManager::unlockHouse() {
 
 HomeManager::HouseRaise HomeManager::payAndRaiseHouse(int goodsId, int count) {
     if (atTopLevel()) return HouseRaise::AtTop;
+    if (!saveCycle::readableOrTold()) return HouseRaise::Unreadable;
     if (!canDeliver(goodsId, count)) return HouseRaise::TooFewGoods;
-    if (spendAndStore(goodsId, count, [this] { raiseHouse(); }) != Delivery::Delivered) return HouseRaise::NotSaved;
+    switch (spendAndStore(goodsId, count, [this] { raiseHouse(); })) {
+        case Delivery::Delivered: break;
+        case Delivery::Unreadable: return HouseRaise::Unreadable;
+        case Delivery::NotPaid:
+        case Delivery::NotSaved: return HouseRaise::NotSaved;
+    }
     events::post(HOUSE_UNLOCK_LISTENER);
     return HouseRaise::Raised;
 }
@@ -215,7 +221,8 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     switch (spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); })) {
         case Delivery::Delivered: return true;
         case Delivery::NotSaved: tellNotSaved(); return false;
-        case Delivery::NotPaid: return false;
+        case Delivery::NotPaid:
+        case Delivery::Unreadable: return false;
     }
     return false;
 }

@@ -103,7 +103,7 @@ public:
 
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
-    enum class [[nodiscard]] HouseRaise{Raised, AtTop, TooFewGoods, NotSaved};
+    enum class [[nodiscard]] HouseRaise{Raised, AtTop, TooFewGoods, NotSaved, Unreadable};
     /// Takes the price of the unlock or of the next level and raises the house in one commit; one that the save
     /// refused leaves the goods and the house as saved, for the screen to tell.
     [[nodiscard]] HouseRaise payAndRaiseHouse(int goodsId, int count);
@@ -153,8 +153,9 @@ public:
 
     enum class [[nodiscard]] Delivery{
         Delivered,
-        NotPaid,   ///< nothing to give, or fewer goods held than given; nothing changes
-        NotSaved,  ///< the save kept neither the goods nor the delivery; memory is read back from it
+        NotPaid,     ///< nothing to give, or fewer goods held than given; nothing changes
+        NotSaved,    ///< the save kept neither the goods nor the delivery; memory is read back from it
+        Unreadable,  ///< the save could not be read just now, which the player was told; nothing changes
     };
     /// Each pays its goods and stores what they were given for in one commit; the screen tells the player what came
     /// of it.

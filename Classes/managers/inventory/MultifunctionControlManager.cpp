@@ -116,12 +116,22 @@ void MultifunctionControlManager::clearRewardFunc() {
 void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewardType kind, bool tipWhenFull) {
     const Reward reward = parseReward(request.text, request.swapSeparators);
     const EquipmentManager* inventory = EquipmentManager::getInstance();
+    if (kind == MultifunctionRewardType::ShowOnly) {
+        show(reward);
+        return request.answer(false);
+    }
+    // The room in the bag and what the reward adds to are the save's own. While it cannot be read the offer is not
+    // answered at all, as a reward let go would be: the caller's mark that it was given stays unwritten, and the player
+    // can ask for it again.
+    if (!saveCycle::readableOrTold()) return;
+    const std::optional<bool> room = inventory->knownRoomFor(reward.goods);
+    if (!saveCycle::readOrTold(room)) return;
 
     switch (kind) {
-        case MultifunctionRewardType::ShowOnly: show(reward); return request.answer(false);
+        case MultifunctionRewardType::ShowOnly: return;
 
         case MultifunctionRewardType::GrantSilently: {
-            if (!inventory->judgeJoinBag(reward.goods)) return;
+            if (!*room) return;
             sql::Transaction withTheAnswer;
             if (!grant(reward)) withTheAnswer.abandon();
             request.answer(true);
@@ -131,7 +141,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
         }
 
         case MultifunctionRewardType::GrantAndShow:
-            if (inventory->judgeJoinBag(reward.goods)) {
+            if (*room) {
                 SoundController::PlaySoundWithType(kRewardSound);
                 // What the caller writes on hearing of the grant goes into the save together with it.
                 sql::Transaction withTheAnswer;

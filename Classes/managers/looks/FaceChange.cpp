@@ -21,8 +21,13 @@ ItemData* heldToken() {
 bool tokenHeld() { return heldToken() != nullptr; }
 
 Outcome change(const FaceModel& face) {
+    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
     ItemData* token = heldToken();
-    if (!token && GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) return Outcome::TooFewDiamonds;
+    if (!token) {
+        const std::optional<int> diamonds = GameController::knownDiamond();
+        if (!saveCycle::readOrTold(diamonds)) return Outcome::Unreadable;
+        if (*diamonds < kDiamondPrice) return Outcome::TooFewDiamonds;
+    }
     const Outcome changed = token ? Outcome::ChangedForToken : Outcome::ChangedForDiamonds;
 
     sql::Transaction priceAndFace;

@@ -134,8 +134,10 @@ public:
     /// Opens the point's box, or else its own reward with the multiplier. The reset below that takes it from the point
     /// is written in the same commit as its goods enter the bag, or as the player lets them go: a full bag leaves it on
     /// the point until then, so that a game that ends meanwhile finds it still to fetch, and never twice. `onGranted`
-    /// hears whether the goods went. False when the save did not keep the opening.
-    [[nodiscard]] bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
+    /// hears whether the goods went. NotSaved when the save did not keep the opening; Unreadable, told, when the save
+    /// could not be read just now, before anything was asked.
+    enum class [[nodiscard]] Opening{Opened, NotSaved, Unreadable};
+    Opening collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     [[nodiscard]] bool rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.

@@ -121,9 +121,12 @@ bool PetExploreManager::rewardResetMapData(PetExploreData* record) {
     return written;
 }
 
-bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted) {
+PetExploreManager::Opening PetExploreManager::collectReward(int pointId, bool box, int multiplier,
+                                                            std::function<void(bool)> onGranted) {
     const PetExploreData* record = recordOf(pointId);
-    if (!record) return false;
+    if (!record) return Opening::NotSaved;
+    // The chest stays on its point, to be opened once the save can be read.
+    if (!saveCycle::readableOrTold()) return Opening::Unreadable;
     sql::Transaction together;
     const std::string reward = rewardExploreObjectData(record, box, multiplier);
     // The reward service answers within the commit of its grant; a full bag keeps the answer, and the chest on the
@@ -139,7 +142,7 @@ bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
                        "told");
             if (onGranted) onGranted(granted);
         });
-    return together.commit();
+    return together.commit() ? Opening::Opened : Opening::NotSaved;
 }
 
 bool PetExploreManager::rewardBoxResetData(int pointId) {

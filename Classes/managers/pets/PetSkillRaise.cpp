@@ -8,6 +8,7 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ PetManager::SkillRaise PetManager::raiseSkill(Pet* pet, PetSkillData* skill, int
         std::ranges::find(record.skills, skill, &engine::RefPtr<PetSkillData>::get) - record.skills.begin());
     if (position >= kLevelColumns.size()) return SkillRaise::NoSkill;
     GameController& game = *GameController::getInstance();
-    if (game.getPetBook(mode) < cost) return SkillRaise::TooFewBooks;
+    if (!saveCycle::readableOrTold()) return SkillRaise::Unreadable;
+    const std::optional<int> books = game.knownCounter(GameController::Counter::PetBook, mode);
+    if (!saveCycle::readOrTold(books)) return SkillRaise::Unreadable;
+    if (*books < cost) return SkillRaise::TooFewBooks;
 
     int& level = record.*kLevelColumns[position];
     const int levelBefore = level, skillLevelBefore = skill->skill_level;

@@ -9,6 +9,7 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ PetManager::SkinChange PetManager::unlockSkin(Pet* pet, const std::string& skinI
     if (!pet || !pet->getPetData() || !skinOffer(skinId).open) return SkinChange::Closed;
     PetData& record = *pet->getPetData();
     if (owns(record, skinId)) return SkinChange::Closed;
+    if (!saveCycle::readableOrTold()) return SkinChange::Unreadable;
 
     // Through the achievement the skin costs nothing, but an item in the bag is used all the same.
     ItemData* item = unlockingItem(skinId);

@@ -200,6 +200,8 @@ LevelRewardManager::Won LevelRewardManager::rewardsOf(const LevelRewardData& rew
 }
 
 LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& reward) {
+    // Whether the floor was reached is the save's own, not a fallback's.
+    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
     if (!reward.canReceive()) return Collection::NotReached;
     const Won won = rewardsOf(reward);
     EquipmentManager& inventory = *EquipmentManager::getInstance();

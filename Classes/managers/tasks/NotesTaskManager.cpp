@@ -352,6 +352,7 @@ bool NotesTaskManager::completeSingleTask(int id) {
 NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     const auto found = std::ranges::find_if(workingSet_, [id](const auto& mission) { return mission->id == id; });
     if (found == workingSet_.end() || taskType(found->get()) != 1) return Collection::NotFinished;
+    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
     // Taken now: the completion refills the working set.
     const struct {
         int rewardCoins, rewardGems, rewardItems;

@@ -10,6 +10,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ using smithy_work::Outcome;
 
 EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
+/// The balance that pays is the save's own, not a fallback's: a save that cannot be read just now is told, and the
+/// work refused before anything is taken.
 Outcome affordability(const smithy_work::Payment& price) {
+    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
     const auto covers = [&price](int held) { return price.amount > 0 && held >= price.amount; };
     switch (price.currency) {
         case Currency::Stones:
@@ -87,6 +91,7 @@ Outcome remodel(const Payment& price, EquipmentData* target, int index) {
 }
 
 Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode) {
+    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
     sql::Transaction work;
     if (!game().addModificationHammer(mode, -hammers)) work.abandon();
     target->setUnlockReformNum(target->unlock_reform_num + 1);

@@ -20,7 +20,7 @@ struct Payment {
     int propsUsed = 0;
 };
 
-enum class [[nodiscard]] Outcome{Done, TooFewStones, TooLittleGold, TooFewDiamonds, NotSaved};
+enum class [[nodiscard]] Outcome{Done, TooFewStones, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
 
 struct [[nodiscard]] Strengthening {
     Outcome outcome = Outcome::Done;

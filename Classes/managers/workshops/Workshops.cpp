@@ -11,6 +11,8 @@
 namespace workshops {
 
 Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
+    // The materials held are the save's own: while it cannot be read, that is told and nothing is taken.
+    if (!saveCycle::readableOrTold()) return Analysis::Unreadable;
     const AnalysisTerms terms = AnalysisTerms::of(piece);
     if (game().getErmn(mode) < terms.normalMaterial || game().getErms(mode) < terms.specialMaterial)
         return Analysis::TooFewMaterials;
@@ -34,14 +36,16 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
     return saveCycle::committed(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
 }
 
-bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
+Smelting smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
+    // The pieces leave a bag that the save holds, and the yield adds to its balances.
+    if (!saveCycle::readableOrTold()) return Smelting::Unreadable;
     sql::Transaction piecesForYield;
     for (GoodsData* piece : pieces)
         if (!EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1)) piecesForYield.abandon();
     if (yield.normalMaterial > 0 && !game().addErmn(mode, yield.normalMaterial)) piecesForYield.abandon();
     if (yield.specialMaterial > 0 && !game().addErms(mode, yield.specialMaterial)) piecesForYield.abandon();
     if (yield.ore > 0 && !game().addStrengtheningStone(mode, yield.ore)) piecesForYield.abandon();
-    return saveCycle::committed(piecesForYield);
+    return saveCycle::committed(piecesForYield) ? Smelting::Smelted : Smelting::NotSaved;
 }
 
 }  // namespace workshops

@@ -411,7 +411,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     fillBag(kSword);
 
     // The box is opened into the full bag, and the game ends while the player thinks.
-    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
+    EXPECT_EQ(explore().collectReward(kTrail, true, 1, {}), PetExploreManager::Opening::Opened);
     ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
     ASSERT_GT(player.offeredCounts()[kPotion], 0);
     reopen();
@@ -420,7 +420,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
 
     // He opens it again and lets the goods go, as the question warns.
-    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
+    EXPECT_EQ(explore().collectReward(kTrail, true, 1, {}), PetExploreManager::Opening::Opened);
     ASSERT_TRUE(player.letGo);
     player.letGo();
     reopen();
@@ -431,7 +431,8 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
 
     // The party's reward: he makes room, and it comes in as the bag closes, together with the point's reset.
     bool granted = false;
-    EXPECT_TRUE(explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; }));
+    EXPECT_EQ(explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; }),
+              PetExploreManager::Opening::Opened);
     ASSERT_TRUE(player.makeRoom);
     makeRoom(kSword, 4);
     player.makeRoom();
@@ -447,7 +448,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     // A box opened into a bag with room is in it at once.
     setPoint(kTrail, "", oak);
     const int potions = bag().getUseItemNum(kPotion);
-    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
+    EXPECT_EQ(explore().collectReward(kTrail, true, 1, {}), PetExploreManager::Opening::Opened);
     const int boxed = player.offeredCounts()[kPotion];
     reopen();
     EXPECT_GT(boxed, 0);
@@ -460,11 +461,11 @@ TEST_F(ChestsIntoTheBag, AChestLetGoWhileAnotherWaitsForRoomLeavesTheOthersReset
     fillBag(kSword);
 
     // The oak box waits in an open bag while the iron box's goods are let go, which resets its point.
-    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
+    EXPECT_EQ(explore().collectReward(kTrail, true, 1, {}), PetExploreManager::Opening::Opened);
     ASSERT_TRUE(player.makeRoom);
     const std::map<int, int> oak = player.offeredCounts();
     player.makeRoom();
-    EXPECT_TRUE(explore().collectReward(kCave, true, 1, {}));
+    EXPECT_EQ(explore().collectReward(kCave, true, 1, {}), PetExploreManager::Opening::Opened);
     ASSERT_TRUE(player.letGo);
     player.letGo();
     EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kCave)));

@@ -50,7 +50,7 @@ TEST_F(Workshops, SmeltingTradesThePiecesForTheirYield) {
     const SmeltingYield yield = SmeltingYield::of(pieces);
     ASSERT_GT(yield.normalMaterial + yield.ore, 0);
     const int stones = game().getStrengtheningStone(kNormal);
-    EXPECT_TRUE(workshops::smelt(pieces, yield, kNormal));
+    EXPECT_EQ(workshops::smelt(pieces, yield, kNormal), workshops::Smelting::Smelted);
     reloadInTown();
     EXPECT_EQ(held(kPlainHelm), nullptr);
     EXPECT_EQ(normalMaterial(), yield.normalMaterial);
@@ -70,7 +70,7 @@ TEST_F(Workshops, WorkThatTheSaveCannotKeepLeavesThePiecesAndMaterials) {
     {
         const RefusedWrites full;
         EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::NotSaved);
-        EXPECT_FALSE(workshops::smelt(helm, SmeltingYield::of(helm), kNormal));
+        EXPECT_EQ(workshops::smelt(helm, SmeltingYield::of(helm), kNormal), workshops::Smelting::NotSaved);
     }
     EXPECT_EQ(static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size()), carried);
     EXPECT_NE(held(kSealedRelic), nullptr);
