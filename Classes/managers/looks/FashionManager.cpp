@@ -101,6 +101,18 @@ void FashionManager::readSqlData(TOLM_MODE) {
         for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
 }
 
+void FashionManager::readAsStored() {
+    const std::optional<sql::Rows> rows = sql::tryQuery(fashionTable().readSql());
+    // A read that failed leaves memory as it stands.
+    if (!rows) return;
+    rowStored = !rows->empty();
+    fashionIds.clear();
+    fashionWears.clear();
+    if (rowStored)
+        for (const auto& [column, value] : rows->front()) caseKeyToAttr(column, value);
+    markFromLists();
+}
+
 void FashionManager::caseKeyToAttr(const std::string& column, const std::string& value) {
     if (column == kIdsColumn) fashionIds = value;
     if (column == kWearsColumn) fashionWears = value;
@@ -206,6 +218,11 @@ void FashionManager::pickFashion(PickFashionType type, int id) {
             break;
         }
     }
+}
+
+void FashionManager::tryOn(const std::string& wears) {
+    fashionWears = wears;
+    markFromLists();
 }
 
 std::vector<FashionData*> FashionManager::getWearsFashionData() const {

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool unlockBuyFahion(const std::string& ids);
     /// Changes the worn list in memory only.
     void pickFashion(PickFashionType type, int id);
+    /// Tries these costumes on again, in memory, as a preview that the save's read-back replaced.
+    void tryOn(const std::string& wears);
     std::vector<FashionData*> filterFashionDatas(const std::vector<FashionData::FashionRareType>& rarities,
                                                  const std::vector<FashionFilterType>& filters,
                                                  FashionData::FashionPartType part) const;
@@ -60,6 +62,9 @@ public:
     [[nodiscard]] bool markOwnedAndWorn();
     /// Only what is owned and worn, in memory, as the lists say.
     void markFromLists();
+    /// The lists and marks as the save holds them, the lists empty when it holds no row yet; as they were when it could
+    /// not be read.
+    void readAsStored();
 
     engine::Table fashionConfig;
     std::string fashionWears;
@@ -74,11 +79,10 @@ public:
     void createTables() override { notActedOn(initTable(), "transaction"); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
-    void loadForTown(TOLM_MODE mode) override {
+    void loadForTown(TOLM_MODE) override {
         updateTable();
-        readSqlData(mode);
         // A costume that a refused commit marked owned is for sale again, as the save holds it.
-        markFromLists();
+        readAsStored();
     }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertTempEventData(); }

@@ -484,3 +484,24 @@ TEST_F(CouponSpends, ACostumeWhoseGoodsTheDiskRefusedIsNotPaidForAgainAndComesOn
     EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
     EXPECT_EQ(taken(), kSabrePrice);
 }
+
+// A save that holds no wardrobe row yet owns nothing: the costume that it refused is not left owned in memory.
+TEST_F(CouponSpends, ACostumeThatASaveWithoutItsWardrobeRefusedIsForSaleAgain) {
+    couponSpending().settleOwed();  // which finds the table made
+    FashionManager& wardrobe = *FashionManager::getInstance();
+    ASSERT_FALSE(sql::firstRow(fmt::format("select * from {}", DataController::makeTableName("table_fashion", false))))
+        << "no row yet";
+    {
+        DiskTap disk;
+        bool owedWritten = false;
+        disk.afterCommit = [&] { owedWritten = true; };
+        disk.allowWrite = [&] { return !owedWritten; };
+        ASSERT_EQ(spend({CouponPurchase::Costume, kSabrePrice, std::to_string(kSabre)})->result,
+                  CouponSpendOutcome::NotSaved);
+    }
+    EXPECT_EQ(wardrobe.fashionIds, "");
+    const auto sabre =
+        std::ranges::find(wardrobe.fashionDatas, kSabre, [](const auto& costume) { return costume->id; });
+    ASSERT_NE(sabre, wardrobe.fashionDatas.end());
+    EXPECT_TRUE((*sabre)->isForSale());
+}
