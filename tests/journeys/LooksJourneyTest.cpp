@@ -18,6 +18,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -27,6 +28,7 @@
 #include "tests/support/Player.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WebPeer.h"
+#include "tests/support/driver/DiskTap.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -301,6 +303,45 @@ TEST_F(LooksJourney, AFailedCouponAnswerChangesNothing) {
     }
     wardrobe().readSqlData(TOLM_MODE_NORMAL);
     EXPECT_EQ(wardrobe().fashionWears, "");
+}
+
+// The service takes the coupons and the disk refuses the costume, on a save that holds no wardrobe yet: the costume is
+// not shown as owned, stays tried on for sale, and its Buy tells that it comes at the next start.
+TEST_F(LooksJourney, ACostumeThatTheDiskRefusedStaysForSaleAndItsBuyTellsThatItComes) {
+    DataController::setWebUserID("7");
+    peer.answerAll({R"({"status":0,"data":940})"});
+    enterTown();
+    openAt(TOWNS_BUILDING::Warehouse, {"bound_4"}, "FashionLayer");
+    ASSERT_TRUE(driver.tap("icon_fashion_1199.png"));
+    driver.wait(0.3f);
+    {
+        DiskTap disk;
+        bool owedWritten = false;
+        disk.afterCommit = [&] { owedWritten = true; };
+        disk.allowWrite = [&] { return !owedWritten; };
+        ASSERT_TRUE(driver.tap("ui_btn_buy_01.png"));
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until(localText(700191))) << driver.tree();
+    }
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_EQ(wardrobe().fashionIds, "") << "not owned, as the save holds it";
+    EXPECT_EQ(wardrobe().fashionWears, "1199") << "still tried on";
+    ASSERT_TRUE(driver.sees("ui_btn_buy_01.png"));
+
+    peer.takeRequests();
+    ASSERT_TRUE(driver.tap("ui_btn_buy_01.png"));
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees(localText(700191))) << "its Buy answers: the costume comes";
+    EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, kSabrePrice)));
+    EXPECT_TRUE(peer.takeRequests().empty()) << "no second spend";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+
+    // The next start, with room on the disk, gives it once.
+    couponSpending().settleOwed();
+    ASSERT_TRUE(driver.until([] { return FashionManager::getInstance()->fashionIds == "1199"; }));
+    EXPECT_EQ(game().couponNumber, 940);
 }
 
 TEST_F(LooksJourney, ACostumeOfHeldEquipmentIsCollectedOnArrivalInTown) {

@@ -167,8 +167,16 @@ void FashionLayer::buyPreview() {
     // The costumes are the rules' to give, whether or not the screen is still there to show them.
     const std::string bought = FashionManager::getInstance()->fashionWears;
     couponSpending().spend({CouponPurchase::Costume, previewPrice(), bought},
-                           whileAlive(this, [this](const CouponSpendOutcome& outcome) {
-                               if (outcome.result != CouponSpendOutcome::Given || !getParent()) return;
+                           whileAlive(this, [this, bought](const CouponSpendOutcome& outcome) {
+                               if (!getParent()) return;
+                               if (outcome.result != CouponSpendOutcome::Given) {
+                                   // The preview stays on, for sale as the save holds it, also after a refused
+                                   // commit read the wardrobe back.
+                                   FashionManager::getInstance()->tryOn(bought);
+                                   refreshFashionEquipPanel();
+                                   refreshWearsPanel();
+                                   return refreshFashionOperatingNode();
+                               }
                                wearMenuCallback();
                                refreshWearsPanel();
                                refreshFashionOperatingNode();
