@@ -265,6 +265,12 @@ void noteFailure(int result) {
     if (givenUp || storageFault || failuresAllowed == 0) connection.transactionLost = true;
 }
 
+/// A statement that did not wait in vain for a lock tells the wait that the file was free again.
+void noteResult(Connection& connection, int result) {
+    connection.lastResult = result;
+    if (result != SQLITE_BUSY) database_file::lockSeenFree();
+}
+
 /// A query that failed, named with its file and SQLite's message: the one line that the log gives each failed read.
 void logFailedQuery(int result, std::string_view error, std::string_view query) {
     const std::string_view path = accesses.empty() ? std::string_view("no open file") : accesses.back().file->first;
@@ -295,7 +301,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
     }
 
     if (result != SQLITE_OK) noteFailure(result);
-    connection.lastResult = result;
+    noteResult(connection, result);
     checkLoneWrite(connection, statement);
     return result;
 }
@@ -370,7 +376,7 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
     }
     error = outcome->message;
     if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
-    connection.lastResult = outcome->result;
+    noteResult(connection, outcome->result);
     checkLoneWrite(connection, query);
     return outcome->result;
 }
@@ -505,7 +511,7 @@ bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> va
         noteFailure(outcome.result);
         engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
     }
-    connection.lastResult = outcome.result;
+    noteResult(connection, outcome.result);
     checkLoneWrite(connection, statement);
     return outcome.result == SQLITE_OK;
 }
@@ -618,7 +624,7 @@ int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> va
         noteFailure(outcome.result);
         logFailedRead(outcome.result, errMsg, query);
     }
-    connection.lastResult = outcome.result;
+    noteResult(connection, outcome.result);
     checkLoneWrite(connection, query);
     return outcome.result;
 }

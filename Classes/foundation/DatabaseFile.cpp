@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -19,11 +20,22 @@ namespace {
 std::atomic<std::chrono::milliseconds::rep> lockWaitMs{database_file::kLockWait.count()};
 
 constexpr std::chrono::milliseconds kLockPoll{5};
+/// When the statements began to find the file locked, on the steady clock; 0 while it was last found free.
+std::atomic<std::int64_t> lockedSinceMs{0};
 
-/// Called by SQLite while a lock that the statement needs is held elsewhere, `tries` being how often it was called
-/// for this statement before: waits a little each time, until the whole wait has passed.
-int waitForLock(void*, int tries) {
-    if (tries * kLockPoll.count() >= lockWaitMs.load(std::memory_order_relaxed)) return 0;
+std::int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// Called by SQLite while a lock that the statement needs is held elsewhere: waits a little each time, until the wait
+/// that began with the first statement to find it locked has passed.
+int waitForLock(void*, int) {
+    const std::int64_t now = steadyMs();
+    std::int64_t since = 0;
+    if (!lockedSinceMs.compare_exchange_strong(since, now)) {
+        if (now - since >= lockWaitMs.load(std::memory_order_relaxed)) return 0;
+    }
     std::this_thread::sleep_for(kLockPoll);
     return 1;
 }
@@ -58,6 +70,7 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
 
 std::chrono::milliseconds database_file::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
 void database_file::setLockWait(std::chrono::milliseconds wait) { lockWaitMs.store(wait.count()); }
+void database_file::lockSeenFree() { lockedSinceMs.store(0, std::memory_order_relaxed); }
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 

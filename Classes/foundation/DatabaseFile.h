@@ -24,6 +24,10 @@ inline constexpr std::chrono::milliseconds kLockWait{3000};
 /// connections that are open already.
 std::chrono::milliseconds lockWait();
 void setLockWait(std::chrono::milliseconds wait);
+/// The wait runs from the first statement that found the file locked, for all the statements after it: once it has
+/// passed, each fails at once, so that an operation that reads a great deal is not held up seconds for each read. A
+/// statement that finds the file free again ends that.
+void lockSeenFree();
 
 /// What the file's first bytes say of it.
 FileState stateOf(const std::string& path);

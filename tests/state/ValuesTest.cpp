@@ -96,6 +96,18 @@ TEST_F(StateValues, AReadWaitsForALockThatIsReleasedWithinTheWait) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
 }
 
+TEST_F(StateValues, ALockHeldPastTheWaitIsWaitedForOnceNotAtEachRead) {
+    using namespace std::chrono_literals;
+    const LockedSave locked(400ms);
+    const auto timed = [] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(game().knownGold(kNormal));
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_GE(timed(), 400ms);
+    for (int read = 0; read < 3; ++read) EXPECT_LT(timed(), 200ms) << "read " << read << " after the wait ran out";
+}
+
 TEST_F(StateValues, AReadThatTheLockedSaveRefusesIsKnownAsFailedLoggedOnceAndChangesNoBalance) {
     using FirstPurchase = GameController::FirstPurchase;
     {
