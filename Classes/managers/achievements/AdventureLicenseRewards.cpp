@@ -7,6 +7,7 @@
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "roles/TownView.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ const AdventureLicenseTaskData* AdventureLicenseManager::findTask(const std::str
 
 void AdventureLicenseManager::taskCompletionReward(const AdventureLicenseTaskData* claimed, OnDone onDone) {
     if (!claimed) return;
+    // The experience that the task adds to is the save's own: while it cannot be read nothing is taken or marked.
+    if (claimed->isClaimable() && !saveCycle::readableOrTold()) return;
     if (claimed->isClaimable()) {
         // Copied first: the refresh below rebuilds the list that the task lies in.
         const std::string taskId = claimed->taskId;

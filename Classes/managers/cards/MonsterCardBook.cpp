@@ -44,6 +44,7 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     int& count = ordinary ? ordinaryNumber : specialNumber;
     const engine::Table refine = refineConfig[whole::sum(count, 1)];
     if (!refine) return 4;
+    if (!saveCycle::readableOrTold()) return kUnreadable;
 
     GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();

@@ -9,6 +9,7 @@
 #include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void MonsterCardManager::intoTheCardSlot(int slot, const CardData* card) {
 int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     const CardPtr card = getCardDataById(slot->cardId);
     if (!card) return 4;
+    if (!saveCycle::readableOrTold()) return kUnreadable;
     GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int price = calculateCardUpgradeCost(card.get());
@@ -90,6 +92,7 @@ int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
 }
 
 int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
+    if (!saveCycle::readableOrTold()) return kUnreadable;
     const int price = calculateEraseCDCose(slot);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return 2;
     const int slotNumber = slot->slot, cardId = slot->cardId;
@@ -105,6 +108,7 @@ int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
 int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     // The slot as it stands now, not as the caller last saw it: an idle slot has nothing to finish, so a repeated
     // finish raises nothing.
+    if (!saveCycle::readableOrTold()) return kUnreadable;
     const CastingPtr current = getCastingData(slot->slot);
     if (!current || current->cardId == 0 || current->endTime == 0 || !getHaveCardDataById(current->cardId) ||
         current->endTime > now()) {

@@ -60,18 +60,20 @@ public:
     [[nodiscard]] bool addCardDataByCardId(int cardId);
     /// What a paid step answers when its commit failed: nothing of it happened, in memory or in the save.
     static constexpr int kNotSaved = 5;
+    /// What a paid step answers when the save could not be read just now, which the player was told: nothing changed.
+    static constexpr int kUnreadable = 6;
 
     /// Refines of each kind a day, and the book's level past which it gains no experience.
     static constexpr int kRefinesADay = 10, kTopBookLevel = 20;
     /// The refines of `kind` left today.
     int refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const;
-    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`. The price,
-    /// the day's count and the experience go in one commit.
+    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`, `kUnreadable`.
+    /// The price, the day's count and the experience go in one commit.
     [[nodiscard]] int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
     void updateCardBookExp(int gain);  ///< The game never calls it.
 
     // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible,
-    // `kNotSaved`; a price and what it pays for go in one commit.
+    // `kNotSaved`, `kUnreadable`; a price and what it pays for go in one commit.
 
     int calculateCardUpgradeCost(const CardData* card) const;
     int calculateCardUpgradeTime(const CardData* card) const;

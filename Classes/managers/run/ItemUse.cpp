@@ -316,6 +316,10 @@ void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
         case ItemType::ChoicePackage: return openPackage(used);
         default: break;
     }
+    // A key, a voucher or an egg used in town gives what lasts, on the save as it stands: while it cannot be read that
+    // is told, and the item stays in the bag.
+    const bool lasting = unlockOf(itemType) || featureOf(itemType) || (isEgg(itemType) && !isSpentEgg(itemType));
+    if (lasting && !inDungeon() && !saveCycle::readableOrTold()) return tell(false);
     if (const Unlock* unlock = unlockOf(itemType)) {
         tell(useUnlock(used, *unlock));
     } else if (const std::optional<UNLOCK_FEATURES> feature = featureOf(itemType)) {
