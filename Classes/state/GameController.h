@@ -117,10 +117,14 @@ public:
     TOLM_MODE getChooseTolmMode() const;
     [[nodiscard]] bool setChooseTolmMode(TOLM_MODE mode);
     static int getUnlockTolmMode();
+    /// Nothing when the save could not be read just now, where `getUnlockTolmMode` gives its fallback.
+    static std::optional<int> knownUnlockTolmMode();
     [[nodiscard]] static bool setUnlockTolmMode(int mode);
     TOLM_DIFFICULTY getChooseDifficulty(TOLM_MODE mode) const;
     [[nodiscard]] bool setChooseDifficulty(TOLM_MODE mode, int difficulty);
     int getUnlockDifficulty(TOLM_MODE mode) const;
+    /// Nothing when the save could not be read just now; in a run, what the run holds in memory.
+    std::optional<int> knownUnlockDifficulty(TOLM_MODE mode) const;
     [[nodiscard]] bool setUnlockDifficulty(TOLM_MODE mode, int difficulty);
     int getFinishDiffculty(TOLM_MODE mode) const;
     /// Only ever raises the finished difficulty.

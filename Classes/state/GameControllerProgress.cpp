@@ -161,6 +161,7 @@ bool GameController::DB_setChooseTolmMode(TOLM_MODE mode) {
 }
 
 int GameController::getUnlockTolmMode() { return kUnlockedMode.get(); }
+std::optional<int> GameController::knownUnlockTolmMode() { return kUnlockedMode.read(); }
 bool GameController::setUnlockTolmMode(int mode) { return kUnlockedMode.set(mode); }
 
 // Difficulties
@@ -185,6 +186,11 @@ bool GameController::DB_setChooseDifficulty(TOLM_MODE mode, int difficulty) {
 int GameController::getUnlockDifficulty(TOLM_MODE mode) const {
     return cachedOrStored(isNormal(mode) ? unlockDifficulty : unlockDifficultyDream,
                           [mode](bool runTwin) { return DB_getUnlockDifficulty(mode, runTwin); });
+}
+
+std::optional<int> GameController::knownUnlockDifficulty(TOLM_MODE mode) const {
+    if (!isWriteToDb) return isNormal(mode) ? unlockDifficulty : unlockDifficultyDream;
+    return unlockedDifficultyColumn(mode, isWriteToTemp).read();
 }
 
 bool GameController::setUnlockDifficulty(TOLM_MODE mode, int difficulty) {

@@ -98,6 +98,7 @@ TEST_F(TownPayments, EachIsRefusedAndToldOnceWhileTheSaveCannotBeRead) {
         {"a spin of the wheel bought", [] { return DailyWheel::buySpin().outcome == SpinPurchase::Unreadable; }},
         {"a dream run asked for at its gate",
          [] { return run_entry::askForDream() == run_entry::DreamAsk::Unreadable; }},
+        {"the dream's portal tapped", [] { return run_entry::openDreamGate() == run_entry::DreamGate::Unreadable; }},
         {"a play of the slot machine for its coins",
          [] { return OneArmBanditManager::getInstance()->playWithCoins(1).outcome == SlotPlay::Unreadable; }},
     };

@@ -51,8 +51,11 @@ std::optional<Entry>& asked() {
 
 DreamGate openDreamGate() {
     GameController& game = *GameController::getInstance();
-    if (GameController::getUnlockTolmMode() == TOLM_MODE_NORMAL &&
-        game.getUnlockDifficulty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_NIGHTMARE) {
+    // The portal answers from the unlocks that the save holds: one that it cannot read just now is not "locked".
+    const std::optional<int> unlockedMode = GameController::knownUnlockTolmMode();
+    const std::optional<int> unlockedDifficulty = game.knownUnlockDifficulty(TOLM_MODE_NORMAL);
+    if (!saveCycle::readOrTold(unlockedMode, unlockedDifficulty)) return DreamGate::Unreadable;
+    if (*unlockedMode == TOLM_MODE_NORMAL && *unlockedDifficulty >= TOLM_DIFFICULTY_NIGHTMARE) {
         sql::Transaction unlock;
         if (!GameController::setUnlockTolmMode(TOLM_MODE_DREAM) ||
             !game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL))
@@ -62,7 +65,9 @@ DreamGate openDreamGate() {
             return DreamGate::NotSaved;
         }
     }
-    return GameController::getUnlockTolmMode() == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
+    const std::optional<int> nowUnlocked = GameController::knownUnlockTolmMode();
+    if (!saveCycle::readOrTold(nowUnlocked)) return DreamGate::Unreadable;
+    return *nowUnlocked == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
 }
 
 DreamAsk askForDream() {

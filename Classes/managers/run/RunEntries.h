@@ -4,9 +4,10 @@
 namespace run_entry {
 
 /// What the dream's portal in the normal town answers.
-enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved};
+enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved, Unreadable};
 /// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
-/// commit, and a commit that does not hold leaves the dream as it was.
+/// commit, and a commit that does not hold leaves the dream as it was. While the save cannot tell the unlocks, nothing
+/// is opened and the player is told once that it cannot be read just now.
 [[nodiscard]] DreamGate openDreamGate();
 
 /// A dream run costs this many diamonds.
