@@ -51,6 +51,8 @@ struct Connection {
     /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
     int lastResult = SQLITE_OK;
+    /// `pagesTouched` before the running statement.
+    std::int64_t pagesTouched = 0;
     DBUtil::WriteCounts tableWrites;
     /// Whether this is the game's save, whose every write belongs to an operation.
     bool gameSave = false;
@@ -265,11 +267,30 @@ void noteFailure(int result) {
     if (givenUp || storageFault || failuresAllowed == 0) connection.transactionLost = true;
 }
 
-/// A statement that did not wait in vain for a lock tells the wait that the file was free again.
-void noteResult(Connection& connection, int result) {
-    connection.lastResult = result;
-    if (result != SQLITE_BUSY) database_file::lockSeenFree();
+/// How many pages of the file the connection has looked at, in its cache or on the disk, and written.
+std::int64_t pagesTouched(sqlite3* handle) {
+    std::int64_t touched = 0;
+    for (const int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS, SQLITE_DBSTATUS_CACHE_WRITE}) {
+        int current = 0, highest = 0;
+        if (sqlite3_db_status(handle, counter, &current, &highest, 0) == SQLITE_OK) touched += current;
+    }
+    return touched;
 }
+
+/// A statement that reached the file's pages held a lock of it, so it tells the file's wait that the file was free
+/// again. One that reached none, as a savepoint opened or released with nothing in it, took no lock and tells nothing.
+void noteResult(const std::string& path, Connection& connection, int result) {
+    connection.lastResult = result;
+    if (!DBUtil::pDB || result == SQLITE_BUSY || result == SQLITE_LOCKED) return;
+    if (pagesTouched(DBUtil::pDB) != connection.pagesTouched) database_file::lockSeenFree(path);
+}
+
+/// Before each statement on the open access, for `noteResult`.
+void noteStart() {
+    if (DBUtil::pDB) currentConnection().pagesTouched = pagesTouched(DBUtil::pDB);
+}
+
+void noteResult(int result) { noteResult(accesses.back().file->first, currentConnection(), result); }
 
 /// A query that failed, named with its file and SQLite's message: the one line that the log gives each failed read.
 void logFailedQuery(int result, std::string_view error, std::string_view query) {
@@ -290,6 +311,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
     }
     int result = SQLITE_OK;
     Connection& connection = currentConnection();
+    noteStart();
     if (auto inserted = reader ? std::nullopt : connection.inserts.run(DBUtil::pDB, statement)) {
         result = inserted->result;
         error = std::move(inserted->message);
@@ -301,7 +323,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
     }
 
     if (result != SQLITE_OK) noteFailure(result);
-    noteResult(connection, result);
+    noteResult(result);
     checkLoneWrite(connection, statement);
     return result;
 }
@@ -369,6 +391,7 @@ int searchDataCallback(void* read, int columnCount, char** values, char** names)
 int search(const std::string& query, std::string& error, sql::Rows& rows) {
     if (!DBUtil::pDB) return execute(query, error, nullptr, nullptr);
     Connection& connection = currentConnection();
+    noteStart();
     const std::optional<sql::PreparedQueries::Outcome> outcome = connection.queries.run(DBUtil::pDB, query, rows);
     if (!outcome) {
         RowsRead read{rows, nullptr};
@@ -376,7 +399,7 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
     }
     error = outcome->message;
     if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
-    noteResult(connection, outcome->result);
+    noteResult(outcome->result);
     checkLoneWrite(connection, query);
     return outcome->result;
 }
@@ -505,13 +528,14 @@ int DBUtil::deleteData(const std::string& statement) { return execute(statement)
 bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> values) {
     if (!pDB) return false;
     Connection& connection = currentConnection();
+    noteStart();
     const sql::PreparedInserts::Outcome outcome = connection.inserts.runBound(pDB, statement, values);
     errMsg = outcome.message;
     if (outcome.result != SQLITE_OK) {
         noteFailure(outcome.result);
         engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
     }
-    noteResult(connection, outcome.result);
+    noteResult(outcome.result);
     checkLoneWrite(connection, statement);
     return outcome.result == SQLITE_OK;
 }
@@ -618,13 +642,14 @@ int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> va
         return SQLITE_MISUSE;
     }
     Connection& connection = currentConnection();
+    noteStart();
     const sql::PreparedQueries::Outcome outcome = connection.queries.read(pDB, query, values, reader, context);
     errMsg = outcome.message;
     if (outcome.result != SQLITE_OK) {
         noteFailure(outcome.result);
         logFailedRead(outcome.result, errMsg, query);
     }
-    noteResult(connection, outcome.result);
+    noteResult(outcome.result);
     checkLoneWrite(connection, query);
     return outcome.result;
 }

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "foundation/SqlStatements.h"
@@ -20,8 +23,26 @@ namespace {
 std::atomic<std::chrono::milliseconds::rep> lockWaitMs{database_file::kLockWait.count()};
 
 constexpr std::chrono::milliseconds kLockPoll{5};
-/// When the statements began to find the file locked, on the steady clock; 0 while it was last found free.
-std::atomic<std::int64_t> lockedSinceMs{0};
+
+/// The wait for the locks of one file, shared by its connections, which the thread that opens the save ahead uses too.
+struct FileWait {
+    /// When the statements began to find the file locked, on the steady clock; 0 while it was last found free.
+    std::atomic<std::int64_t> lockedSinceMs{0};
+    /// When a statement last found it locked.
+    std::atomic<std::int64_t> lastFoundLockedMs{0};
+    std::atomic<unsigned> waitsBegun{0};
+};
+
+std::mutex fileWaitsGuard;
+/// Never erased, so that a connection's handler may keep its file's wait for as long as it lives.
+std::map<std::string, std::unique_ptr<FileWait>, std::less<>> fileWaits;
+
+FileWait& waitOf(std::string_view path) {
+    const std::lock_guard guard(fileWaitsGuard);
+    auto known = fileWaits.find(path);
+    if (known == fileWaits.end()) known = fileWaits.emplace(std::string(path), std::make_unique<FileWait>()).first;
+    return *known->second;
+}
 
 std::int64_t steadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -29,13 +50,19 @@ std::int64_t steadyMs() {
 }
 
 /// Called by SQLite while a lock that the statement needs is held elsewhere: waits a little each time, until the wait
-/// that began with the first statement to find it locked has passed.
-int waitForLock(void*, int) {
+/// that began with the first statement to find the file locked has passed.
+int waitForLock(void* file, int) {
+    FileWait& wait = *static_cast<FileWait*>(file);
     const std::int64_t now = steadyMs();
-    std::int64_t since = 0;
-    if (!lockedSinceMs.compare_exchange_strong(since, now)) {
-        if (now - since >= lockWaitMs.load(std::memory_order_relaxed)) return 0;
+    const std::int64_t limit = lockWaitMs.load(std::memory_order_relaxed);
+    const std::int64_t lastFound = wait.lastFoundLockedMs.exchange(now);
+    std::int64_t since = wait.lockedSinceMs.load();
+    if (since == 0 || now - lastFound > limit) {
+        since = now;
+        wait.lockedSinceMs.store(now);
+        ++wait.waitsBegun;
     }
+    if (now - since >= limit) return 0;
     std::this_thread::sleep_for(kLockPoll);
     return 1;
 }
@@ -70,7 +97,8 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
 
 std::chrono::milliseconds database_file::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
 void database_file::setLockWait(std::chrono::milliseconds wait) { lockWaitMs.store(wait.count()); }
-void database_file::lockSeenFree() { lockedSinceMs.store(0, std::memory_order_relaxed); }
+void database_file::lockSeenFree(std::string_view path) { waitOf(path).lockedSinceMs.store(0); }
+unsigned database_file::lockWaitsBegun(std::string_view path) { return waitOf(path).waitsBegun.load(); }
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
@@ -87,7 +115,7 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     int result = sqlite3_open_v2(path.c_str(), &connection,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle.reset(connection);
-    if (result == SQLITE_OK) sqlite3_busy_handler(connection, waitForLock, nullptr);
+    if (result == SQLITE_OK) sqlite3_busy_handler(connection, waitForLock, &waitOf(path));
     if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
     if (result != SQLITE_OK) handle.reset();
     return result;

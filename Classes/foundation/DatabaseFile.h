@@ -24,10 +24,14 @@ inline constexpr std::chrono::milliseconds kLockWait{3000};
 /// connections that are open already.
 std::chrono::milliseconds lockWait();
 void setLockWait(std::chrono::milliseconds wait);
-/// The wait runs from the first statement that found the file locked, for all the statements after it: once it has
-/// passed, each fails at once, so that an operation that reads a great deal is not held up seconds for each read. A
-/// statement that finds the file free again ends that.
-void lockSeenFree();
+/// The wait for a file runs from the first statement that found it locked, for all the statements on it after that,
+/// on any connection: once it has passed, each fails at once, so that an operation that reads a great deal is not held
+/// up seconds for each read. Only a statement that took a lock of the file, and so found it free, ends that
+/// (`lockSeenFree`); one that took none, as the opening of a savepoint, tells nothing. A lock found again after the
+/// statements have left the file alone for longer than the wait is waited for anew.
+void lockSeenFree(std::string_view path);
+/// How many times the statements on the file began to wait for a lock on it.
+unsigned lockWaitsBegun(std::string_view path);
 
 /// What the file's first bytes say of it.
 FileState stateOf(const std::string& path);

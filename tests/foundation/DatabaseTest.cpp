@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "foundation/PreparedInserts.h"
 #include "foundation/SqlTable.h"
 #include "foundation/TwinTable.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
@@ -846,6 +848,50 @@ TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
     }
     EXPECT_TRUE(probing.commit()) << "a read that may fail says so where it runs";
     EXPECT_THAT(notes(), ElementsAre("first", "next", "probed"));
+}
+
+// Another program that holds the save locked past the wait is waited for once: the statements after the first that
+// found it locked fail at once, in a new transaction and an inner scope as well, whose savepoints take no lock, and
+// whatever another file's statements find, until a statement that took a lock finds the save free again.
+TEST_F(Database, ALockHeldPastTheWaitIsWaitedForOnceUntilAStatementFindsTheFileFree) {
+    using namespace std::chrono_literals;
+    startWithNotes();
+    const std::string other = DataController::databasePath("other.db");
+    ASSERT_EQ(DBUtil::setUpDB(other), 0);
+    const auto readNotes = [] { return sql::tryQuery("select note from notes").has_value(); };
+    const auto readOther = [] {
+        const sql::Access access("other.db");
+        return DBUtil::trySearchData("select count(*) from sqlite_master").has_value();
+    };
+    const unsigned waitsBefore = database_file::lockWaitsBegun(path());
+    {
+        // Long enough that the statements between two reads stay within it, on a slow build too.
+        LockedSave locked(800ms);
+        EXPECT_FALSE(readNotes());
+        EXPECT_TRUE(readOther());
+        EXPECT_FALSE(readNotes());
+        {
+            sql::Transaction operation;
+            EXPECT_FALSE(readNotes());
+            {
+                sql::Transaction inner;
+                EXPECT_FALSE(readNotes());
+                inner.abandon();
+                EXPECT_FALSE(inner.commit());
+            }
+            EXPECT_FALSE(operation.commit());
+        }
+        EXPECT_FALSE(readNotes());
+        EXPECT_EQ(database_file::lockWaitsBegun(path()) - waitsBefore, 1u) << "each of them waited anew";
+        locked.release();
+        EXPECT_TRUE(readNotes());
+    }
+    {
+        const LockedSave lockedAgain;
+        EXPECT_FALSE(readNotes());
+        EXPECT_EQ(database_file::lockWaitsBegun(path()) - waitsBefore, 2u) << "a lock taken anew is waited for anew";
+    }
+    EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
 // An older save whose table already holds a column that its upgrade adds again keeps the rest of its upgrade: that
