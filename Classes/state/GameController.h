@@ -277,6 +277,8 @@ public:
     static std::optional<int> knownBagPageCount();
     [[nodiscard]] static bool setBagPageCount(int value);
     static int getWarehouseBagPageCount();
+    /// Nothing when the save could not be read just now, where `getWarehouseBagPageCount` gives its fallback.
+    static std::optional<int> knownWarehouseBagPageCount();
     [[nodiscard]] static bool setWarehouseBagPageCount(int value);
     static int getRefreshShopTime();
     [[nodiscard]] static bool setRefreshShopTime(int value);

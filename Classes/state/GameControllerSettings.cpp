@@ -115,6 +115,7 @@ int GameController::getBagPageCount() { return kBagPageCount.get(); }
 std::optional<int> GameController::knownBagPageCount() { return kBagPageCount.read(); }
 bool GameController::setBagPageCount(int value) { return kBagPageCount.set(value); }
 int GameController::getWarehouseBagPageCount() { return kWarehouseBagPageCount.get(); }
+std::optional<int> GameController::knownWarehouseBagPageCount() { return kWarehouseBagPageCount.read(); }
 bool GameController::setWarehouseBagPageCount(int value) { return kWarehouseBagPageCount.set(value); }
 int GameController::getRefreshShopTime() { return kRefreshShopTime.get(); }
 bool GameController::setRefreshShopTime(int value) { return kRefreshShopTime.set(value); }

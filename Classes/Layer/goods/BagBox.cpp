@@ -28,7 +28,8 @@ constexpr int kBuyWithDiamondsText = 700020;
 bool bought(PagePurchase outcome) {
     switch (outcome) {
         case PagePurchase::Bought: return true;
-        case PagePurchase::AtLimit: return false;
+        case PagePurchase::AtLimit:
+        case PagePurchase::Unreadable: return false;
         case PagePurchase::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return false;
         case PagePurchase::TooFewDiamonds:
             TipsLayer::ask(localText(kTooFewDiamondsText),
@@ -156,9 +157,10 @@ void BagBox::clickBagPage(int page) {
 
 void BagBox::clickBuyBagPage() {
     playTapSound();
-    const PageOffer offer = storage_pages::offerNext(PagedStore::Bag);
-    TipsLayer::ask(localText(offer.price.inGold ? kBuyWithGoldText : kBuyWithDiamondsText, offer.price.amount),
-                   keepingAlive(this, [this, offer] { buyPage(offer); }));
+    const std::optional<PageOffer> offer = storage_pages::knownOffer(PagedStore::Bag);
+    if (!offer) return;
+    TipsLayer::ask(localText(offer->price.inGold ? kBuyWithGoldText : kBuyWithDiamondsText, offer->price.amount),
+                   keepingAlive(this, [this, offer = *offer] { buyPage(offer); }));
 }
 
 void BagBox::buyPage(const PageOffer& offer) {

@@ -130,7 +130,9 @@ void WareHouseBox::clickBagPage(int page) {
 
 void WareHouseBox::clickBuyBagPage() {
     playTapSound();
-    const int price = priceOfNextSection();
+    const std::optional<PageOffer> offer = storage_pages::knownOffer(PagedStore::Warehouse);
+    if (!offer) return;
+    const int price = offer->price.amount;
     const auto confirm = [this, price] {
         buySection(price);
         createBagPage();

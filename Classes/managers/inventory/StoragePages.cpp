@@ -1,29 +1,34 @@
 #include "managers/inventory/StoragePages.h"
 
-#include "foundation/DataController.h"
+#include <optional>
+
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
 struct PagedStoreRules {
     COST_CRYSTAL spending;
     int (*owned)();
+    std::optional<int> (*knownOwned)();
     bool (*setOwned)(int);
 };
 
-constexpr PagedStoreRules kBag{COST_CRYSTAL::BagPage, GameController::getBagPageCount, GameController::setBagPageCount};
+constexpr PagedStoreRules kBag{COST_CRYSTAL::BagPage, GameController::getBagPageCount,
+                               GameController::knownBagPageCount, GameController::setBagPageCount};
 constexpr PagedStoreRules kWarehouse{COST_CRYSTAL::WarehousePage, GameController::getWarehouseBagPageCount,
+                                     GameController::knownWarehouseBagPageCount,
                                      GameController::setWarehouseBagPageCount};
 
 constexpr const PagedStoreRules& rulesOf(PagedStore store) { return store == PagedStore::Bag ? kBag : kWarehouse; }
 
-bool canPay(PagePrice price) {
-    if (price.amount < 1) return false;
-    if (price.inGold) return GameController::getInstance()->getGold(EquipmentManager::effectiveMode()) >= price.amount;
-    return GameController::getDiamond(DataController::DB_NAME) >= price.amount;
+/// What the player holds of the price's currency, as the save has it; nothing when it could not be read just now.
+std::optional<int> balanceFor(PagePrice price) {
+    if (price.inGold) return GameController::getInstance()->knownGold(EquipmentManager::effectiveMode());
+    return GameController::knownDiamond();
 }
 
 [[nodiscard]] bool pay(PagePrice price) {
@@ -48,10 +53,21 @@ PageOffer offerNext(PagedStore store) {
     return {store, pages, priceOfNext(store, pages)};
 }
 
+std::optional<PageOffer> knownOffer(PagedStore store) {
+    if (!saveCycle::readableOrTold()) return std::nullopt;
+    const std::optional<int> pages = rulesOf(store).knownOwned();
+    if (!saveCycle::readOrTold(pages)) return std::nullopt;
+    return PageOffer{store, *pages, priceOfNext(store, *pages)};
+}
+
 PagePurchase buy(const PageOffer& offer) {
     const PagedStoreRules& rules = rulesOf(offer.store);
     if (offer.owned >= limit(offer.store)) return PagePurchase::AtLimit;
-    if (!canPay(offer.price)) return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
+    if (!saveCycle::readableOrTold()) return PagePurchase::Unreadable;
+    const std::optional<int> balance = balanceFor(offer.price);
+    if (!saveCycle::readOrTold(balance)) return PagePurchase::Unreadable;
+    if (offer.price.amount < 1 || *balance < offer.price.amount)
+        return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
     sql::Transaction pageAndPayment;
     if (!rules.setOwned(offer.owned + 1) || !pay(offer.price)) pageAndPayment.abandon();
     if (!pageAndPayment.commit()) return PagePurchase::NotSaved;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 /// The bag's pages and the warehouse's sections, which the player buys one after another up to a limit.
 enum class PagedStore { Bag, Warehouse };
 
@@ -19,7 +21,8 @@ struct PageOffer {
     PagePrice price;
 };
 
-enum class [[nodiscard]] PagePurchase{Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved};
+/// `Unreadable`: the balance could not be read from the save just now; the player has been told, and nothing is bought.
+enum class [[nodiscard]] PagePurchase{Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
 
 namespace storage_pages {
 
@@ -28,6 +31,9 @@ int owned(PagedStore store);
 constexpr int limit(PagedStore store) { return store == PagedStore::Bag ? kBagPageLimit : kWarehouseSectionLimit; }
 PagePrice priceOfNext(PagedStore store, int owned);
 PageOffer offerNext(PagedStore store);
+/// The same for the question that the purchase answers, read as the save holds it: nothing when the save cannot be
+/// read just now, which the player has then been told, so that no price is asked that the save could not give.
+std::optional<PageOffer> knownOffer(PagedStore store);
 /// Takes the price and adds the page in one commit, and reports the spending.
 [[nodiscard]] PagePurchase buy(const PageOffer& offer);
 

@@ -15,6 +15,8 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/Layer/ScreenTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -189,6 +191,46 @@ TEST_F(GoodsWidgets, APageIsStillGrantedWhenItsScreenClosedUnderTheQuestion) {
     driver.step(2);
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(GameController::getBagPageCount(), 2);
+}
+
+// While another program holds the save, the lock's tab quotes no price that the save could not give, and a question
+// already open answers that the save cannot be read, not that the diamonds are too few. The page is bought once after.
+TEST_F(GoodsWidgets, APageIsNeitherOfferedNorBoughtWhileTheSaveIsLocked) {
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setBagPageCount(3));
+        EXPECT_TRUE(GameController::DB_setDiamond(20'000));
+    }
+    showGrid(stage);
+    const std::string question = localText(700020, 3000);
+    const auto tapLock = [this] { return driver.tap("ui_btn_equipment_pagelock_0.png#2"); };
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(tapLock());
+        EXPECT_FALSE(driver.sees(TipsLayer::kOkPicture)) << "no question is asked";
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+
+    ASSERT_TRUE(tapLock());
+    ASSERT_TRUE(driver.sees(question)) << driver.tree();
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        EXPECT_FALSE(driver.sees(TipsLayer::kOkPicture)) << driver.tree();
+    }
+    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    EXPECT_EQ(GameController::getBagPageCount(), 3);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 20'000);
+
+    ASSERT_TRUE(tapLock());
+    ASSERT_TRUE(driver.sees(question)) << driver.tree();
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told.size(), 2U);
+    EXPECT_EQ(GameController::getBagPageCount(), 4);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 17'000);
 }
 
 TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
