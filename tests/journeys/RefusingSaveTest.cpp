@@ -1115,6 +1115,7 @@ INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown,
                              "a town's task handed in with its feature",
                              "a spin of the wheel bought with tickets",
                              "a page of the bag bought",
+                             "a mail's reward received",
                          })),
                          [](const auto& row) { return testName(row.param.name); });
 

@@ -150,14 +150,14 @@ MailReceipt MailManager::receiptOfAll() const {
         receipt.ids.push_back(mail->id);
         goods += goodsCount(mail->rewards);
     }
-    receipt.fitsInBag = inventory().judgeJoinBag(goods);
+    receipt.fitsInBag = inventory().knownRoomFor(goods);
     return receipt;
 }
 
 MailReceipt MailManager::receiptOf(int id) {
     const MailData* mail = getMailDataByMailID(id);
     if (!mail) return {};
-    return {{id}, inventory().judgeJoinBag(goodsCount(mail->rewards))};
+    return {{id}, inventory().knownRoomFor(goodsCount(mail->rewards))};
 }
 
 const MailData* MailManager::readMail(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ class Node;
 struct HttpResponse;
 }  // namespace engine
 
-/// What a receipt of mails asks for: the mails whose rewards wait, and whether their goods fit into the bag as it is.
+/// What a receipt of mails asks for: the mails whose rewards wait, and whether their goods fit into the bag as it is;
+/// nothing when the save could not tell the bag's pages just now.
 struct MailReceipt {
     std::vector<int> ids;
-    bool fitsInBag = true;
+    std::optional<bool> fitsInBag = true;
 };
 
 /// The player's mail as the service last listed it, which mails the player has read, and the receive batch under way.

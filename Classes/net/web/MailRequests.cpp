@@ -19,6 +19,7 @@
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 #include "state/OwedGoodsRecord.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
 void WebClient::requestMailRewards(std::vector<int> ids) {
     MailManager& manager = *MailManager::getInstance();
     if (DataController::getWebUserID().empty() || !manager.canRequestReward || ids.empty()) return;
+    // A receipt that could not be written down is not asked for.
+    if (!saveCycle::readableOrTold()) return;
 
     // Each receipt is written down before it is asked for, with the rewards of its own mail.
     std::vector<std::pair<int, std::string>> asked;

@@ -64,15 +64,15 @@ TEST_F(MailRules, AReceiptTakesTheMailsWhoseRewardsWaitAndOnlyGoodsNeedRoom) {
           {5, {{kSword, 1}}, true}});
     MailReceipt all = mails.receiptOfAll();
     EXPECT_THAT(all.ids, ElementsAre(2, 4, 5)) << "read or not, what has not been received";
-    EXPECT_TRUE(all.fitsInBag);
+    EXPECT_EQ(all.fitsInBag, true);
 
     leaveFreeSlots(1);
     all = mails.receiptOfAll();
     EXPECT_THAT(all.ids, ElementsAre(2, 4, 5));
-    EXPECT_FALSE(all.fitsInBag) << "a potion and a sword";
-    EXPECT_FALSE(mails.receiptOf(2).fitsInBag);
+    EXPECT_EQ(all.fitsInBag, false) << "a potion and a sword";
+    EXPECT_EQ(mails.receiptOf(2).fitsInBag, false);
     EXPECT_THAT(mails.receiptOf(4).ids, ElementsAre(4));
-    EXPECT_TRUE(mails.receiptOf(4).fitsInBag) << "currencies, the hammers among them, take no room";
+    EXPECT_EQ(mails.receiptOf(4).fitsInBag, true) << "currencies, the hammers among them, take no room";
     EXPECT_THAT(mails.receiptOf(99).ids, IsEmpty());
 
     list({});

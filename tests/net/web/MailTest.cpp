@@ -4,15 +4,20 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -194,6 +199,43 @@ TEST_F(Mail, AReceiptWhoseAnswerWasLostIsAskedAgainWithItsIdAndCreditedOnce) {
     settle();
     EXPECT_TRUE(owed::asked(owed::Source::Mail).empty());
     EXPECT_EQ(diamonds(), before + 50);
+}
+
+// While another program holds the save, the mail box's Receive asks neither the player whether the bag may be too full
+// nor the service for the rewards: the player is told once that the save cannot be read. The mail is received after.
+TEST_F(Mail, AReceiptWhileTheSaveIsLockedAsksNothingAndIsMadeOnceTheSaveIsFree) {
+    list(listOf({mail(11, R"([{"id":93002,"num":50}])")}));
+    peer.answer(receivePath(11), {R"({"status":0,"data":"11"})"});
+    runningScene()->addChild(MailBoxLayer::create());
+    settle();
+    ASSERT_TRUE(driver.until("ui_mailbox_article_01.png", 2)) << driver.tree();
+    ASSERT_TRUE(driver.tap("ui_mailbox_article_01.png"));
+    ASSERT_TRUE(driver.until("ui_btn_receive.png", 2)) << driver.tree();
+    peer.takeRequests();
+    const int before = diamonds();
+    const auto receipts = [this] { return std::ranges::count(peer.takeRequests(), receivePath(11), &Request::target); };
+
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees(TipsLayer::kOkPicture)) << "nothing is asked";
+    }
+    settle();
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(receipts(), 0);
+    EXPECT_TRUE(owed::asked(owed::Source::Mail).empty());
+    EXPECT_EQ(diamonds(), before);
+
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.until([this] { return mails.canRequestReward; }, 3));
+    settle();
+    serveNotices(nullptr);
+    EXPECT_EQ(receipts(), 1);
+    EXPECT_EQ(diamonds(), before + 50);
+    EXPECT_EQ(player.told.size(), 1U);
 }
 
 TEST_F(Mail, ACountThatIsNoCountIsRefusedAndAnIdNamesOneMail) {
