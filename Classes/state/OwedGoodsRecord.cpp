@@ -221,4 +221,13 @@ std::pair<int, std::string> wheelPrize() {
     return {toInt(found.front().detail), found.front().rewardText};
 }
 
+std::optional<std::pair<int, std::string>> knownWheelPrize() {
+    const std::optional<sql::Rows> found =
+        sql::tryRead(fmt::format("select detail, rewardText from {} where {} order by rowid", kTable,
+                                 sql::equals("source", nameOf(Source::Wheel))));
+    if (!found) return std::nullopt;
+    if (found->empty()) return std::pair<int, std::string>{0, {}};
+    return std::pair{toInt(found->front().getString("detail")), found->front().getString("rewardText")};
+}
+
 }  // namespace owed

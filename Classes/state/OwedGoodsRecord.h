@@ -62,5 +62,7 @@ int count(Source source);
 /// one replaces the last, and kind 0 settles it.
 [[nodiscard]] bool oweWheelPrize(int kind, const std::string& reward);
 std::pair<int, std::string> wheelPrize();
+/// The same for a hand-over that it decides: nothing when the save could not be read just now.
+std::optional<std::pair<int, std::string>> knownWheelPrize();
 
 }  // namespace owed

@@ -11,6 +11,8 @@
 #include "foundation/Text.h"
 #include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/VideoCounts.h"
@@ -313,6 +315,62 @@ TEST_F(SpinWheel, AGameEndedWhileTheWheelTurnsHandsThePrizeOverOnTheNextVisitOnc
     killAndStartAgain();
     ASSERT_TRUE(openWheel());
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);
+}
+
+// While another program holds the save, a swipe does not set the wheel turning: the player is told once that the save
+// cannot be read, and the free spin stays in the save and on the screen, to be spun once the save is free.
+TEST_F(SpinWheel, ASwipeWhileTheSaveIsLockedIsToldOnceAndKeepsTheFreeSpin) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        EXPECT_FALSE(swipe(*wheel));
+        driver.wait(1);
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_TRUE(SpinnerLayer::getCanRotate());
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+    EXPECT_EQ(lamps().getSignLampNumber(), 0);
+    EXPECT_TRUE(swipe(*wheel)) << "the wheel is not covered";
+    finishSpin(*wheel);
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told.size(), 1U);
+    EXPECT_EQ(lamps().getSignLampNumber(), 1);
+}
+
+// Another program takes the save while the wheel turns: its prize stays owed and the player is told once. The tap that
+// puts the result away once the save is free hands the prize over, once.
+TEST_F(SpinWheel, APrizeThatTheSaveCannotHandOverJustNowIsHandedOverOnceItIsFree) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    random::setSource([] { return 11u; });
+    ASSERT_TRUE(swipe(*wheel));
+    random::setSource({});
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+        driver.wait(1);
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_DIAMONDS);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
+
+    driver.tap(windowCentre() + Vec2{0, 60});
+    driver.wait(0.5f);
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told.size(), 1U);
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+    EXPECT_EQ(SpinnerRecord::uncounted(), 0);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);
+    driver.back();
+    driver.wait(0.5f);
+    ASSERT_TRUE(openWheel());
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300) << "handed over once";
 }
 
 TEST_F(SpinWheel, TodaysWheelOpenedAgainWritesNothingToTheSave) {

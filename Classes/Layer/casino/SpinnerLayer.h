@@ -143,6 +143,9 @@ private:
     bool _isRotating = false;
     int _resultArea = -1;
     engine::RefPtr<GoodsData> _pendingGoods;
+    /// The last hand-over did not happen, as while the save could not be read: the prize is still owed, and is handed
+    /// over before the next spin, which would owe its own.
+    bool _prizeWaits = false;
     float _lastSoundRotation = 0;
     /// A time answer that came while the wheel was turning, handled once it stops.
     bool _timeAnswerWaiting = false;

@@ -106,6 +106,7 @@ void SpinnerLayer::startSpin() {
 }
 
 void SpinnerLayer::dismissResult() {
+    if (_prizeWaits) handOverPrize();
     discard(_resultSkeleton);
     enableButtonsAfterResult();
     if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size()) &&
@@ -129,10 +130,16 @@ void SpinnerLayer::enableButtonsAfterResult() {
 }
 
 int SpinnerLayer::getResult() {
+    if (_prizeWaits) {
+        handOverPrize();
+        if (_prizeWaits || _pendingGoods) return 0;
+    }
     const SpinDraw draw = DailyWheel::spin();
     switch (draw.outcome) {
         case SpinDraw::Drawn: return draw.area;
         case SpinDraw::NotSaved: tellNotSaved(); break;
+        // The player has been told; the wheel stays as the save last showed it, its spin unused.
+        case SpinDraw::Unreadable: break;
         // The wheel was shown spinnable without a spin in the save: it is covered as the save has it.
         case SpinDraw::NoSpin: refreshButtons(); break;
     }
@@ -158,9 +165,7 @@ void SpinnerLayer::checkGoodsIfBagFull() {
 }
 
 void SpinnerLayer::handOverPrize() {
-    const SpinPrize prize = DailyWheel::handOver();
-    if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
-    _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
+    takeOwedPrize();
     if (_pendingGoods) offerRoom();
 }
 

@@ -22,5 +22,6 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
 void SpinnerLayer::takeOwedPrize() {
     const SpinPrize prize = DailyWheel::handOver();
     if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
+    _prizeWaits = prize.outcome == SpinPrize::NotSaved || prize.outcome == SpinPrize::Unreadable;
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
 }

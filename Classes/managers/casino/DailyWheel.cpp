@@ -72,7 +72,10 @@ int DailyWheel::areaOf(const std::vector<int>& areaKinds, int kind) {
 }
 
 SpinDraw DailyWheel::spin() {
-    if (!SpinnerRecord::canRotate()) return {.outcome = SpinDraw::NoSpin};
+    if (!saveCycle::readableOrTold()) return {.outcome = SpinDraw::Unreadable};
+    const std::optional<bool> canRotate = SpinnerRecord::knownCanRotate();
+    if (!saveCycle::readOrTold(canRotate)) return {.outcome = SpinDraw::Unreadable};
+    if (!*canRotate) return {.outcome = SpinDraw::NoSpin};
     const std::vector<std::pair<int, int>> areas = recordedAreas();
     std::vector<int> areaKinds;
     for (const auto [kind, reward] : areas) areaKinds.push_back(kind);
@@ -116,15 +119,23 @@ namespace {
 }  // namespace
 
 SpinPrize DailyWheel::handOver() {
-    SpinPrize prize{.kind = SpinnerRecord::owedKind()};
-    const int uncounted = SpinnerRecord::uncounted();
+    if (!saveCycle::readableOrTold()) return {.outcome = SpinPrize::Unreadable};
+    const std::optional<int> kind = SpinnerRecord::knownOwedKind();
+    const std::optional<int> uncountedSpins = SpinnerRecord::knownUncounted();
+    if (!saveCycle::readOrTold(kind, uncountedSpins)) return {.outcome = SpinPrize::Unreadable};
+    SpinPrize prize{.kind = *kind};
+    const int uncounted = *uncountedSpins;
     if (prize.kind == 0 && uncounted == 0) return prize;
     const int owed = SpinnerRecord::owedReward();
     bool needsRoom = false;
     if (isGoods(prize.kind)) {
         EquipmentManager* inventory = EquipmentManager::getInstance();
         prize.goods = owedGoods(inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
-        needsRoom = prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods});
+        if (prize.goods) {
+            const std::optional<bool> room = inventory->knownRoomFor(GoodsList{prize.goods});
+            if (!saveCycle::readOrTold(room)) return {.outcome = SpinPrize::Unreadable, .kind = prize.kind};
+            needsRoom = !*room;
+        }
     }
     sql::Transaction together;
     for (int spin = 0; spin < uncounted; ++spin)

@@ -28,8 +28,9 @@ enum REWARD_INDEX {
 struct [[nodiscard]] SpinDraw {
     enum [[nodiscard]] Outcome{
         Drawn,
-        NoSpin,    ///< the save holds no spin left; nothing was drawn
-        NotSaved,  ///< the save did not keep the spin; nothing was drawn
+        NoSpin,      ///< the save holds no spin left; nothing was drawn
+        NotSaved,    ///< the save did not keep the spin; nothing was drawn
+        Unreadable,  ///< the save could not be read just now; nothing was drawn, and the player has been told
     };
     Outcome outcome = Drawn;
     int area = 1;
@@ -54,10 +55,11 @@ struct [[nodiscard]] SpinPurchase {
 /// What handing over the wheel's owed prize did.
 struct [[nodiscard]] SpinPrize {
     enum [[nodiscard]] Outcome{
-        None,       ///< nothing was owed
-        Granted,    ///< the prize is the player's
-        NeedsRoom,  ///< goods that the bag has no room for; they stay owed
-        NotSaved,   ///< the save did not keep the hand-over; the prize is still owed
+        None,        ///< nothing was owed
+        Granted,     ///< the prize is the player's
+        NeedsRoom,   ///< goods that the bag has no room for; they stay owed
+        NotSaved,    ///< the save did not keep the hand-over; the prize is still owed
+        Unreadable,  ///< the save could not be read just now; the prize is still owed, and the player has been told
     };
     Outcome outcome = None;
     int kind = 0;

@@ -101,8 +101,14 @@ int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
 std::optional<int> SpinnerRecord::knownSpins() { return tryReadCell(kTimes, kSpinRow); }
 bool SpinnerRecord::setSpins(int count) { return sql::run(writeCell(kTimes, kSpinRow, count)); }
 int SpinnerRecord::uncounted() { return readCell(kUncounted, kSpinRow); }
+std::optional<int> SpinnerRecord::knownUncounted() { return tryReadCell(kUncounted, kSpinRow); }
 bool SpinnerRecord::setUncounted(int spins) { return sql::run(writeCell(kUncounted, kSpinRow, spins)); }
 bool SpinnerRecord::canRotate() { return readCell(kCanRotate, kSpinRow) != 0; }
+std::optional<bool> SpinnerRecord::knownCanRotate() {
+    const std::optional<int> can = tryReadCell(kCanRotate, kSpinRow);
+    if (!can) return std::nullopt;
+    return *can != 0;
+}
 bool SpinnerRecord::setCanRotate(bool can) { return sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
 // Read through a 32-bit cell and widened without sign, as server times in seconds fit.
 long long SpinnerRecord::day() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
@@ -127,6 +133,11 @@ bool SpinnerRecord::owe(int kind, int rewardId, int serial) {
 }
 
 int SpinnerRecord::owedKind() { return owed::wheelPrize().first; }
+std::optional<int> SpinnerRecord::knownOwedKind() {
+    const std::optional<std::pair<int, std::string>> prize = owed::knownWheelPrize();
+    if (!prize) return std::nullopt;
+    return prize->first;
+}
 int SpinnerRecord::owedReward() { return toInt(owed::wheelPrize().second); }
 
 int SpinnerRecord::owedSerial() {

@@ -48,6 +48,8 @@ public:
     static std::optional<int> knownSpins();
     [[nodiscard]] static bool setSpins(int count);
     static bool canRotate();
+    /// The same for a spin that it decides: nothing when the save could not be read just now.
+    static std::optional<bool> knownCanRotate();
     [[nodiscard]] static bool setCanRotate(bool can);
     /// The day's stamp, in server seconds.
     static long long day();
@@ -62,6 +64,8 @@ public:
     /// spin and the prize it owes go into the save together.
     [[nodiscard]] static bool owe(int kind, int rewardId, int serial = 0);
     static int owedKind();
+    /// The same for a hand-over that it decides: nothing when the save could not be read just now.
+    static std::optional<int> knownOwedKind();
     static int owedReward();
     /// The serial written with the reward; 0 when none was: for goods whose reward is their serial, and for goods that
     /// older games owed by their id alone.
@@ -69,6 +73,7 @@ public:
     [[nodiscard]] static bool settle() { return owe(0, 0); }
     /// Spins whose achievement, pass and task counts wait for the wheel to stop.
     static int uncounted();
+    static std::optional<int> knownUncounted();
     [[nodiscard]] static bool setUncounted(int spins);
 
     // Its steps of the save cycle: a new game makes the record, and a reset of the game drops it, within the
