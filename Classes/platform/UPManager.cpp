@@ -20,6 +20,7 @@
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "platform/SceneBound.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
 #include "state/StoredManager.h"
@@ -178,6 +179,12 @@ UPManager::VideoReward UPManager::giveTownVideoDiamonds() {
 
 UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::function<bool()>& give) {
     const DailyCap daily = dailyCapOf(kind);
+    // What a video gives in town adds to what the save holds: while it cannot be read nothing is given, and the view
+    // is not counted, to be watched again.
+    if (!inDungeon() && !saveCycle::readableOrTold()) {
+        getInstance()->forgoView();
+        return VideoReward::Unreadable;
+    }
     if (!daily.underWay) {
         // Counted, if its kind is, as the reward returns, and only when the save kept what it gave.
         sql::Transaction given;

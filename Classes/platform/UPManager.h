@@ -26,7 +26,8 @@ public:
     static constexpr int kVideoDiamonds = 15;
     enum class [[nodiscard]] VideoReward{
         Given,
-        NotSaved,  ///< the save kept nothing, and the view is not counted; memory follows the save
+        NotSaved,    ///< the save kept nothing, and the view is not counted; memory follows the save
+        Unreadable,  ///< the save could not be read just now, which the player was told: nothing is given or counted
     };
     /// Gives the diamonds of a video watched for them through the channel's kit, which no daily cap counts, in one
     /// commit.

@@ -241,7 +241,8 @@ void BagRunesLayer::buy(RunesData* rune) {
     switch (rune_purchases::buy(rune)) {
         case rune_purchases::Outcome::TooLittleScore: TipsLayer::tell(localText(kScoreTooLowText)); return;
         case rune_purchases::Outcome::NotSaved: tellNotSaved(); return;
-        case rune_purchases::Outcome::TopLevel: return;
+        case rune_purchases::Outcome::TopLevel:
+        case rune_purchases::Outcome::Unreadable: return;
         // Score and rune are stored together or not yet, but the purchase sounds either way.
         case rune_purchases::Outcome::NotStored:
         case rune_purchases::Outcome::Done: SoundController::PlaySoundWithType(kRewardSound); return;

@@ -37,11 +37,9 @@ void SpinnerLayer::againRotateMenuCallback() {
 void SpinnerLayer::adRotateMenuCallback() {
     // The video covers the game; should the wheel be gone when it ends, the spin is kept for the next visit.
     UPManager::getInstance()->checkADReady(AdEventType::SpinWheel, kVideoPlace, [shown = WeakRef<SpinnerLayer>(this)] {
-        if (UPManager::giveCounted(AdEventType::SpinWheel, DailyWheel::grantVideoSpin) ==
-            UPManager::VideoReward::NotSaved) {
-            tellNotSaved();
-            return;
-        }
+        const UPManager::VideoReward given = UPManager::giveCounted(AdEventType::SpinWheel, DailyWheel::grantVideoSpin);
+        if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+        if (given != UPManager::VideoReward::Given) return;
         if (!shown) return;
         shown->runAction(act::after(0.1f, [shown] {
             if (!shown) return;

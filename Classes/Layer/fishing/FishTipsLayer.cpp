@@ -47,11 +47,10 @@ TileData* pondAt(Vec2 coord) { return MapManager::getInstance()->getTileDataAtCo
 void applyVideoRefresh(AdEventType video, bool dungeon, Vec2 coord) {
     TileData* pond = dungeon ? pondAt(coord) : nullptr;
     if (dungeon && !pond) return;
-    if (UPManager::giveCounted(video, [pond] { return FishManager::refreshByVideo(pond); }) ==
-        UPManager::VideoReward::NotSaved) {
-        tellNotSaved();
-        return;
-    }
+    const UPManager::VideoReward given =
+        UPManager::giveCounted(video, [pond] { return FishManager::refreshByVideo(pond); });
+    if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+    if (given != UPManager::VideoReward::Given) return;
     events::post(dungeon ? kFishPondLookEvent : kFishPondRefreshedEvent);
     SoundController::PlaySoundWithType(kRefreshSound);
 }

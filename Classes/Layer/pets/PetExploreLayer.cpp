@@ -368,12 +368,10 @@ void PetExploreLayer::watchVideo() {
     UPManager::getInstance()->checkADReady(AdEventType::PetExpedition, kVideoPlace, [screen] {
         // The refresh is given back whether or not the map is still open; one that the save did not keep leaves the
         // view uncounted, to be watched again.
-        if (UPManager::giveCounted(AdEventType::PetExpedition, [] {
-                return PetExploreManager::getInstance()->giveBackFreeRefresh();
-            }) == UPManager::VideoReward::NotSaved) {
-            tellNotSaved();
-            return;
-        }
+        const UPManager::VideoReward given = UPManager::giveCounted(
+            AdEventType::PetExpedition, [] { return PetExploreManager::getInstance()->giveBackFreeRefresh(); });
+        if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+        if (given != UPManager::VideoReward::Given) return;
         SoundController::PlaySoundWithType(kRewardSound);
         if (PetExploreLayer* map = screen.get()) map->runAction(act::after(0.1f, [map] { map->askTime(); }));
     });

@@ -101,8 +101,9 @@ void CampShopLayer::refreshADMenu(Node* counter) {
 void CampShopLayer::handleADRefresh() {
     const auto discount = [this] {
         // All that the video gives, and its view is counted with it.
-        if (UPManager::giveCounted(AdEventType::ShopRefresh, [] { return shops().discountCampByVideo(); }) ==
-            UPManager::VideoReward::NotSaved) {
+        const UPManager::VideoReward given =
+            UPManager::giveCounted(AdEventType::ShopRefresh, [] { return shops().discountCampByVideo(); });
+        if (given == UPManager::VideoReward::NotSaved) {
             shops().readCampSaveData();
             tellNotSaved();
         }

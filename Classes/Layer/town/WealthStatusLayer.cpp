@@ -208,10 +208,9 @@ void WealthStatusLayer::offerFreeGems() {
 }
 
 void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
-    if (UPManager::giveTownVideoDiamonds() == UPManager::VideoReward::NotSaved) {
-        tellNotSaved();
-        return;
-    }
+    const UPManager::VideoReward given = UPManager::giveTownVideoDiamonds();
+    if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+    if (given != UPManager::VideoReward::Given) return;
     tellDiamondsGained(0.1f, UPManager::kVideoDiamonds);
     if (!bar || UPManager::getInstance()->isReady(AdEventType::Town)) return;
     bar->setVideoOfferWallButtonVisible(false);

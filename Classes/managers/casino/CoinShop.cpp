@@ -2,18 +2,24 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "state/CurrentGame.h"
+#include "state/GameController.h"
 #include "state/StoredManager.h"
 
 bool OneArmBanditManager::coinsPay(int price) { return game().getHugeGoldCoin(TOLM_MODE_NORMAL) >= price; }
 
 CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int price, std::function<void()> done) {
-    if (!coinsPay(price)) return CoinShopPurchase::TooFewCoins;
+    // The coins and the bag that the goods go to are the save's own: while it cannot be read nothing is taken.
+    if (!saveCycle::readableOrTold()) return CoinShopPurchase::Unreadable;
+    const std::optional<int> held = game().knownCounter(GameController::Counter::HugeGoldCoin, TOLM_MODE_NORMAL);
+    if (!saveCycle::readOrTold(held)) return CoinShopPurchase::Unreadable;
+    if (*held < price) return CoinShopPurchase::TooFewCoins;
     // The table's prices are positive; a stray sign never pays the player.
     const int coins = std::abs(price);
     const auto takeCoins = [coins] { return game().addHugeGoldCoin(TOLM_MODE_NORMAL, -coins); };

@@ -144,8 +144,9 @@ void OneArmBanditManager::checkResetData() {
 void OneArmBanditManager::putBack(const OneArmBanditData& record, const std::string& rewardText) {
     record_ = record;
     lastRewardText = rewardText;
-    // The coins, the bag and the currencies that the prizes went to, as the save holds them.
-    if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    // The coins, the bag and the currencies that the prizes went to, as the save holds them; a save that cannot be
+    // read just now is read back at the next operation, rather than taking each of them for its fallback.
+    saveCycle::readBack();
 }
 
 std::vector<std::string> OneArmBanditManager::walkOrder() const {
@@ -286,6 +287,8 @@ bool OneArmBanditManager::canRewardWeekBoxOfId(const std::string& id) const {
 
 void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<void()> onClaimed) {
     if (!canRewardWeekBoxOfId(id)) return;
+    // The room for the box's goods and what they add to are the save's own: while it cannot be read nothing is given.
+    if (!saveCycle::readableOrTold()) return;
     const OneArmBanditData before = record_;
     // Goods that fit go into the save with the box's mark; those that wait for room, or are let go, bring the mark
     // later, when the reward service answers.

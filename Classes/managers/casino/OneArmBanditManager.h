@@ -42,6 +42,7 @@ enum class [[nodiscard]] CoinShopPurchase{
     WaitsForRoom,  ///< the bag is full: the player is asked, and the goods and the coins go once he answers
     TooFewCoins,   ///< nothing is taken
     NotSaved,      ///< the save could not keep it; the player has been told, and the game is read again
+    Unreadable,    ///< the save could not tell the coins just now; the player has been told, and nothing is taken
 };
 
 /// What a play would cost, asked before anything is taken: the machine's own coins while they last, else coupons.

@@ -96,6 +96,9 @@ bool MyShareLibs::judgeWxInstall() { return kShareClass.call("judgeWxInstall", {
 SHARE_TYPE MyShareLibs::getShareType() { return static_cast<SHARE_TYPE>(GameController::getInstance()->shareType); }
 
 void MyShareLibs::sharedSuccess(SHARE_TYPE target) {
+    // Whether the day's reward is due stands on the save's time of the last share: while it cannot be read nothing is
+    // given or counted.
+    if (!saveCycle::readableOrTold()) return;
     const long long now = DataController::getNetworkTime();
     const bool newDay = DataController::isAfterOneDayCross12PM(GameController::getShareTime(), now);
     const bool rewarded = GameController::getInstance()->isShareOpen && newDay;

@@ -155,6 +155,12 @@ std::optional<UNLOCK_FEATURES> featureOf(ItemType type) {
     return std::nullopt;
 }
 
+/// A boost, a book, a key, a voucher or an unhatched egg: what it gives in town lasts, and leaves the bag with it.
+bool lastsInTown(ItemType type) {
+    const bool book = type == ItemType::SkillBook || type == ItemType::RuneBook;
+    return isBoost(type) || book || unlockOf(type) || featureOf(type) || (isEgg(type) && !isSpentEgg(type));
+}
+
 bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || isPackage(type) || isEgg(type); }
 
 [[nodiscard]] bool useUnlock(ItemData* item, const Unlock& unlock) {
@@ -302,6 +308,9 @@ void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
     ItemData* const used = &item;
     const ItemType itemType = item.itemType;
     const Done tell = done ? done : [](bool) {};
+    // What is used in town for good decides on the save as it stands: while it cannot be read that is told, and the
+    // item stays in the bag.
+    if (!inDungeon() && lastsInTown(itemType) && !saveCycle::readableOrTold()) return tell(false);
     switch (itemType) {
         case ItemType::TownScroll: return askToReturn(used, tell);
         case ItemType::Pick: return aimPick(used, tell);
@@ -316,10 +325,6 @@ void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
         case ItemType::ChoicePackage: return openPackage(used);
         default: break;
     }
-    // A key, a voucher or an egg used in town gives what lasts, on the save as it stands: while it cannot be read that
-    // is told, and the item stays in the bag.
-    const bool lasting = unlockOf(itemType) || featureOf(itemType) || (isEgg(itemType) && !isSpentEgg(itemType));
-    if (lasting && !inDungeon() && !saveCycle::readableOrTold()) return tell(false);
     if (const Unlock* unlock = unlockOf(itemType)) {
         tell(useUnlock(used, *unlock));
     } else if (const std::optional<UNLOCK_FEATURES> feature = featureOf(itemType)) {

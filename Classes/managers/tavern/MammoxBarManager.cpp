@@ -191,6 +191,8 @@ bool MammoxBarManager::hasReachedUnlockFloor(const RaceData& race) const {
 
 void MammoxBarManager::recruitRace(RaceData* race, const std::function<void()>& recruited) {
     if (!race) return;
+    // The floor reached and the price at hand are the save's own: while it cannot be read no race is recruited.
+    if (!saveCycle::readableOrTold()) return;
     const bool earned = race->unlockType == RaceData::kByProgress && hasReachedUnlockFloor(*race);
     const bool bought = !earned && race->unlockType == RaceData::kByPayment && unlockNumbers(*race);
     if (!earned && !bought) return;

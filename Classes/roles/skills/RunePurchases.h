@@ -8,7 +8,8 @@ namespace rune_purchases {
 /// A rune is raised no higher than this by a purchase, though the skills allow one level more.
 inline constexpr int kTopLevel = 11;
 
-enum class [[nodiscard]] Outcome{Done, TopLevel, TooLittleScore, NotStored, NotSaved};
+/// `Unreadable`: the score could not be read from the save just now; the player has been told, and nothing is bought.
+enum class [[nodiscard]] Outcome{Done, TopLevel, TooLittleScore, NotStored, NotSaved, Unreadable};
 
 /// The score that the rune screen shows: the run's in the dungeon, the normal mode's elsewhere.
 int score();
