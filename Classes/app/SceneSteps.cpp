@@ -116,23 +116,27 @@ void startUp(int step, TOLM_MODE mode) {
 
 // Into the dungeon
 
-void enterDungeon(int step, TOLM_MODE mode) {
+void readRun(TOLM_MODE mode) {
+    EquipmentManager::getInstance()->readOldData(mode, false);
+    HeroManager::getInstance()->readOldData(mode, false);
+    HeroManager::getInstance()->readTempExplorerData(mode, true);
+    TolmEventManager& events = *TolmEventManager::getInstance();
+    game().isCrashResume ? events.readRunData() : events.readOldData(mode, false);
+    TolmBuffManager::getInstance()->readOldData();
+    PetManager::getInstance()->loadAllPetFromSql(true);
+}
+
+/// The run is made, and its first floor and hero are read, only of what the save holds: a step that finds it
+/// unreadable does nothing, and waits.
+bool enterDungeon(int step, TOLM_MODE mode) {
     if (step == 1) {
         game().currentScene = GameScene::Dungeon;
-        GameLogic::getInstance()->prepareLevelData(1);
-    } else if (step == 2) {
-        GameLogic::getInstance()->prepareLevelData(2);
-    } else if (step == 3) {
-        EquipmentManager::getInstance()->readOldData(mode, false);
-        HeroManager::getInstance()->readOldData(mode, false);
-        HeroManager::getInstance()->readTempExplorerData(mode, true);
-        TolmEventManager& events = *TolmEventManager::getInstance();
-        game().isCrashResume ? events.readRunData() : events.readOldData(mode, false);
-        TolmBuffManager::getInstance()->readOldData();
-        PetManager::getInstance()->loadAllPetFromSql(true);
-    } else if (step == 5 && game().onlineMode == OnlineMode::GameServer) {
-        NetworkManager::getInstance()->disconnect();
+        return GameLogic::getInstance()->prepareRun() != GameLogic::Prepared::Unreadable;
     }
+    if (step == 2) return readWhole([] { GameLogic::getInstance()->prepareLevelData(2); });
+    if (step == 3) return readWhole([mode] { readRun(mode); });
+    if (step == 5 && game().onlineMode == OnlineMode::GameServer) NetworkManager::getInstance()->disconnect();
+    return true;
 }
 
 // Out of the dungeon
@@ -259,18 +263,19 @@ bool savedVersionIsOlder() {
     return MyUtil::checkToUpdataTable(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
 }
 
-void run(LOADING_TYPE type, int step) {
+bool run(LOADING_TYPE type, int step) {
     const TOLM_MODE mode = chosenMode();
     switch (type) {
-        case LOADING_TYPE::StartUp: return startUp(step, mode);
+        case LOADING_TYPE::StartUp: startUp(step, mode); return true;
         case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);
         case LOADING_TYPE::KeepRun: keepRun(step, mode); break;
         case LOADING_TYPE::GiveUpRun: giveUpRun(step); break;
         case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
-        case LOADING_TYPE::LogOut: return GameController::removeTolmArchivePoint();
-        default: return;
+        case LOADING_TYPE::LogOut: GameController::removeTolmArchivePoint(); return true;
+        default: return true;
     }
     prepareTown(type, step, mode);
+    return true;
 }
 
 }  // namespace scene_steps

@@ -289,6 +289,8 @@ public:
     static std::int64_t getShareTime();
     [[nodiscard]] static bool setShareTime(std::int64_t time);
     static bool getIsCreatedCharacter();
+    /// Nothing when the save could not be read.
+    static std::optional<bool> knownIsCreatedCharacter();
     [[nodiscard]] static bool setIsCreatedCharacter(bool value);
     static int DB_getDravestInvestigation();  ///< The game never calls it.
     [[nodiscard]] static bool DB_setDravestInvestigation(int value);

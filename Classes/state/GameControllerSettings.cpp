@@ -126,6 +126,7 @@ bool GameController::setExitFlag(bool value) { return kExitFlag.set(value); }
 std::int64_t GameController::getShareTime() { return kShareTime.get(); }
 bool GameController::setShareTime(std::int64_t time) { return kShareTime.set(time); }
 bool GameController::getIsCreatedCharacter() { return kIsCreatedCharacter.get(); }
+std::optional<bool> GameController::knownIsCreatedCharacter() { return kIsCreatedCharacter.read(); }
 bool GameController::setIsCreatedCharacter(bool value) { return kIsCreatedCharacter.set(value); }
 int GameController::DB_getDravestInvestigation() { return kDravestInvestigation.get(); }
 bool GameController::DB_setDravestInvestigation(int value) { return kDravestInvestigation.set(value); }

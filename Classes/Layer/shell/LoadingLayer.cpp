@@ -12,6 +12,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
@@ -59,11 +60,6 @@ Manner mannerOf(LOADING_TYPE type) {
 }
 
 void switchTo(Scene* scene) { Director::getInstance()->replaceScene(scene); }
-
-void enterDungeon() {
-    GameController::getInstance()->isBackFromRun = false;
-    switchTo(screens().makeDungeonScene());
-}
 
 TOWNS_BUILDING buildingOfArrival() {
     const TOLM_MODE mode = GameController::getInstance()->getChooseTolmMode();
@@ -117,6 +113,14 @@ void LoadingLayer::endForLostSave() {
     Director::getInstance()->replaceScene(last);
 }
 
+/// A step that found the save unreadable, as while another program holds it, did nothing. The player is told so once,
+/// and the step is tried again when that is read: a town built again or a run made under the lock would stand on the
+/// fallbacks of reads that failed.
+void LoadingLayer::waitForSave(std::function<void()> then) {
+    for (const char* key : {kStepKey, kSwitchKey}) unschedule(key);
+    tellUnreadable(whileAlive(this, std::move(then)));
+}
+
 void LoadingLayer::loadAhead(LoadedAhead& ahead) {
     for (const char* figure : {kSpinner, kDots}) ahead.figure(figure);
 }
@@ -147,7 +151,12 @@ void LoadingLayer::onEnterTransitionDidFinish() {
     unschedule(kStepKey);
     unschedule(kSwitchKey);
     step = -1;
-    schedule(kStepKey, Timing{0.125f * manner.tickFactor, 100, 0.25f * manner.tickFactor}, [this] { dofunc(); });
+    scheduleSteps();
+}
+
+void LoadingLayer::scheduleSteps() {
+    const float factor = mannerOf(type).tickFactor;
+    schedule(kStepKey, Timing{0.125f * factor, 100, 0.25f * factor}, [this] { dofunc(); });
 }
 
 void LoadingLayer::dofunc() {
@@ -157,7 +166,12 @@ void LoadingLayer::dofunc() {
         Skeleton::forgetUnused();
         TextureCache::removeUnused();
     }
-    runLoadingStep(type, step);
+    if (!runLoadingStep(type, step)) {
+        return waitForSave([this] {
+            --step;
+            scheduleSteps();
+        });
+    }
     if (saveLost_ || step < kLastLoadingStep) return;
     unschedule(kStepKey);
     scheduleOnce(kSwitchKey, kLingerSeconds, [this] { selReplaceScene(); });
@@ -182,6 +196,15 @@ void LoadingLayer::selReplaceScene() {
         case LOADING_TYPE::TitleToTown: return enterTownFromTitle();
         case LOADING_TYPE::ChannelLogin: return;
     }
+}
+
+void LoadingLayer::enterDungeon() {
+    GameController::getInstance()->isBackFromRun = false;
+    // Its first floor is drawn of what the save holds.
+    Scene* dungeon = nullptr;
+    if (!readWhole([&dungeon] { dungeon = screens().makeDungeonScene(); }))
+        return waitForSave([this] { enterDungeon(); });
+    switchTo(dungeon);
 }
 
 void LoadingLayer::enterTownFromTitle() {

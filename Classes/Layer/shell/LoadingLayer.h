@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -44,8 +45,11 @@ private:
     void triggerMusicValue(float seconds);
     void dofunc();
     void selReplaceScene();
+    void scheduleSteps();
+    void enterDungeon();
     void enterTownFromTitle();
     void endForLostSave();
+    void waitForSave(std::function<void()> then);
 
     LOADING_TYPE type = LOADING_TYPE::StartUp;
     int step = 0;

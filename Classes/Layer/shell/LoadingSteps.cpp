@@ -6,8 +6,8 @@
 
 using namespace engine;
 
-void runLoadingStep(LOADING_TYPE type, int step) {
-    scene_steps::run(type, step);
+bool runLoadingStep(LOADING_TYPE type, int step) {
+    if (!scene_steps::run(type, step)) return false;
     const bool toTown =
         type == LOADING_TYPE::KeepRun || type == LOADING_TYPE::GiveUpRun || type == LOADING_TYPE::TitleToTown;
     if (type == LOADING_TYPE::EnterDungeon && step == 4) {
@@ -18,4 +18,5 @@ void runLoadingStep(LOADING_TYPE type, int step) {
         loadSheets({"general_ui_btn_package.plist", "shop_sheet.plist", "smithy_sheet.plist", "warehouse_sheet.plist",
                     "mission_sheet.plist", "tolm_sheet.plist", "game_ui_mission.plist", "box_quality_sheet.plist"});
     }
+    return true;
 }

@@ -18,6 +18,7 @@
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -93,8 +94,12 @@ void MainScene::startGame() {
     playTapSound();
     if (agreeTick && !agreeTick->isVisible()) return floatingTip("请勾选同意下方用户及隐私协议即可开始游戏");
 
+    // A save that could not be read just now is no new one: creation is never offered for it, and start waits.
+    const std::optional<bool> created = GameController::knownIsCreatedCharacter();
+    if (!saveCycle::readOrTold(created)) return;
+
     startCountingPlayTime();
-    if (GameController::getIsCreatedCharacter()) {
+    if (*created) {
         DravestLogmonitorUtil::loginReport();
         LoadingLayer::start(LOADING_TYPE::TitleToTown);
     } else {

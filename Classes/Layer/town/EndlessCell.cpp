@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -133,6 +134,8 @@ void EndlessCell::addTouchEvent() {
 
 void EndlessCell::choose() const {
     if (timeLabel_) return;
+    // Whether an entry is left, and which stages are open, is read as the save holds it.
+    if (!saveCycle::readableOrTold()) return;
     if (!run_entry::canPayForDaily()) {
         TipsLayer::tell(localText(513074));
     } else if (type_ == ENDLESS_CELL_TYPE::Normal || openStages(type_) > 0) {

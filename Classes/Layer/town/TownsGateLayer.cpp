@@ -24,6 +24,8 @@ void TownsGateLayer::checkSpineDiffculty() {
 }
 
 void startRunAt(int floor) {
+    // A run is not asked for on a save that cannot be read just now: the player asks again once it can.
+    if (!saveCycle::readableOrTold()) return;
     run_entry::startAt(floor);
     screens().startLoading(LOADING_TYPE::EnterDungeon);
 }

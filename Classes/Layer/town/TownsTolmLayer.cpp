@@ -15,6 +15,7 @@
 #include "net/web/AnnouncementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -86,6 +87,8 @@ void TownsTolmLayer::enterDream() {
 // Starting a run
 
 void TownsTolmLayer::enterTolm() {
+    // The stages offered stand on the checkpoint that the save holds.
+    if (!saveCycle::readableOrTold()) return;
     const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_NORMAL);
     const int checkpoint = game().getCheckPoint(TOLM_MODE_NORMAL, difficulty);
     if (checkpoint >= 1) {

@@ -97,15 +97,7 @@ int GameLogic::getNextLevel(int floor) {
 
 MapData* GameLogic::prepareLevelData(int step) {
     if (step != 2) {
-        game().isAbandonRun = false;
-        game().isCrashResume = DataController::getIsCrash();
-        if (game().isCrashResume) {
-            run_entry::forgetEntry();
-            initCrashData();
-        } else {
-            GameController::removeTolmArchivePoint();
-            if (!startAfresh()) return nullptr;
-        }
+        if (prepareRun() != Prepared::Ready) return nullptr;
         if (step == 1) return nullptr;
     }
     if (chosenMode() == TOLM_MODE_ENDLESS) {
@@ -117,18 +109,37 @@ MapData* GameLogic::prepareLevelData(int step) {
     return MapManager::getInstance()->getMapData(game().getCurrentFloor());
 }
 
-bool GameLogic::startAfresh() {
+GameLogic::Prepared GameLogic::prepareRun() {
+    game().isAbandonRun = false;
+    game().isCrashResume = DataController::getIsCrash();
+    if (game().isCrashResume) {
+        run_entry::forgetEntry();
+        // The run is taken up as the save holds it, or not yet.
+        return readWhole([this] { initCrashData(); }) ? Prepared::Ready : Prepared::Unreadable;
+    }
+    GameController::removeTolmArchivePoint();
+    switch (startAfresh()) {
+        case HandOver::Kept: return Prepared::Ready;
+        case HandOver::Unreadable: return Prepared::Unreadable;
+        case HandOver::Lost: break;
+    }
+    return Prepared::Lost;
+}
+
+HandOver GameLogic::startAfresh() {
     // The interrupted-run mark lives in the settings, which cannot change in the same instant as the save. It is set
     // while the run copy still counts as spent, so that a start which finds both knows that no run was made and nothing
     // paid for it; the commit that makes the run, with what its gate asked to pay, is the one that makes the copy live.
-    if (!isRunCopySpent() && !handOver(markRunCopySpent)) return false;
+    const HandOver spent = handOverWhenReadable([] { return isRunCopySpent() || markRunCopySpent(); });
+    if (spent != HandOver::Kept) return spent;
     DataController::setIsCrash(true);
-    const bool made = handOver([this] {
+    // What the run is made of, the entry's price and difficulty among them, is read within the commit that makes it.
+    const HandOver made = handOverWhenReadable([this] {
         if (!run_entry::settleEntry()) return false;
         // Of the mode that the entry chose.
         return TolmShopManager::getInstance()->clearSaveData() && initTolmData();
     });
-    if (!made) DataController::setIsCrash(false);
+    if (made != HandOver::Kept) DataController::setIsCrash(false);
     return made;
 }
 

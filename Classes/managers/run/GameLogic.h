@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
+#include "managers/run/RunHandover.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapTypes.h"
 
@@ -52,10 +53,16 @@ public:
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
+    enum class Prepared { Ready, Unreadable, Lost };
+    /// Step 1 of `prepareLevelData`: the run continued after a kill, or a new one. `Unreadable` when the save could not
+    /// be read just now, as while another program holds it: then nothing was changed, paid or ended, and the gate's
+    /// request waits to be made again. `Lost` when the save did not keep the new run, and the game ends.
+    Prepared prepareRun();
     /// Switches the managers to a new run's copies in one commit, and answers whether the save kept it.
     [[nodiscard]] bool initTolmData();
-    /// Makes a new run, with what its gate asked to pay, wholly or not at all; false when the save did not keep it.
-    [[nodiscard]] bool startAfresh();
+    /// Makes a new run, with what its gate asked to pay, wholly or not at all: `Lost` when the save did not keep it and
+    /// the game ends, `Unreadable` when it could not be read just now and nothing was done.
+    [[nodiscard]] HandOver startAfresh();
     void initCrashData();
     void enterTolm();
     void updateMapToLevel(int floor);

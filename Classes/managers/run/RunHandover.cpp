@@ -22,11 +22,10 @@ SaveLossEnding& saveLossEnding() {
     return ending;
 }
 
-}  // namespace
+/// The first read of a transaction takes the file's shared lock, which it holds until the transaction ends.
+bool readsSave() { return sql::tryQuery("select count(*) from sqlite_master").has_value(); }
 
-bool handOver(const std::function<bool()>& transfer) {
-    sql::Transaction whole;
-    if (!transfer()) whole.abandon();
+bool endGameUnlessKept(sql::Transaction& whole) {
     if (whole.commit()) return true;
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
     if (const auto end = saveLossEnding().end) {
@@ -35,6 +34,35 @@ bool handOver(const std::function<bool()>& transfer) {
         engine::Director::getInstance()->end(EXIT_FAILURE);
     }
     return false;
+}
+
+}  // namespace
+
+bool handOver(const std::function<bool()>& transfer) {
+    sql::Transaction whole;
+    if (!transfer()) whole.abandon();
+    return endGameUnlessKept(whole);
+}
+
+HandOver handOverWhenReadable(const std::function<bool()>& transfer) {
+    sql::Transaction whole;
+    if (!readsSave()) {
+        whole.abandon();
+        return HandOver::Unreadable;
+    }
+    if (!transfer()) whole.abandon();
+    return endGameUnlessKept(whole) ? HandOver::Kept : HandOver::Lost;
+}
+
+bool readWhole(const std::function<void()>& reads) {
+    sql::Transaction whole;
+    if (!readsSave()) {
+        whole.abandon();
+        return false;
+    }
+    reads();
+    if (!whole.commit()) engine::logError("What a step read of the save and wrote to it was not kept");
+    return true;
 }
 
 void setSaveLossEnding(const void* screen, std::function<void()> ending) {

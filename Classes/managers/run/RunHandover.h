@@ -7,6 +7,17 @@
 /// the game is then ended, and this answers false.
 [[nodiscard]] bool handOver(const std::function<bool()>& transfer);
 
+enum class HandOver { Kept, Unreadable, Lost };
+/// As `handOver`, for one that the player asked for and can ask for again, as the making of a run. Its transaction
+/// reads the save before anything else, which keeps another program from locking the save until it ends: when that read
+/// fails, as while another program holds the save, nothing is done, the game goes on and it answers `Unreadable`.
+[[nodiscard]] HandOver handOverWhenReadable(const std::function<bool()>& transfer);
+
+/// Runs `reads`, a step that decides on what the save holds, as one read of the save, so that another program cannot
+/// lock it half way and leave the rest of the step to the fallbacks of failed reads. What the step writes is kept with
+/// it. Answers false, having run nothing, when the save cannot be read just now.
+[[nodiscard]] bool readWhole(const std::function<void()>& reads);
+
 /// Ends the game when a hand-over could not be saved. The screen that shows while the hand-overs run sets one that
 /// first tells the player; without one the game ends at once. Only the screen that set it can take it back.
 void setSaveLossEnding(const void* screen, std::function<void()> ending);

@@ -1,0 +1,154 @@
+#include "Layer/common/TipsLayer.h"
+#include "Layer/shell/MainScene.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/run/RunHandover.h"
+#include "tests/support/LockedSave.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The notice that ends a game whose save no longer takes its writes.
+constexpr int kSaveLostText = 700170;
+constexpr const char* kCreationHeading = "Who goes down into Tolm?";
+
+/// The ways into a run and the title's start, while another program holds the save locked.
+class LockedEntries : public TownTest {
+protected:
+    /// The run that the next start would offer to continue, by its floor; 0 when none.
+    static int runOffered() {
+        return DataController::getIsCrash() && !isRunCopySpent() ? GameController::DB_getCurrentFloor(true) : 0;
+    }
+
+    /// Opens the daily dungeon's cards with one entry left, and the normal trial's stages up to `floorReached`.
+    void openDailyCards(int floorReached) {
+        reachFloor(floorReached);
+        {
+            const DBUtil::PreparingSave preparing;
+            ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+            EXPECT_TRUE(GameController::addEndlessScore(1 - GameController::getEndlessScore()));
+        }
+        turnTo(TOWNS_BUILDING::Crack);
+        tapBox("bound_1");
+        tapBox("toucharea_left");
+    }
+    void openDailyStages(int floorReached) {
+        openDailyCards(floorReached);
+        ASSERT_TRUE(driver.tap("Normal Trial"));
+        driver.wait(0.5f);
+    }
+
+    /// Taps the third stage of the daily dungeon and takes the lock once `lockWhen` holds on the way down: the way
+    /// waits with the player told once, and once the lock has gone leads into the run that was asked for, made of what
+    /// the save holds and paid once.
+    void lockTheWayDown(const std::function<bool()>& lockWhen) {
+        openDailyStages(30);
+        const LogCapture log;
+        ASSERT_TRUE(driver.tap("Stage 3"));
+        ASSERT_TRUE(driver.until("LoadingLayer"));
+        ASSERT_TRUE(driver.until(lockWhen));
+        {
+            const LockedSave locked;
+            ASSERT_TRUE(driver.until(localText(kUnreadableText), 4));
+            driver.wait(2);
+            EXPECT_FALSE(driver.sees("GameLayer"));
+            EXPECT_FALSE(driver.sees(localText(kSaveLostText)));
+        }
+        answer(true);
+        ASSERT_TRUE(driver.until("GameLayer"));
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees("TipsLayer"));
+        EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS);
+        EXPECT_EQ(game().getCurrentFloor(), 1);
+        EXPECT_EQ(DataController::getEndlessDifficulty(), 3);
+        EXPECT_EQ(GameController::getEndlessScore(), 0) << "paid once";
+        EXPECT_EQ(log.count("COL_NAME_ENDLESS_DIFFICULTY from"), 0) << "read while the save was locked";
+        EXPECT_EQ(log.count("is missing"), 0);
+    }
+
+    /// One box says that the save cannot be read just now, and the game goes on after it, which nothing else ends.
+    void expectToldOnceUnreadable() {
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 4)) << driver.tree();
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees(localText(kSaveLostText)));
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText) + "#2"));
+        answer(true);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+        EXPECT_FALSE(driver.getExitStatus());
+    }
+
+    /// Taps the entry `tap` under the lock: the player is told once and stays in the town, with no run made or paid
+    /// for; once the lock has gone, the same entry leads into the run.
+    void enterUnderLock(const std::function<void()>& tap, TOLM_MODE mode, int floor) {
+        const int entries = GameController::getEndlessScore();
+        {
+            const LockedSave locked;
+            tap();
+            expectToldOnceUnreadable();
+            EXPECT_TRUE(driver.sees("TownsRootLayer"));
+            EXPECT_FALSE(driver.sees("LoadingLayer"));
+        }
+        EXPECT_EQ(runOffered(), 0);
+        EXPECT_EQ(GameController::getEndlessScore(), entries);
+        EXPECT_EQ(GameController::DB_getChooseTolmMode(), TOLM_MODE_NORMAL);
+
+        tap();
+        ASSERT_TRUE(driver.until("GameLayer"));
+        driver.wait(0.5f);
+        EXPECT_EQ(game().getChooseTolmMode(), mode);
+        EXPECT_EQ(game().getCurrentFloor(), floor);
+        EXPECT_EQ(runOffered(), floor);
+    }
+};
+
+}  // namespace
+
+TEST_F(LockedEntries, TheGateUnderALockIsToldOnceAndLeadsDownOnceTheLockHasGone) {
+    enterUnderLock([this] { tapBox("bound_1"); }, TOLM_MODE_NORMAL, 2001);
+}
+
+TEST_F(LockedEntries, TheDailyEntryUnderALockIsToldOnceAndPaysOnlyOnceTheLockHasGone) {
+    openDailyCards(10);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("Normal Trial"));
+        expectToldOnceUnreadable();
+        EXPECT_FALSE(driver.sees("You have no entries left"));
+        EXPECT_FALSE(driver.sees("Stage 1"));
+    }
+    ASSERT_TRUE(driver.tap("Normal Trial"));
+    driver.wait(0.5f);
+    enterUnderLock([this] { ASSERT_TRUE(driver.tap("Stage 1")); }, TOLM_MODE_ENDLESS, 1);
+    EXPECT_EQ(GameController::getEndlessScore(), 0);
+    EXPECT_EQ(DataController::getEndlessDifficulty(), 1);
+}
+
+TEST_F(LockedEntries, ADailyRunLockedBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
+    lockTheWayDown([] { return true; });
+}
+
+TEST_F(LockedEntries, ADailyRunLockedOnceItIsMadeWaitsAndBuildsItsFloorOfTheStageChosen) {
+    lockTheWayDown([] { return runOffered() != 0; });
+}
+
+TEST_F(LockedEntries, TheTitlesStartUnderALockOffersNoCreationAndLeadsIntoTheTownOnceTheLockHasGone) {
+    driver.show(MainScene::createScene());
+    driver.wait(1);
+    closeAnnouncementBoard();
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+        EXPECT_FALSE(driver.sees(kCreationHeading));
+        EXPECT_FALSE(driver.sees("LoadingLayer"));
+        expectToldOnceUnreadable();
+    }
+    EXPECT_FALSE(driver.sees(kCreationHeading));
+    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_FALSE(driver.sees(kCreationHeading));
+}
