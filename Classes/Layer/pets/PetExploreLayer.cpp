@@ -383,7 +383,10 @@ void PetExploreLayer::payForRefresh() {
     if (prices.empty() || count < 0) return;
     const std::optional<int> price = explore().nextRefreshPrice();
     if (!price) return;
-    if (GameController::getDiamond(DataController::DB_NAME) < *price) {
+    if (!saveCycle::readableOrTold()) return;
+    const std::optional<int> diamonds = GameController::knownDiamond();
+    if (!saveCycle::readOrTold(diamonds)) return;
+    if (*diamonds < *price) {
         TipsLayer::createNormal(
             localText(kTooFewDiamondsText), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
             "CENTER")
@@ -403,6 +406,8 @@ void PetExploreLayer::refreshBox(bool paid) {
         if (!price) return;
         cost = *price;
     }
+    // Nothing is asked while the save cannot be read just now: the refresh would be refused.
+    if (!saveCycle::readableOrTold()) return;
     const int busy = manager.busyPointCount(), total = static_cast<int>(manager.records().size());
     if (busy > 0 && busy < total) {
         TipsLayer::createNormal(localText(kSomeBusyText), "",
@@ -416,10 +421,13 @@ void PetExploreLayer::refreshBox(bool paid) {
 }
 
 void PetExploreLayer::refreshNow(int cost, bool paid) {
-    if (explore().refreshByHand(paid, cost)) {
-        TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
-    } else {
-        saveCycle::readBackAndTell();
+    switch (explore().refreshByHand(paid, cost)) {
+        case MapRefresh::Done:
+            TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
+            break;
+        case MapRefresh::NotSaved: saveCycle::readBackAndTell(); break;
+        // Nothing changed, and the player has been told.
+        case MapRefresh::Unreadable: return;
     }
     // The old records are gone: the map must not keep pointing at them until the time comes.
     refreshView();

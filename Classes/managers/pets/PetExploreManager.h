@@ -32,6 +32,10 @@ enum class PET_EXPLORE_BUFF {
 /// The control that the expedition map offers for a refresh by hand, in the order they are tried.
 enum class MapRefreshOffer { Free, Video, Paid, None };
 
+/// What a refresh by hand did. `Unreadable`: the save could not be read just now, so nothing was done; the player has
+/// been told.
+enum class [[nodiscard]] MapRefresh{Done, NotSaved, Unreadable};
+
 /// The timed expeditions that pets are sent on: one record for each point of the map, the boxes that lie on idle
 /// points, the bonuses that pets carry, and the refresh counters. Its tables serve every mode and have no run copy;
 /// every change is written at once, during a run too.
@@ -112,10 +116,11 @@ public:
     /// How many points have a party out.
     int busyPointCount() const;
     /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
-    /// count and the total raised, all in one commit, false when the save did not keep it. The caller asks for a new
-    /// server time.
-    [[nodiscard]] bool refreshByHand(bool paid, int price);
-    /// The video's reward: the day's free refresh, once more. False when the save did not keep it.
+    /// count and the total raised, all in one commit. The counters in memory stay as the save holds them when it did
+    /// not keep it. The caller asks for a new server time.
+    MapRefresh refreshByHand(bool paid, int price);
+    /// The video's reward: the day's free refresh, once more. False when the save did not keep it, and the day's free
+    /// count stays as the save holds it.
     [[nodiscard]] bool giveBackFreeRefresh();
 
     // Rewards (PetExploreRewards.cpp)

@@ -13,6 +13,7 @@
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -197,7 +198,10 @@ int PetExploreManager::busyPointCount() const {
         std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
 }
 
-bool PetExploreManager::refreshByHand(bool paid, int price) {
+MapRefresh PetExploreManager::refreshByHand(bool paid, int price) {
+    if (!saveCycle::readableOrTold()) return MapRefresh::Unreadable;
+    const int freeBefore = explore_free_refresh_number, paidBefore = explore_pay_refresh_number,
+              byHandBefore = manual_refresh;
     // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
     // refresh twice.
     sql::Transaction together;
@@ -211,10 +215,19 @@ bool PetExploreManager::refreshByHand(bool paid, int price) {
     }
     ++manual_refresh;
     if (!updateExploreData()) together.abandon();
-    return together.commit();
+    if (together.commit()) return MapRefresh::Done;
+    // Memory must not offer what the save does not hold, as a video for a free refresh still unused, even while the
+    // save cannot be read back.
+    explore_free_refresh_number = freeBefore;
+    explore_pay_refresh_number = paidBefore;
+    manual_refresh = byHandBefore;
+    return MapRefresh::NotSaved;
 }
 
 bool PetExploreManager::giveBackFreeRefresh() {
+    const int freeBefore = explore_free_refresh_number;
     explore_free_refresh_number = 0;
-    return updateExploreData();
+    if (updateExploreData()) return true;
+    explore_free_refresh_number = freeBefore;
+    return false;
 }

@@ -10,10 +10,13 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "platform/UPManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
 #include "tests/support/VideoCounts.h"
@@ -117,6 +120,54 @@ TEST_F(PetExploreScreens, ARefreshWithPartiesOutAsksFirstAndKeepsTheirPoints) {
     EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102");
     EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kIronBox));
     EXPECT_EQ(explore().explore_free_refresh_number, 1);
+}
+
+// While another program holds the save, the free refresh is refused before anything changes and the player is told
+// once that the save cannot be read: the map still offers the free refresh, not the video in its place. So is one whose
+// question about the parties out was open as the lock came. Once the save is free, the refresh is made.
+TEST_F(PetExploreScreens, AFreeRefreshWhileTheSaveIsLockedIsToldOnceAndStaysOffered) {
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.until("ui_btn_checkpoint_refresh_01.png"));
+    const int videos = DataController::getADPetExploreNum();
+    const auto unchanged = [this, videos] {
+        EXPECT_EQ(explore().explore_free_refresh_number, 0);
+        EXPECT_EQ(explore().manual_refresh, 0);
+        EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
+        EXPECT_TRUE(driver.sees("ui_btn_checkpoint_refresh_01.png")) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(731032))) << "no refresh is announced";
+        EXPECT_EQ(DataController::getADPetExploreNum(), videos);
+    };
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees(TipsLayer::kOkPicture)) << "nothing is asked";
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    unchanged();
+
+    setPoint(kCave, "102", std::to_string(kIronBox), kMondayNoon, kMondayNoon + kHour);
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees(localText(731034)));
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        driver.wait(1);
+    }
+    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    unchanged();
+
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(1);
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told.size(), 2U);
+    EXPECT_EQ(explore().explore_free_refresh_number, 1);
+    EXPECT_EQ(explore().manual_refresh, 1);
 }
 
 TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTheNewMap) {

@@ -348,7 +348,7 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     explore().takeServerTime();
     ASSERT_EQ(PetExploreManager::refreshPrices(), (std::vector<int>{20, 40, 80}));
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
-    EXPECT_TRUE(explore().refreshByHand(false, 0));
+    EXPECT_EQ(explore().refreshByHand(false, 0), MapRefresh::Done);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Video);
     {
         const DBUtil::PreparingSave preparing;
@@ -356,7 +356,7 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     }
     DataController::setADPetExploreNum(1);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
-    EXPECT_TRUE(explore().refreshByHand(false, 0));
+    EXPECT_EQ(explore().refreshByHand(false, 0), MapRefresh::Done);
     {
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(GameController::DB_setDiamond(150));
@@ -364,7 +364,7 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     for (const int price : {20, 40, 80}) {
         EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
         EXPECT_EQ(explore().nextRefreshPrice(), price);
-        EXPECT_TRUE(explore().refreshByHand(true, price));
+        EXPECT_EQ(explore().refreshByHand(true, price), MapRefresh::Done);
     }
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 10);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::None);
