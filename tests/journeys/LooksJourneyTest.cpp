@@ -333,7 +333,7 @@ TEST_F(LooksJourney, ACostumeThatTheDiskRefusedStaysForSaleAndItsBuyTellsThatItC
     peer.takeRequests();
     ASSERT_TRUE(driver.tap("ui_btn_buy_01.png"));
     driver.wait(0.5f);
-    EXPECT_TRUE(driver.sees(localText(700191))) << "its Buy answers: the costume comes";
+    EXPECT_TRUE(driver.sees(localText(700198))) << "its Buy answers: the costume comes";
     EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, kSabrePrice)));
     EXPECT_TRUE(peer.takeRequests().empty()) << "no second spend";
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));

@@ -1,10 +1,12 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/IapShopLayer.h"
+#include "Layer/town/WealthStatusLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
@@ -19,10 +21,12 @@
 #include "managers/store/PackGrants.h"
 #include "managers/store/StorePack.h"
 #include "platform/PurchasePlatform.h"
+#include "tests/support/CouponAnswersLost.h"
 #include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
+#include "tests/support/driver/Sights.h"
 
 using namespace engine;
 
@@ -105,6 +109,57 @@ TEST_F(StoreJourney, CouponsAreExchangedForDiamondsOnlyWhenThereAreEnough) {
     EXPECT_EQ(store->getCurrentTab(), 1);
     EXPECT_EQ(diamonds(), before + 1000);
     EXPECT_EQ(game().couponNumber, 20);
+}
+
+/// The coupons that a banner shows: the number in the row of the town's wealth bar beside the coupons' symbol, or the
+/// store's counter, the first number of its top bar.
+std::string couponsShownBy(Node* root, std::string_view picture, bool besidePicture) {
+    if (!root) return "none";
+    for (const Sight& sight : lookAt(root)) {
+        if (!sight.box.empty() || sight.node->describe() != picture) continue;
+        for (const auto& child : (besidePicture ? sight.node->getParent() : sight.node)->getChildren())
+            if (dynamic_cast<Label*>(child.get())) return child->describe();
+    }
+    return "none";
+}
+
+// The service takes the coupons of an exchange and its answer is lost: the player hears once that what they bought
+// comes with the next town, every banner shows what the service now holds, and the next town pays once.
+TEST_F(StoreJourney, AnExchangeWhoseAnswerIsLostIsToldOnceAndTheBannersAgree) {
+    setServerCoupons(1000);
+    ASSERT_TRUE(openStore());
+    awaitCoupons(1000);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+    driver.wait(0.5f);
+    const auto town = [this] {
+        return couponsShownBy(driver.find<WealthStatusLayer>(), "symbol_gaming_reel.png", true);
+    };
+    const auto store = [this] { return couponsShownBy(driver.find<IapShopLayer>(), "ui_iapshop_banner_4.png", false); };
+    ASSERT_EQ(town(), "1000");
+    ASSERT_EQ(store(), "1000");
+
+    const int before = diamonds();
+    {
+        const CouponAnswersLost lost;
+        ASSERT_TRUE(driver.tap("500 Diamonds"));
+        ASSERT_TRUE(driver.until(localText(kSpendCouponsQuestion, 100), 3)) << driver.tree();
+        answer(true);
+        ASSERT_TRUE(driver.until(localText(700196), 3)) << driver.tree();
+    }
+    answer(true);
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once\n" << driver.tree();
+    EXPECT_EQ(diamonds(), before) << "nothing given before the service has answered";
+    EXPECT_TRUE(driver.until([&] { return town() == "900" && store() == "900"; }, 3))
+        << "the town shows " << town() << ", the store " << store();
+
+    // The next town asks again under the same order: the diamonds, doubled by the running bonus, come once.
+    couponSpending().settleOwed();
+    ASSERT_TRUE(driver.until([before] { return diamonds() == before + 1000; })) << diamonds() - before;
+    couponSpending().settleOwed();
+    driver.wait(1);
+    EXPECT_EQ(diamonds(), before + 1000);
+    EXPECT_EQ(game().couponNumber, 900);
 }
 
 TEST_F(StoreJourney, TheTabsWaitForTheirAnswersAndTheCloseButtonAlwaysWorks) {

@@ -36,6 +36,12 @@ using namespace engine;
 namespace {
 
 constexpr int kNotGivenText = 700191;
+/// A spend whose answer did not come: the next town asks the service again, and what it took comes then.
+constexpr int kUnansweredText = 700196;
+/// The same for a revival, which a later game cannot give: what the service took comes back.
+constexpr int kUnansweredRevivalText = 700197;
+/// A purchase that a spend waiting for its goods has bought already: they come when the next town asks again.
+constexpr int kBoughtAlreadyText = 700198;
 
 using Given = std::optional<std::string>;
 
@@ -230,6 +236,14 @@ std::string newSpendId() {
     return fmt::format("spend-{}-{}", clock::nowMilliseconds(), count ? count->getLong("made") + 1 : 0);
 }
 
+/// The player who waited for the spend hears that it waits, once; every banner of the coupons then shows what the
+/// service says it holds, as far as it answers.
+void tellUnanswered(int purchase) {
+    const Goods* goods = goodsOf(purchase);
+    notices().tell(localText(goods && goods->onlyWhileAsked ? kUnansweredRevivalText : kUnansweredText));
+    GameController::getInstance()->getCoupon();
+}
+
 void settle(const CouponSpending::Settled& onSettled, CouponSpendOutcome outcome) {
     if (onSettled) onSettled(outcome);
 }
@@ -258,9 +272,9 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
     const auto refused = [spend, onSettled] {
         logInfo("The spend of {} coupons for {} is beyond its limit and is not asked for", spend.coupons, spend.detail);
         // A sold-out pack shows so; the goods of a costume or a relic that a spend waiting for them paid for are told
-        // to come, as when they were paid.
+        // to come, as they do once the next town has asked again.
         const bool paid = spend.purchase == CouponPurchase::Costume || spend.purchase == CouponPurchase::Relic;
-        if (paid) notices().tell(localText(kNotGivenText));
+        if (paid) notices().tell(localText(kBoughtAlreadyText));
         settle(onSettled, {.result = CouponSpendOutcome::Refused, .goodsWait = paid});
     };
     if (!allowed(spend)) return refused();
@@ -337,8 +351,10 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
     if (!row || row->getInt("state") != kOwed) return;
     // The service may have taken the coupons: the spend stays owed until it is asked again.
-    if (answer == WebServices::CouponAnswer::Unanswered)
+    if (answer == WebServices::CouponAnswer::Unanswered) {
+        if (asked) tellUnanswered(row->getInt("purchase"));
         return settle(onSettled, {.result = CouponSpendOutcome::Unanswered, .goodsWait = true});
+    }
     if (answer == WebServices::CouponAnswer::Refused) {
         // A spend that stays is asked again, and refused again.
         sql::Transaction forgetting;

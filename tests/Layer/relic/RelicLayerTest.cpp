@@ -11,6 +11,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "managers/run/CouponSpending.h"
+#include "tests/support/CouponAnswersLost.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/driver/DiskTap.h"
 #include "widgets/Builders.h"
@@ -40,6 +41,19 @@ protected:
         for (const int index : indices) press(index, "ui_btn_relic_select.png");
         ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
         if (indices.size() < RelicOffer::kPicks) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+
+    /// The service holds this many coupons before a relic is bought.
+    static constexpr int kCoupons = 1000;
+
+    /// Bumps a relic that the run's save holds too, as a continued run finds it again.
+    void bumpSavedRelic() {
+        enterRoom();
+        map().makeRelicTreasureObject(besideHero(), "1;1001;1");
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) << "the relic stands in the run's save";
+        step(Direction::Right);
+        ASSERT_TRUE(driver.find<RelicLayer>());
+        engine::files::write(engine::files::getWritablePath() + "coupons.txt", std::to_string(kCoupons));
     }
 
     static bool isUsedUp() { return map().getTileDataAtCoord(besideHero())->isTriggered; }
@@ -141,13 +155,7 @@ TEST_F(Relic, GoodsPaidForIntoAFullBagAreOwedUntilTheyAreLetGo) {
 // The service takes the coupons and the disk refuses the goods: the relic is sold all the same, once, and its goods
 // come at the next start.
 TEST_F(Relic, GoodsWhoseSpendWaitsUseTheRelicUpAndAreNotPaidForAgain) {
-    enterRoom();
-    map().makeRelicTreasureObject(besideHero(), "1;1001;1");
-    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) << "the relic stands in the run's save";
-    step(Direction::Right);
-    ASSERT_TRUE(driver.find<RelicLayer>());
-    constexpr int coupons = 1000;
-    engine::files::write(engine::files::getWritablePath() + "coupons.txt", std::to_string(coupons));
+    ASSERT_NO_FATAL_FAILURE(bumpSavedRelic());
     const int goodsBefore = goodsInBag(), price = RelicOffer::of("1;1001;1").price;
     {
         DiskTap disk;
@@ -164,7 +172,7 @@ TEST_F(Relic, GoodsWhoseSpendWaitsUseTheRelicUpAndAreNotPaidForAgain) {
     EXPECT_FALSE(driver.find<RelicLayer>()) << "the screen closes as after a purchase";
     EXPECT_TRUE(isUsedUp());
     EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Free);
-    EXPECT_EQ(serverCoupons(), coupons - price);
+    EXPECT_EQ(serverCoupons(), kCoupons - price);
     step(Direction::Right);
     EXPECT_FALSE(driver.find<RelicLayer>());
 
@@ -174,14 +182,14 @@ TEST_F(Relic, GoodsWhoseSpendWaitsUseTheRelicUpAndAreNotPaidForAgain) {
     step(Direction::Right);
     ASSERT_TRUE(driver.find<RelicLayer>());
     buyPicks({3});
-    ASSERT_TRUE(driver.until(localText(700191), 3)) << driver.tree();
+    ASSERT_TRUE(driver.until(localText(700198), 3)) << driver.tree();
     EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, price))) << "no coupons are asked for";
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
     EXPECT_FALSE(driver.find<RelicLayer>());
     EXPECT_TRUE(isUsedUp());
     EXPECT_EQ(relicSpends(), 1);
-    EXPECT_EQ(serverCoupons(), coupons - price);
+    EXPECT_EQ(serverCoupons(), kCoupons - price);
 
     // The next start asks the service again with room on the disk: the goods come once.
     couponSpending().settleOwed();
@@ -191,7 +199,43 @@ TEST_F(Relic, GoodsWhoseSpendWaitsUseTheRelicUpAndAreNotPaidForAgain) {
         driver.wait(0.5f);
     }
     EXPECT_EQ(OwedGoods::owedCount() + (goodsInBag() - goodsBefore) / 3, 1) << "the three picks, once";
-    EXPECT_EQ(serverCoupons(), coupons - price);
+    EXPECT_EQ(serverCoupons(), kCoupons - price);
+}
+
+// The service takes the coupons and its answer is lost, with no save failing: the relic is sold all the same, the
+// player hears that its goods come with the next town, and the relic that a run continued after a kill shows again is
+// told as bought already, and is not paid for again.
+TEST_F(Relic, GoodsWhoseAnswerIsLostAreToldToComeWithTheNextTownAndTheRelicMetAgainIsBoughtAlready) {
+    ASSERT_NO_FATAL_FAILURE(bumpSavedRelic());
+    const int price = RelicOffer::of("1;1001;1").price;
+    {
+        const CouponAnswersLost lost;
+        buyPicks({0, 1, 2});
+        ASSERT_TRUE(driver.until(localText(kSpendCouponsQuestion, price), 3)) << driver.tree();
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until(localText(700196), 3)) << driver.tree();
+    }
+    EXPECT_FALSE(driver.sees(localText(700191))) << "no save failed";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find<RelicLayer>()) << "the screen closes as after a purchase";
+    EXPECT_TRUE(isUsedUp());
+    EXPECT_EQ(serverCoupons(), kCoupons - price);
+
+    killAndResume();
+    step(Direction::Right);
+    ASSERT_TRUE(driver.find<RelicLayer>());
+    buyPicks({3});
+    ASSERT_TRUE(driver.until(localText(700198), 3)) << driver.tree();
+    EXPECT_FALSE(driver.sees(localText(700191))) << "no save failed";
+    EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, price))) << "no coupons are asked for";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find<RelicLayer>());
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+    EXPECT_TRUE(isUsedUp());
+    EXPECT_EQ(relicSpends(), 1);
+    EXPECT_EQ(serverCoupons(), kCoupons - price);
 }
 
 TEST_F(Relic, AnUnknownRelicOffersNothing) {

@@ -240,9 +240,12 @@ TEST_F(CouponSpends, ALostAnswerLeavesTheSpendOwedAndTheNextAskingGivesItOnce) {
     const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->result, CouponSpendOutcome::Unanswered) << "nothing is told as given before it is";
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(700196))) << "told that it comes with the next town";
     EXPECT_EQ(taken(), 50);
     EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
     const int before = diamonds();
+    couponSpending().settleOwed();
+    EXPECT_EQ(player.told.size(), 1u) << "nobody waits for the spend asked again";
 
     ledger->answersLost = false;
     couponSpending().settleOwed();
@@ -268,6 +271,7 @@ TEST_F(CouponSpends, ARevivalAnsweredOnlyAfterItsGameEndedGivesItsCouponsBack) {
     ledger->answersLost = true;
     spend({CouponPurchase::Revival, 40, ""});
     EXPECT_EQ(taken(), 40);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(700197))) << "the coupons, not a revival, come back";
 
     // The next game asks again; the hero it was for has long fallen, so the coupons come back under an id of their own.
     CouponSpending restarted;
@@ -475,7 +479,7 @@ TEST_F(CouponSpends, ACostumeWhoseGoodsTheDiskRefusedIsNotPaidForAgainAndComesOn
     EXPECT_EQ(spend(buy)->result, CouponSpendOutcome::Refused);
     EXPECT_EQ(service.asked, asked) << "its coupons are not asked for twice";
     EXPECT_EQ(taken(), kSabrePrice);
-    EXPECT_THAT(player.told, testing::ElementsAre(localText(700191))) << "told that it comes";
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(700198))) << "told that it comes";
 
     couponSpending().settleOwed();
     wardrobe.revertTempEventData();
