@@ -9,7 +9,7 @@ texts({
     1200019: "Your mailbox is empty.",
     1200020: "Your bag may be too full for these goods. Claim them anyway?",
     700150: "There are no announcements yet.",
-    700106: "This code cannot be redeemed.",
+    700106: "This code could not be redeemed. If the gift-code service did not answer, the game asks it again the next time the town opens.",
     521044: "About us",
     521073: "Made by a small team of dungeon lovers.",
     521046: "Follow us",

@@ -19,6 +19,7 @@ WebPeer::WebPeer() : server_(std::make_unique<httplib::Server>()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMilliseconds));
         response.status = answer.status;
         response.body = answer.body;
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
     };
     server_->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     address_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1")) + "/";

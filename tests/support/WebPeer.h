@@ -29,6 +29,8 @@ public:
         std::string body;
         int status = 200;
         int delayMilliseconds = 0;
+        /// Sent as the answer's "Location", as a redirect's.
+        std::string location;
     };
 
     WebPeer();

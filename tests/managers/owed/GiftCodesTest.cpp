@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Bridge.h"
+#include "engine/io/HttpClient.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
 #include "foundation/Text.h"
@@ -143,5 +144,47 @@ TEST_F(GiftCode, AnAcceptedCodeThatGivesNothingIsToldAsRefused) {
         EXPECT_EQ(state.getGold(kNormal), gold);
     }
 }
+
+/// A gift-code service that fails to answer, as the parameter says.
+class FailingGiftCode : public GiftCode, public testing::WithParamInterface<Failure> {};
+
+// Whatever comes in place of an answer, the player is told once that the code could not be redeemed, the check is kept,
+// and once the service answers again the next town asks for it under the same id and credits it once.
+TEST_P(FailingGiftCode, KeepsTheCheckAndTheNextTownAsksForItAgain) {
+    const int before = diamonds();
+    GetParam().apply(peer, {kCheck});
+    giftCodes::redeem("WELCOME");
+    ASSERT_TRUE(driver.until(localText(700106), 5)) << driver.tree();
+    closeBoxes();
+    driver.step(3);
+    EXPECT_FALSE(box()) << "told once";
+    const std::vector<owed::Entry> asked = owed::asked(owed::Source::GiftCode);
+    ASSERT_EQ(asked.size(), 1u) << "the check waits for an answer";
+    EXPECT_EQ(diamonds(), before);
+
+    WebPeer back;
+    back.answer(kCheck, {kAccepted});
+    http::setReadTimeout(http::kDefaultReadSeconds);
+    for (int towns = 0; towns < 2; ++towns) {
+        giftCodes::askAgain();
+        ASSERT_TRUE(driver.until([] { return owed::asked(owed::Source::GiftCode).empty(); }, 5)) << driver.tree();
+        closeBoxes();
+    }
+    const std::vector<Request> sent = back.takeRequests();
+    ASSERT_EQ(sent.size(), 1u) << "asked again once, until answered";
+    EXPECT_THAT(sent.front().body, testing::HasSubstr(R"("REQUEST-ID":")" + asked.front().id + "\""));
+    EXPECT_EQ(diamonds(), before + 100);
+    EXPECT_EQ(potions(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailingGiftCode, testing::ValuesIn([] {
+        std::vector<Failure> failures = kFailures;
+        failures.push_back({"HtmlPage", {{"<!doctype html><title>Sign in</title>"}}});
+        failures.push_back({"RedirectElsewhere", {{kAccepted, 307, 0, "http://127.0.0.2:9/RedeemCode/check"}}});
+        failures.push_back({"RedirectWithoutPlace", {{kAccepted, 302}}});
+        return failures;
+    }()),
+    [](const auto& failure) { return std::string(failure.param.name); });
 
 }  // namespace
