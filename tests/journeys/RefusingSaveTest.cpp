@@ -603,11 +603,11 @@ const Refusal kRefusals[] = {
          DataController::setTownsEventObjectID(kFirstTownEvent);
          runningScene()->addChild(EventLayer::create({}, 0), zorder::kScreen);
          driver.wait(1);
-         ASSERT_TRUE(driver.tap("Hold them out")) << driver.tree();
-         driver.wait(1);
      },
      [](Driver& driver) {
-         // Leaving the dialogue applies the result that it shows.
+         // The option shows its result in place of the event; leaving the dialogue applies it.
+         ASSERT_TRUE(driver.tap("Hold them out")) << driver.tree();
+         driver.wait(1);
          driver.tap(Vec2{20, 600});
          driver.wait(0.6f);
      },

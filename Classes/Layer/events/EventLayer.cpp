@@ -124,6 +124,7 @@ EventLayer::~EventLayer() { unloadSheets({kSheet}); }
 
 bool EventLayer::init(Vec2 cell) {
     manager().eventTile = eventCell = cell;
+    manager().dialogueOpened();
     shownId = getObjectID();
     if (!SlideInUILayer::init()) return false;
     listenToTouches(true);

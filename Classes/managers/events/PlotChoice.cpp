@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "foundation/Screens.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
@@ -37,10 +39,10 @@ void tell(const Table& result, ClickControl control) {
 }
 
 /// A player who backs out of the dialogue finds the same result when he returns, and cannot draw again.
-void markAsCurrent(Vec2 cell, int resultId) {
+void markAsCurrent(Vec2 cell, int resultId, int buttonTypeBefore) {
     MapManager& map = *MapManager::getInstance();
     if (!inDungeon()) {
-        if (!isTaskId(resultId)) TolmEventManager::getInstance()->setTownEvent(resultId);
+        if (!isTaskId(resultId)) TolmEventManager::getInstance()->markTownResult(resultId, buttonTypeBefore);
     } else if (TileData* tile = map.getTileDataAtCoord(cell)) {
         tile->currentResult = resultId;
         map.updateEventDialogueIDs(tile->objectID, resultId);
@@ -64,7 +66,7 @@ void startGame(MiniGame game) {
 }  // namespace
 
 TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
-    lastButtonType = kNoButtonType;
+    const int buttonTypeBefore = std::exchange(lastButtonType, kNoButtonType);
     const Table trend = plotTrendTable[plotTrendId];
     if (!trend) return Outcome::Applied;
     const std::optional<int> drawn = drawByWeight(trend["result_list"].asInts(), trend["probability_list"].asInts());
@@ -85,7 +87,7 @@ TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotT
         case RefreshType::TellAndShake:
         case RefreshType::TellAndReact:
             tell(result, ClickControl::CloseFirst);
-            markAsCurrent(cell, resultId);
+            markAsCurrent(cell, resultId, buttonTypeBefore);
             if (refresh == RefreshType::TellAndShake) shakeView();
             if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
             return Outcome::Applied;

@@ -2,6 +2,8 @@
 #include "roles/TownView.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
@@ -51,7 +53,19 @@ void removeFirst(std::vector<int>& list, int value) {
 }  // namespace
 
 TolmEventManager::Outcome TolmEventManager::analysisPlotResult(Vec2 cell, int resultId) {
-    return inOneCommit([cell, resultId] { PlotResult(cell, resultId).apply(); });
+    std::optional<MarkedTownResult> marked;
+    if (markedTownResult_ && markedTownResult_->resultId == resultId && !inDungeon())
+        marked = std::exchange(markedTownResult_, std::nullopt);
+    return inOneCommit([this, cell, resultId, marked] {
+        // Told that nothing has changed, the player finds the crack as it stood before he chose the option.
+        if (marked)
+            unlessKept([this, marked] {
+                if (DataController::getTownsEventObjectID() == marked->resultId)
+                    DataController::setTownsEventObjectID(marked->stepBefore);
+                lastButtonType = marked->buttonTypeBefore;
+            });
+        PlotResult(cell, resultId).apply();
+    });
 }
 
 PlotResult::PlotResult(Vec2 cell, int resultId)

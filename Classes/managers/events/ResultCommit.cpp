@@ -194,6 +194,11 @@ void TolmEventManager::setTownEvent(int eventId) {
     }
 }
 
+void TolmEventManager::markTownResult(int resultId, int buttonTypeBefore) {
+    markedTownResult_ = MarkedTownResult{resultId, townEvent(), buttonTypeBefore};
+    setTownEvent(resultId);
+}
+
 void TolmEventManager::settleInTown() {
     const std::string change = kTownEventChange.get();
     if (change.empty()) return;

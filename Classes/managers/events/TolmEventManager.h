@@ -73,6 +73,13 @@ public:
     /// it and is read from there.
     int townEvent() const;
     void setTownEvent(int eventId);
+    /// Shows an option's result as the town's event, so that a player who backs out of the dialogue finds it again
+    /// and cannot draw anew. Until it is applied, a commit of it that the save refuses puts back the step and the
+    /// leave's wording that stood before the option was chosen.
+    void markTownResult(int resultId, int buttonTypeBefore);
+    /// A dialogue opened anew starts from what the town holds: a result marked in an earlier one that the player
+    /// backed out of stays the town's event through a refusal.
+    void dialogueOpened() { markedTownResult_.reset(); }
 
     // Playing them (PlotChoice.cpp, PlotResult.cpp, ResultCommit.cpp). In the town the cell means nothing.
 
@@ -148,4 +155,12 @@ private:
     ResultCommit* openCommit_ = nullptr;
     /// The count of the town's results whose event change the save kept, stored with the event state.
     long long townResults_ = 0;
+
+    struct MarkedTownResult {
+        int resultId;
+        int stepBefore;
+        int buttonTypeBefore;
+    };
+    /// The town's result shown in place of its event, until it is applied.
+    std::optional<MarkedTownResult> markedTownResult_;
 };

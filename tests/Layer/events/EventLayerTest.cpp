@@ -324,13 +324,13 @@ TEST_F(TownDialogue, TheCrackGivesItsEventAndForgetsIt) {
     EXPECT_FALSE(driver.sees("EventLayer"));
 }
 
-TEST_F(TownDialogue, AResultThatTheSaveRefusesIsToldOnceAndWaitsOnTheEvent) {
+TEST_F(TownDialogue, AResultThatTheSaveRefusesIsToldOnceAndTheEventWaits) {
     turnTo(TOWNS_BUILDING::Crack);
     const int before = gold();
     tapBox("bound_3");
+    const int offered = DataController::getTownsEventObjectID();
     choose("Hold them out");
-    const int shown = DataController::getTownsEventObjectID();
-    ASSERT_GE(shown, 4000000);
+    ASSERT_GE(DataController::getTownsEventObjectID(), 4000000);
     {
         const RefusedWrites full;
         choose("Leave");
@@ -339,17 +339,18 @@ TEST_F(TownDialogue, AResultThatTheSaveRefusesIsToldOnceAndWaitsOnTheEvent) {
     answer(true);
     EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
     EXPECT_EQ(gold(), before);
-    EXPECT_EQ(DataController::getTownsEventObjectID(), shown) << "the result waits";
+    EXPECT_EQ(DataController::getTownsEventObjectID(), offered) << "the event waits, its option not yet chosen";
 
     tapBox("bound_3");
+    choose("Hold them out");
     choose("Leave");
     EXPECT_EQ(gold(), before + 200);
     EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
 }
 
-TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAndGivenOnce) {
-    // Leaving by a tap beside the panels closes the dialogue before the result is applied: what the save refused
-    // must be found again on the crack.
+TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesLeavesTheCrackAsItStoodAndIsKeptWhenChosenAgain) {
+    // Leaving by a tap beside the panels closes the dialogue before the result is applied. Told that nothing has
+    // changed, the player finds the event and its option on the crack again, not the result that the save refused.
     const std::pair<const char*, std::function<std::shared_ptr<void>()>> refusals[] = {
         {"every write", [] { return std::make_shared<RefusedWrites>(); }},
         {"the commit", [] {
@@ -365,24 +366,28 @@ TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAn
             DataController::setTownsEventObjectID(kFirstTownEvent);
         }
         const int before = gold();
+        const int buttonTypeBefore = plots().lastButtonType;
         tapBox("bound_3");
-        choose("Hold them out");
-        const int shown = DataController::getTownsEventObjectID();
-        ASSERT_GE(shown, 4000000);
         {
             const std::shared_ptr<void> refusing = refuse();
+            choose("Hold them out");
+            ASSERT_GE(DataController::getTownsEventObjectID(), 4000000) << "shown in place of the event";
             driver.tap(kBetweenPanels);
             driver.wait(0.6f);
         }
         EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
         answer(true);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
         EXPECT_FALSE(driver.sees("EventLayer"));
         EXPECT_EQ(gold(), before);
-        EXPECT_EQ(DataController::getTownsEventObjectID(), shown) << "the result waits on the crack";
+        EXPECT_EQ(DataController::getTownsEventObjectID(), kFirstTownEvent);
+        EXPECT_EQ(plots().lastButtonType, buttonTypeBefore);
+        preferences::reload();
+        EXPECT_EQ(DataController::getTownsEventObjectID(), kFirstTownEvent) << "in the settings file too";
 
         tapBox("bound_3");
-        ASSERT_TRUE(driver.sees("EventLayer")) << "the crack offers it again";
-        EXPECT_TRUE(driver.sees(localText(plots().plotResultTable[shown]["description"].asString())));
+        ASSERT_TRUE(driver.sees("EventLayer")) << "the crack offers the same step again";
+        choose("Hold them out");
         driver.tap(kBetweenPanels);
         driver.wait(0.6f);
         EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
@@ -393,7 +398,7 @@ TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAn
         saveCycle::readBack();
         EXPECT_EQ(gold(), before + 200);
         tapBox("bound_3");
-        EXPECT_NE(DataController::getTownsEventObjectID(), shown);
+        EXPECT_NE(DataController::getTownsEventObjectID(), kFirstTownEvent);
         if (driver.sees("EventLayer")) {
             driver.tap(kBetweenPanels);
             driver.wait(0.6f);
@@ -402,6 +407,41 @@ TEST_F(TownDialogue, AResultRefusedAsTheDialogueClosesIsOfferedAgainByTheCrackAn
         }
         EXPECT_EQ(gold(), before + 200);
     }
+}
+
+TEST_F(TownDialogue, AResultBackedOutOfStaysOnTheCrackThroughARefusal) {
+    // The Back key leaves without applying, and the result is what the crack shows from then on: a later dialogue's
+    // refusal leaves it there, since that dialogue changed nothing else.
+    turnTo(TOWNS_BUILDING::Crack);
+    {
+        const DBUtil::PreparingSave preparing;
+        DataController::setTownsEventObjectID(kFirstTownEvent);
+    }
+    const int before = gold();
+    tapBox("bound_3");
+    choose("Hold them out");
+    const int shown = DataController::getTownsEventObjectID();
+    driver.back();
+    driver.wait(0.6f);
+    ASSERT_FALSE(driver.sees("EventLayer"));
+    tapBox("bound_3");
+    const std::string resultText = localText(plots().plotResultTable[shown]["description"].asString());
+    ASSERT_TRUE(driver.sees(resultText));
+    {
+        const RefusedWrites refusing;
+        driver.tap(kBetweenPanels);
+        driver.wait(0.6f);
+    }
+    answer(true);
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), shown);
+
+    tapBox("bound_3");
+    EXPECT_TRUE(driver.sees(resultText));
+    driver.tap(kBetweenPanels);
+    driver.wait(0.6f);
+    EXPECT_EQ(gold(), before + 200);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
 }
 
 TEST_F(TownDialogue, ADrawThatTheSettingsCannotKeepIsToldOnceAndNeitherShownNorCountedAtAnyStart) {
