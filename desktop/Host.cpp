@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "foundation/DataController.h"
 #include "net/socket/NetPacking.h"
 #include "net/web/WebRequest.h"
 
@@ -228,10 +230,34 @@ std::string cloudFolderOf(const Options& options, const SettingLines& lines) {
     return folder;
 }
 
+/// The room that a first start takes on its disk: the new save, as large as its tables make it, with a journal as large
+/// beside it for its first commits, and the small files around them.
+constexpr off_t kNewSaveRoom = 512 * 1024;
+
+/// Why a data folder that holds no save yet cannot take a new one, or nothing. The room is taken for a moment beside
+/// where the save would lie, in the deepest folder of its path that is there, and given back; a folder that cannot be
+/// made is left for the lock to name.
+std::optional<std::string> newSaveRefusalOf(const std::string& dataFolder) {
+    std::error_code error;
+    std::filesystem::path place = std::filesystem::absolute(dataFolder, error);
+    if (error || std::filesystem::exists(place / DataController::DB_NAME, error)) return std::nullopt;
+    while (!std::filesystem::exists(place, error) && place.has_relative_path()) place = place.parent_path();
+    if (!std::filesystem::is_directory(place, error)) return std::nullopt;
+
+    std::string probe = (place / ".tolm-room-XXXXXX").string();
+    const int file = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0) return errno == ENOSPC || errno == EDQUOT ? std::optional(std::strerror(errno)) : std::nullopt;
+    const int result = ::posix_fallocate(file, 0, kNewSaveRoom);
+    ::close(file);
+    ::unlink(probe.c_str());
+    // A file system that cannot set room aside is not asked.
+    if (result == 0 || result == EOPNOTSUPP || result == EINVAL) return std::nullopt;
+    return std::strerror(result);
+}
+
 }  // namespace
 
 Host::FolderLock::FolderLock(const std::string& folder) {
-    if (folder.empty()) throw std::runtime_error("cannot use the data folder '': no folder is named");
     files::createDirectory(folder);
     file_ = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file_ < 0)
@@ -243,20 +269,27 @@ Host::FolderLock::FolderLock(const std::string& folder) {
 
 Host::FolderLock::~FolderLock() { ::close(file_); }
 
-Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.dataFolder) {
+Host::Host(const Options& options, LinkOpener openLink) {
     setVerboseLog(options.verbose);
+    // All that the start is given is checked before the data folder is made or locked: a refused start leaves it as
+    // it was.
+    if (options.dataFolder.empty()) throw std::runtime_error("cannot use the data folder '': no folder is named");
     if (!std::filesystem::is_directory(options.assetFolder))
         throw std::runtime_error(fmt::format("there is no asset folder {}", options.assetFolder));
     files::setAssetRoot(options.assetFolder);
     requireStartingAssets(options.assetFolder);
-    files::setWritablePath(options.dataFolder);
-    preferences::reload();
-
     bridge::setLanguage(options.language);
     for (const auto& [name, value] : kDefaultSettings) bridge::setSetting(name, value);
     const SettingLines settingLines =
         options.settingsFile.empty() ? SettingLines() : readSettings(options.settingsFile);
     const std::string cloudFolder = cloudFolderOf(options, settingLines);
+    if (const std::optional<std::string> refusal = newSaveRefusalOf(options.dataFolder))
+        throw std::runtime_error(
+            fmt::format("cannot make a new save in the data folder {}: {}", options.dataFolder, *refusal));
+
+    dataLock_.emplace(options.dataFolder);
+    files::setWritablePath(options.dataFolder);
+    preferences::reload();
     defineDeviceAnswers(std::move(openLink));
     defineGuestAccount();
     definePublisherKit();

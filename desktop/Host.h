@@ -39,7 +39,8 @@ private:
         int file_;
     };
 
-    FolderLock dataLock_;
+    /// Taken once all else that the start was given has been checked.
+    std::optional<FolderLock> dataLock_;
     std::optional<StandInServices> services_;
     std::optional<StandInCloud> cloud_;
     /// With the setting "onlineMode" at 2 and no "gameServerHost", a leaderboard server on loopback.

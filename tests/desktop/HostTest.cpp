@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 
@@ -251,6 +253,113 @@ TEST_F(DesktopHost, TakesACloudFolderThatIsEmptyNotThereYetTheUsersOrInTheDataFo
         EXPECT_FALSE(ids.front().empty()) << cloud;
     }
     for (const std::string& path : mine) EXPECT_EQ(files::read(path), "my own") << path;
+}
+
+TEST_F(DesktopHost, ARefusedStartLeavesTheDataFolderAsItWas) {
+    const std::string settings = folder.path() + "settings";
+    const std::pair<const char*, std::function<void(desktop::Options&)>> refusals[] = {
+        {"a settings line that names no setting",
+         [&](desktop::Options& refused) {
+             files::write(settings, "noSuchSetting = 1\n");
+             refused.settingsFile = settings;
+         }},
+        {"a settings file that is not there",
+         [&](desktop::Options& refused) { refused.settingsFile = folder.path() + "none"; }},
+        {"a cloud folder that the settings name and cannot be used",
+         [&](desktop::Options& refused) {
+             files::write(settings, "cloudFolder = /\n");
+             refused.settingsFile = settings;
+         }},
+        {"an asset folder that is not there",
+         [&](desktop::Options& refused) { refused.assetFolder = folder.path() + "no-assets"; }},
+        {"an asset folder without the list of its data files",
+         [&](desktop::Options& refused) {
+             refused.assetFolder = folder.path() + "empty-assets";
+             files::createDirectory(refused.assetFolder);
+         }},
+    };
+    for (const auto& [refusal, refuse] : refusals) {
+        SCOPED_TRACE(refusal);
+        desktop::Options refused = options;
+        refuse(refused);
+        EXPECT_THROW(desktop::Host{refused}, std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "new")) << "the data folder was made";
+
+        // One that is there keeps only what it held.
+        refused.dataFolder = folder.path() + "there";
+        files::createDirectory(refused.dataFolder);
+        EXPECT_THROW(desktop::Host{refused}, std::runtime_error);
+        EXPECT_TRUE(std::filesystem::is_empty(refused.dataFolder)) << "something was made in the data folder";
+    }
+}
+
+/// A small disk of its own, mounted for the test and taken away after it.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string at) : at_(std::move(at)) {
+        std::filesystem::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+    const std::string& path() const { return at_; }
+
+    /// Fills the disk but for `room` bytes.
+    void leave(std::uintmax_t room) const {
+        std::filesystem::remove(fill());
+        const std::uintmax_t free = std::filesystem::space(at_).available;
+        const int file = ::open(fill().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        if (free > room) EXPECT_EQ(::posix_fallocate(file, 0, static_cast<off_t>(free - room)), 0);
+        ::close(file);
+    }
+    std::string fill() const { return at_ + "/fill"; }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(at_)) found.push_back(entry.path().filename());
+        std::ranges::sort(found);
+        return found;
+    }
+
+private:
+    std::string at_;
+    bool mounted_ = false;
+};
+
+TEST_F(DesktopHost, RefusesANewSaveOnADiskWithoutRoomForItInOneLineAndMakesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small disk takes root";
+    const SmallDisk disk(folder.path() + "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk cannot be mounted here: " << std::strerror(errno);
+    options.dataFolder = disk.path() + "/new/saves";
+    for (const std::uintmax_t room : {std::uintmax_t{0}, std::uintmax_t{128 * 1024}}) {
+        SCOPED_TRACE(room);
+        disk.leave(room);
+        std::string message;
+        try {
+            start();
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message,
+                  "cannot make a new save in the data folder " + options.dataFolder + ": No space left on device");
+        EXPECT_THAT(disk.names(), ElementsAre("fill"));
+    }
+
+    // With room, the save is made; once it is there, a full disk is the game's to tell while it plays.
+    std::filesystem::remove(disk.fill());
+    {
+        Driver first(options);
+        first.launch();
+        ASSERT_TRUE(first.until("MainScene"));
+    }
+    ASSERT_TRUE(std::filesystem::exists(options.dataFolder + "/" + DataController::DB_NAME));
+    disk.leave(0);
+    EXPECT_NO_THROW(start());
 }
 
 TEST_F(DesktopHost, RefusesASettingsPathThatIsNoFileWithItsReason) {
