@@ -11,6 +11,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -21,6 +22,7 @@
 #include "managers/store/PackGrants.h"
 #include "managers/store/StorePack.h"
 #include "platform/PurchasePlatform.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/CouponAnswersLost.h"
 #include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
@@ -398,6 +400,34 @@ TEST_F(StoreJourney, TheServersPackIsBoughtAndCounted) {
     EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
     EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 1);
     EXPECT_EQ(PackGrants::owedCount(), 0);
+}
+
+// While another program holds the save, the server's pack bought for coupons is refused before anything is asked or
+// spent, and the player is told once that the save cannot be read; once the save is free it is bought from the same
+// popup.
+TEST_F(StoreJourney, TheServersPackBoughtWhileTheSaveIsLockedIsToldOnceAndBoughtOnceItIsFree) {
+    openServersPack(200);
+    const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
+    Notices& served = notices();
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        buyFromDetail("Climber's Bundle");
+        driver.wait(1);
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(game().couponNumber, 200);
+    EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 0);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions);
+    serveNotices(&served);
+
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png")) << "the popup stays, as nothing changed";
+    ASSERT_TRUE(driver.until(TipsLayer::kOkPicture, 3)) << "the spend is asked for";
+    answer(true);
+    awaitCoupons(80);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
+    EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 1);
 }
 
 // The disk fills up after each spend is written and before its goods are: each spend waiting for its goods is a

@@ -277,8 +277,12 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
         if (paid) notices().tell(localText(kBoughtAlreadyText));
         settle(onSettled, {.result = CouponSpendOutcome::Refused, .goodsWait = paid});
     };
+    // Neither the limit nor the spend can be decided while the save cannot be read just now: the player is told so
+    // once, and nothing is asked.
+    if (!saveCycle::readableOrTold()) return settle(onSettled, {CouponSpendOutcome::NotSaved});
     if (!allowed(spend)) return refused();
     const auto confirmed = [this, spend, onSettled, refused] {
+        if (!saveCycle::readableOrTold()) return settle(onSettled, {CouponSpendOutcome::NotSaved});
         // Another spend may have reached the limit while the player was asked.
         if (!allowed(spend)) return refused();
         sql::Transaction owing;
