@@ -28,6 +28,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "foundation/DataController.h"
+#include "foundation/DatabaseFile.h"
 #include "net/socket/NetPacking.h"
 #include "net/web/WebRequest.h"
 
@@ -240,7 +241,9 @@ constexpr off_t kNewSaveRoom = 512 * 1024;
 std::optional<std::string> newSaveRefusalOf(const std::string& dataFolder) {
     std::error_code error;
     std::filesystem::path place = std::filesystem::absolute(dataFolder, error);
-    if (error || std::filesystem::exists(place / DataController::DB_NAME, error)) return std::nullopt;
+    // An empty file, as a start on a full disk once left, holds no save either.
+    if (error || database_file::stateOf((place / DataController::DB_NAME).string()) != database_file::FileState::Empty)
+        return std::nullopt;
     while (!std::filesystem::exists(place, error) && place.has_relative_path()) place = place.parent_path();
     if (!std::filesystem::is_directory(place, error)) return std::nullopt;
 

@@ -349,6 +349,14 @@ TEST_F(DesktopHost, RefusesANewSaveOnADiskWithoutRoomForItInOneLineAndMakesNothi
                   "cannot make a new save in the data folder " + options.dataFolder + ": No space left on device");
         EXPECT_THAT(disk.names(), ElementsAre("fill"));
     }
+    // An empty save, as such a start once left behind, is no save either, and stays as it was.
+    const std::string emptySave = options.dataFolder + "/" + DataController::DB_NAME;
+    std::filesystem::create_directories(options.dataFolder);
+    files::write(emptySave, "", files::Durability::Kill);
+    EXPECT_THROW(start(), std::runtime_error);
+    EXPECT_EQ(std::filesystem::file_size(emptySave), 0u);
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder + "/lock"));
+    std::filesystem::remove_all(disk.path() + "/new");
 
     // With room, the save is made; once it is there, a full disk is the game's to tell while it plays.
     std::filesystem::remove(disk.fill());
