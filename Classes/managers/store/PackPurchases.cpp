@@ -14,6 +14,8 @@
 namespace store {
 
 PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
+    // The count of purchases is rewritten from what the save holds, also of a pack that costs nothing.
+    if (!saveCycle::readableOrTold()) return PackPurchase::Unreadable;
     if (diamonds > 0) {
         const std::optional<int> balance = GameController::knownDiamond();
         if (!saveCycle::readOrTold(balance)) return PackPurchase::Unreadable;

@@ -59,10 +59,11 @@ TEST_F(PackPurchases, APurchaseOrAGiftThatTheSaveCannotReadJustNowIsToldSoAndCha
     {
         const LockedSave locked;
         EXPECT_EQ(store::recordPurchase(bundle(), 50), store::PackPurchase::Unreadable);
+        EXPECT_EQ(store::recordPurchase(bundle(), 0), store::PackPurchase::Unreadable) << "a free pack";
         EXPECT_EQ(store::claimChargeGift(bundle()), store::PackPurchase::Unreadable);
     }
     serveNotices(nullptr);
-    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    EXPECT_EQ(player.told, std::vector(3, localText(kUnreadableText)));
     EXPECT_EQ(diamonds(), 80);
     EXPECT_EQ(bundle().purchased, 0);
     EXPECT_EQ(PackGrants::owedCount(), 0);
