@@ -11,13 +11,17 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/driver/DiskTap.h"
+#include "tests/support/driver/Stairs.h"
+#include "tests/support/driver/Steering.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -196,6 +200,66 @@ TEST_F(StorageFault, AFullDiskOnTheWayDownEndsTheGameWithoutARunToContinue) {
     LoadingLayer::start(LOADING_TYPE::EnterDungeon);
     ASSERT_TRUE(endsAfterTelling());
     EXPECT_FALSE(DataController::getIsCrash());
+}
+
+/// What a run holds in memory of the hero's place and belongings, or the save holds of them in its run copies.
+std::string heldInTheRun() {
+    const GameController& game = *GameController::getInstance();
+    const MapData* cells = MapManager::getInstance()->mapData.get();
+    std::string held = fmt::format("floor {} of {} cells gold {}", game.getCurrentFloor(),
+                                   cells ? cells->usedTileDatas.size() : 0, game.getGold(kNormal));
+    if (const Hero* hero = GameLogic::getInstance()->getHero())
+        held += fmt::format(" at {},{} hp {}", hero->getVec().x, hero->getVec().y, hero->getHp());
+    for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag))
+        held += fmt::format(" {}x{}", goods->goods_id, goods->have_num);
+    return held;
+}
+
+std::string heldInTheSave() {
+    return fmt::format("floor {} gold {}", GameController::DB_getCurrentFloor(true),
+                       GameController::DB_getGold(kNormal, true));
+}
+
+int timesShown(const std::string& tree, const std::string& text) {
+    int count = 0;
+    for (std::size_t at = tree.find(text); at != std::string::npos; at = tree.find(text, at + 1)) ++count;
+    return count;
+}
+
+// The stairs are one step: a floor that the save does not take is not stood on. The hero is read back onto the floor
+// and the cell that the save holds, with what it holds of his belongings, and a game started again finds him there.
+TEST_F(StorageFault, StairsThatTheSaveRefusesLeaveTheHeroWhereTheSaveHoldsHim) {
+    enterRoom();
+    putStairs(besideHero(Direction::Up));
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const std::string saved = heldInTheRun();
+    const std::string savedFloor = heldInTheSave();
+    // Found since the last commit: memory holds it until the stairs commit the run.
+    EXPECT_TRUE(game().addGold(kNormal, 70));
+    step(Direction::Right);
+    for (int flight = 0; flight < 2; ++flight) {
+        // The floor change's commit runs out of room as it writes the database, and the journal undoes it.
+        DiskTap disk;
+        disk.allowWriteToDatabase = [refused = false]() mutable {
+            return game().getCurrentFloor() == 1 || std::exchange(refused, true);
+        };
+        const std::optional<std::string> refused = takeStairs(driver);
+        ASSERT_TRUE(refused);
+        EXPECT_THAT(*refused, testing::HasSubstr("the save did not take the stairs"));
+        EXPECT_EQ(timesShown(driver.tree(), localText(kNotSavedText)), 1) << driver.tree();
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until([] { return steering::isHeroFree(); }));
+        EXPECT_EQ(heldInTheRun(), saved) << "flight " << flight;
+        EXPECT_EQ(heldInTheSave(), savedFloor);
+        EXPECT_TRUE(driver.sees("Fl. 1"));
+        EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
+    }
+
+    killAndResume();
+    EXPECT_EQ(heldInTheRun(), saved);
+    const std::optional<std::string> failure = takeStairs(driver);
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(GameController::DB_getCurrentFloor(true), 2);
 }
 
 TEST_F(StorageFault, ARunThatCameHomeIsNotOfferedAgainThoughItsFlagSurvived) {

@@ -52,7 +52,8 @@ void GameLogic::setupMap(int floor) {
     if (pet) bringPet(pet);
     if (!hero_) {
         bindHero(Hero::createGame());
-        if (game->isCrashResume && !MammoxBarManager::getInstance()->isInBar) hero_->recoverGameStatus();
+        if ((game->isCrashResume || readingRunBack_) && !MammoxBarManager::getInstance()->isInBar)
+            hero_->recoverGameStatus();
     }
     if (!hero_->getParent()) {
         objects.addToMap(hero_, kHeroZ);
@@ -76,8 +77,8 @@ void GameLogic::setupMap(int floor) {
     screen.showBackground(style > kLastBackgroundStyle ? 1 : style);
 
     maps->setHeroCoord(entrance);
-    // On the stairs the floor is saved in a step of its own.
-    if (!floorChange_ && !saveCycle::keptOrTold([maps] { return maps->commitDataToDB(false); }))
+    // On the stairs the floor is saved in a step of its own; one read back is as the save holds it.
+    if (!floorChange_ && !readingRunBack_ && !saveCycle::keptOrTold([maps] { return maps->commitDataToDB(false); }))
         logError("Floor {} as entered could not be saved", floor);
     TolmBuffManager::getInstance()->updateBuffAttribute(false);
 }

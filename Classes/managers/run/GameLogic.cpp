@@ -218,6 +218,10 @@ void GameLogic::beginNextLevel() {
 }
 
 bool GameLogic::continueNextLevel() {
+    if (floorChangeStep_ == FloorChangeStep::ReadBack) {
+        if (readRunBack()) floorChangeStep_ = FloorChangeStep::None;
+        return true;
+    }
     if (!floorChange_) return false;
     if (floorChangeStep_ == FloorChangeStep::SaveFloor) {
         floorChangeStep_ = FloorChangeStep::CommitRun;
@@ -228,15 +232,39 @@ bool GameLogic::continueNextLevel() {
     // Taken out first, so that the commit does not come back here.
     const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
     const bool runWritten = commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
-    // The run goes on from memory, and its next commit writes the floor again; a kill before then resumes on the
-    // floor that it left.
-    if (!whole->commit() || !runWritten) tellNotSaved();
+    if (whole->commit() && runWritten) return true;
+    // The new floor exists only in memory: the hero goes back to the floor that the save holds, as a game started
+    // again would find him, and the player is told that nothing changed.
+    const bool readable = readRunBack();
+    if (readable) tellNotSaved();
+    if (!readable) floorChangeStep_ = FloorChangeStep::ReadBack;
     return true;
 }
 
 void GameLogic::finishNextLevel() {
-    while (continueNextLevel()) {
-    }
+    const bool readBackWaited = floorChangeStep_ == FloorChangeStep::ReadBack;
+    while (floorChange_) continueNextLevel();
+    if (readBackWaited) continueNextLevel();
+}
+
+bool GameLogic::readRunBack() {
+    if (!saveCycle::readableOrTold()) return false;
+    struct Reading {
+        explicit Reading(bool& flag) : flag(flag) { flag = true; }
+        ~Reading() { flag = false; }
+        bool& flag;
+    } reading{readingRunBack_};
+    clearAll();
+    destroyHero();
+    MapManager& floors = *MapManager::getInstance();
+    floors.cleanUpAllMapCaches();
+    const TOLM_MODE mode = chosenMode();
+    saveCycle::loadForRun(mode, true);
+    saveCycle::resumeRun(mode);
+    floors.generateMapFromDB();
+    playFloorMusic();
+    setupMap(game().getCurrentFloor());
+    return true;
 }
 
 void GameLogic::successBackToTowns() {

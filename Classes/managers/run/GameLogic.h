@@ -72,9 +72,11 @@ public:
     /// `continueNextLevel`.
     void beginNextLevel();
     /// Does the next step of saving the floor that the stairs led to, a step a frame: the floor's cells, then the
-    /// run's commit, which ends the floor change. Answers whether there was one.
+    /// run's commit, which ends the floor change. When the save refuses it, the run is read back from the save and the
+    /// floor that it holds is built again, with the hero where it last saw him; while the save cannot be read, each
+    /// step tries that again. Answers whether there was a step.
     bool continueNextLevel();
-    /// Does every step left of the floor change.
+    /// Does every step left of the floor change. A read-back that waits for the save to be readable is tried once.
     void finishNextLevel();
     /// True when the merchant floor became the mode's checkpoint and the save kept it.
     [[nodiscard]] bool doCheckPoint();
@@ -164,12 +166,16 @@ private:
     [[nodiscard]] bool chooseDailyStyle();
     void playFloorMusic() const;
     void placeHeroAndPet(Pet* pet, engine::Vec2 cell);
+    /// Once the save refused the floor change: false while the save cannot be read, which the player is told.
+    bool readRunBack();
 
-    enum class FloorChangeStep { None, SaveFloor, CommitRun };
+    enum class FloorChangeStep { None, SaveFloor, CommitRun, ReadBack };
 
     /// Held from the stairs until the run is committed on the new floor.
     std::unique_ptr<sql::Transaction> floorChange_;
     FloorChangeStep floorChangeStep_ = FloorChangeStep::None;
+    /// While the run is read back: the floor built is the one that the save holds, and the hero is as it left him.
+    bool readingRunBack_ = false;
     engine::RefPtr<Hero> hero_;
     List<HeroUserNode> townHeros_;
     List<MonsterBase> monsters_;

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "Layer/dungeon/GameLayer.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
 #include "map/model/MapManager.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Driver.h"
@@ -31,6 +33,16 @@ bool answerTips(Driver& driver) {
 
 bool isAsking(const Driver& driver) { return driver.sees("DownstairsChoiceLayer") || driver.sees("TipsLayer"); }
 
+/// The save did not take the floor change, and the hero stays on the floor that it holds: the box is left to be read.
+std::optional<std::string> refusal(const Driver& driver, int floor) {
+    for (const int text : {kNotSavedText, kUnreadableText}) {
+        if (driver.sees(localText(text)))
+            return fmt::format("the save did not take the stairs of floor {}, and the hero stands on floor {}:\n{}",
+                               floor, currentFloor(), driver.tree());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> takeStairs(Driver& driver) {
@@ -54,6 +66,7 @@ std::optional<std::string> takeStairs(Driver& driver) {
         if (!isAsking(driver) && !driver.until(askedOrGone))
             return fmt::format("the hero did not leave floor {}", floor);
         if (currentFloor() != floor) break;
+        if (auto refused = refusal(driver, floor)) return refused;
         // A message box lies in front of the reward choice that it is about.
         if (driver.sees("TipsLayer")) {
             if (!answerTips(driver))
@@ -65,9 +78,13 @@ std::optional<std::string> takeStairs(Driver& driver) {
     }
     // The controls open before the curtain has risen.
     int frame = 0;
+    bool refused = false;
     const auto arrived = [&] {
-        return steering::isHeroFree() && ++frame % kFramesBetweenLooks == 0 && !driver.sees(kCurtain);
+        if (++frame % kFramesBetweenLooks != 0) return false;
+        refused = refusal(driver, floor).has_value();
+        return refused || (steering::isHeroFree() && !driver.sees(kCurtain));
     };
     if (!driver.until(arrived)) return fmt::format("the hero is not free on floor {}", currentFloor());
+    if (refused) return refusal(driver, floor);
     return std::nullopt;
 }
