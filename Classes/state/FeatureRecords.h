@@ -71,6 +71,8 @@ public:
     static int getEndlessScore();
     [[nodiscard]] static bool addEndlessScore(int amount);
     static std::int64_t getDreamShopTime();
+    /// Nothing when the save could not be read just now.
+    static std::optional<std::int64_t> knownDreamShopTime();
     [[nodiscard]] static bool setDreamShopTime(std::int64_t time);
     static bool getDreamModeIsSuccessToTown();
     [[nodiscard]] static bool setDreamModeIsSuccessToTown(bool value);

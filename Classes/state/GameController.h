@@ -281,6 +281,8 @@ public:
     static std::optional<int> knownWarehouseBagPageCount();
     [[nodiscard]] static bool setWarehouseBagPageCount(int value);
     static int getRefreshShopTime();
+    /// Nothing when the save could not be read just now.
+    static std::optional<int> knownRefreshShopTime();
     [[nodiscard]] static bool setRefreshShopTime(int value);
     static int getRevivalTimes();
     [[nodiscard]] static bool setRevivalTimes(int value);

@@ -118,6 +118,7 @@ int GameController::getWarehouseBagPageCount() { return kWarehouseBagPageCount.g
 std::optional<int> GameController::knownWarehouseBagPageCount() { return kWarehouseBagPageCount.read(); }
 bool GameController::setWarehouseBagPageCount(int value) { return kWarehouseBagPageCount.set(value); }
 int GameController::getRefreshShopTime() { return kRefreshShopTime.get(); }
+std::optional<int> GameController::knownRefreshShopTime() { return kRefreshShopTime.read(); }
 bool GameController::setRefreshShopTime(int value) { return kRefreshShopTime.set(value); }
 int GameController::getRevivalTimes() { return kRevivalTimes.get(); }
 bool GameController::setRevivalTimes(int value) { return kRevivalTimes.set(value); }
@@ -138,6 +139,7 @@ bool GameController::DB_setSLWebNumber(int value) { return kSLWebNumber.set(valu
 // Dream and endless records
 
 std::int64_t FeatureRecords::getDreamShopTime() { return kDreamShopTime.get(); }
+std::optional<std::int64_t> FeatureRecords::knownDreamShopTime() { return kDreamShopTime.read(); }
 bool FeatureRecords::setDreamShopTime(std::int64_t time) { return kDreamShopTime.set(time); }
 bool FeatureRecords::getDreamModeIsSuccessToTown() { return kDreamModeIsSuccessToTown.get(); }
 bool FeatureRecords::setDreamModeIsSuccessToTown(bool value) { return kDreamModeIsSuccessToTown.set(value); }

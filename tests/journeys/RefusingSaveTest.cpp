@@ -1129,6 +1129,7 @@ INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown,
                              "a rune unlocked for its score",
                              "a section of the warehouse bought",
                              "a race recruited at the tavern for diamonds",
+                             "the town shop's stock renewed for diamonds",
                          })),
                          [](const auto& row) { return testName(row.param.name); });
 

@@ -1,10 +1,13 @@
 #include "Layer/shops/TownShopLayer.h"
 
+#include <optional>
+
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SharedApi.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -97,9 +100,15 @@ void TownShopLayer::close() {
 
 std::string TownShopLayer::splitTime(int seconds) { return SharedApi::getTimeFormartStr(seconds); }
 
+std::optional<std::int64_t> TownShopLayer::lastRenewal() {
+    if (const std::optional<std::int64_t> told = shop_trade::knownLastRenewal(counter())) renewalTold_ = told;
+    return renewalTold_;
+}
+
 void TownShopLayer::refreshRefreshMenuTime() {
-    secondsSinceRefresh_ =
-        static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - lastRenewal());
+    const std::optional<std::int64_t> renewed = lastRenewal();
+    if (!renewed) return;
+    secondsSinceRefresh_ = static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - *renewed);
 }
 
 void TownShopLayer::refreshCountdown(float seconds) {
@@ -141,7 +150,11 @@ void TownShopLayer::setWaiting(bool waiting) {
     emptyLabel_->setVisible(!waiting && stock().empty());
 }
 
-bool TownShopLayer::isRenewalFree() const { return DataController::getNetworkTime() - lastRenewal() >= kRefreshPeriod; }
+std::optional<bool> TownShopLayer::isRenewalFree() {
+    const std::optional<std::int64_t> renewed = lastRenewal();
+    if (!renewed) return std::nullopt;
+    return DataController::getNetworkTime() - *renewed >= kRefreshPeriod;
+}
 
 void TownShopLayer::httpRequestTimeServerCallback(bool success) {
     if (!refreshPending_) {
@@ -150,13 +163,16 @@ void TownShopLayer::httpRequestTimeServerCallback(bool success) {
         return refreshCountdown(0);
     }
     setWaiting(false);
+    const std::optional<bool> free = success ? isRenewalFree() : std::nullopt;
     if (!success)
         TipsLayer::tell(localText(kNoServerTimeText));
-    else if (isRenewalFree())
+    else if (!free)
+        tellUnreadable();
+    else if (*free)
         handleRefresh(true);
     else
         TipsLayer::ask(localText(kPaidRefreshQuestion, kRefreshPrice),
-                       whileAlive(this, [this] { handleRefresh(isRenewalFree()); }));
+                       whileAlive(this, [this] { handleRefresh(isRenewalFree().value_or(false)); }));
 }
 
 void TownShopLayer::handleRefresh(bool free) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Layer/shops/ShopLayer.h"
 #include "net/web/HttpRequestTimeServerListener.h"
@@ -24,8 +25,9 @@ public:
 protected:
     using ShopLayer::ShopLayer;
 
-    /// The server's time at the last renewal.
-    std::int64_t lastRenewal() const { return shop_trade::lastRenewal(counter()); }
+    /// The server's time at the last renewal, as the save last told it while it cannot be read just now; nothing when
+    /// it has not told it since the shop opened.
+    std::optional<std::int64_t> lastRenewal();
 
     /// A counter with the row of goods and the refresh button. The stock must be ready.
     engine::Node* createGoodsCounter(int titleText, TextScales titleScales);
@@ -46,7 +48,7 @@ private:
 
     void clickRefreshMenu();
     void setWaiting(bool waiting);
-    bool isRenewalFree() const;
+    std::optional<bool> isRenewalFree();
     void handleRefresh(bool free);
 
     engine::Skeleton* refreshButton_ = nullptr;
@@ -58,4 +60,5 @@ private:
     float secondsSinceRefresh_ = 0;
     bool refreshPressed_ = false;
     bool refreshPending_ = false;
+    std::optional<std::int64_t> renewalTold_;
 };

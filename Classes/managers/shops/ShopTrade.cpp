@@ -206,7 +206,14 @@ std::int64_t lastRenewal(ShopCounter counter) {
     return counter == ShopCounter::Dream ? GameController::getDreamShopTime() : GameController::getRefreshShopTime();
 }
 
+std::optional<std::int64_t> knownLastRenewal(ShopCounter counter) {
+    if (counter == ShopCounter::Dream) return GameController::knownDreamShopTime();
+    return GameController::knownRefreshShopTime();
+}
+
 TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
+    // Whether it is free, and the stock drawn from the best floor, stand on the save as it is now.
+    if (!saveCycle::readableOrTold()) return TradeOutcome::Unreadable;
     if (!free) {
         const std::optional<int> diamonds = GameController::knownDiamond();
         if (!saveCycle::readOrTold(diamonds)) return TradeOutcome::Unreadable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/GoodsData.h"
 #include "foundation/GameModes.h"
@@ -38,6 +39,8 @@ TOLM_MODE modeOf(ShopCounter counter);
 
 /// When the camp's or the dream's shop last renewed its stock.
 std::int64_t lastRenewal(ShopCounter counter);
+/// The same; nothing when the save could not be read just now.
+std::optional<std::int64_t> knownLastRenewal(ShopCounter counter);
 /// A new stock drawn at `now`, paid in the same commit unless it is free.
 [[nodiscard]] TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now);
 

@@ -12,6 +12,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/Layer/shops/ShopTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/VideoCounts.h"
 #include "tests/support/WebPeer.h"
 #include "tests/support/WriteKills.h"
@@ -164,6 +165,27 @@ TEST_F(TownShops, ARenewalIsFreeEveryFourHoursAndCostsDiamondsBetween) {
     clock::advance(TownShopLayer::kRefreshPeriod);
     refresh();
     EXPECT_TRUE(renewed());
+}
+
+TEST_F(TownShops, ARenewalThatTheSaveCouldNotTimeIsNotAskedForUntilItCan) {
+    open(kGoodsPage);
+    refresh();
+    // The shop opens anew while another program holds the save: it never read when its stock was last renewed.
+    closeShop();
+    {
+        const LockedSave locked;
+        open(kGoodsPage);
+        const std::vector<int> stock = serials(camp());
+        refresh();
+        EXPECT_FALSE(driver.sees(localText(kPaidRefreshQuestion, 150))) << driver.tree();
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << driver.tree();
+        answer(true);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+        EXPECT_EQ(serials(camp()), stock);
+    }
+    setDiamonds(150);
+    refresh();
+    EXPECT_TRUE(driver.sees(localText(kPaidRefreshQuestion, 150))) << driver.tree();
 }
 
 TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
