@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layer/common/ShownBalances.h"
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "engine/core/Log.h"
@@ -216,8 +217,9 @@ std::optional<GameStatusLayer::Progress> GameStatusLayer::readXp() const {
     return Progress{level, progress, span};
 }
 
-int GameStatusLayer::readGold() const {
-    return GameController::getInstance()->getGold(EquipmentManager::effectiveMode());
+std::optional<int> GameStatusLayer::readGold() const {
+    const TOLM_MODE mode = EquipmentManager::effectiveMode();
+    return shown_balances::shown({SET_GOLD_EVENT, mode}, GameController::getInstance()->knownGold(mode));
 }
 
 void GameStatusLayer::onEnter() {
@@ -229,7 +231,10 @@ void GameStatusLayer::update(float) {
     if (readHp() != drawnHp_) refreshHp();
     if (readMp() != drawnMp_) refreshMp();
     if (xpLabel_ && readXp() != drawnXp_) refreshXp();
-    if (goldLabel_ && readGold() != drawnGold_) refreshCoin();
+    if (goldLabel_) {
+        const std::optional<int> gold = readGold();
+        if (gold && gold != drawnGold_) refreshCoin();
+    }
 }
 
 void GameStatusLayer::refreshHp() {
@@ -259,8 +264,11 @@ void GameStatusLayer::refreshXp() {
 
 void GameStatusLayer::refreshCoin() {
     if (!goldLabel_) return;
-    drawnGold_ = readGold();
-    goldLabel_->setText(MyUtil::getAdjustedNumberStringB(*drawnGold_));
+    // While the save cannot be read the purse shows what it last showed, never the fallback of the failed read.
+    const std::optional<int> gold = readGold();
+    if (!gold) return;
+    drawnGold_ = gold;
+    goldLabel_->setText(MyUtil::getAdjustedNumberStringB(*gold));
 }
 
 void GameStatusLayer::preview(const Gauge& gauge, int value, int maximumNow, int maximumThen) {

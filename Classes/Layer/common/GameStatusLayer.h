@@ -83,7 +83,7 @@ private:
     std::optional<Pair> readHp() const;
     std::optional<Pair> readMp() const;
     std::optional<Progress> readXp() const;
-    int readGold() const;
+    std::optional<int> readGold() const;
 
     static inline GameStatusLayer* heroInstance_ = nullptr;
     static inline GameStatusLayer* petInstance_ = nullptr;

@@ -5,6 +5,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/Layer/bag/BagTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -48,6 +49,30 @@ TEST_F(EquipmentTab, WhatIsWornByDragInTownRaisesTheHeroAndSurvivesARestart) {
     driver.back();
     enterTown();
     EXPECT_FALSE(held(kHelm, GOODS_TYPE::Worn));
+}
+
+// While another program holds the save, the bag's purse shows the gold that it showed, not the fallback of a read that
+// failed.
+TEST_F(EquipmentTab, ThePurseKeepsItsGoldWhileTheSaveIsLocked) {
+    enterTown();
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 4321 - game().getGold(TOLM_MODE_NORMAL)));
+    }
+    openBag();
+    // The purse of the bag's status bars, not the town's banner behind the bag.
+    const auto purse = [this] {
+        for (const Label* label : all<Label>())
+            for (const Node* above = label; above; above = above->getParent())
+                if (dynamic_cast<const GameStatusLayer*>(above) && label->getText() == "4321") return true;
+        return false;
+    };
+    ASSERT_TRUE(purse()) << driver.tree();
+    {
+        const LockedSave locked;
+        driver.wait(0.5f);
+        EXPECT_TRUE(purse()) << driver.tree();
+    }
 }
 
 TEST_F(EquipmentTab, WhatIsWornInTheDungeonSurvivesACrash) {
