@@ -15,6 +15,7 @@
 #include "platform/DravestSDKUtil.h"
 #include "roles/hero/HeroManager.h"
 #include "state/StoredManager.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WriteKills.h"
@@ -424,6 +425,28 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
     tapBox("bound_1");
     choose(floorButton(1));
     expectRun(TOLM_MODE_NORMAL, 2001);
+}
+
+TEST_F(TownArrival, AKilledRunContinuedUnderALockWaitsAndIsTakenUpAsTheSaveHoldsItOnceTheLockHasGone) {
+    tapBox("bound_1");
+    expectRun(TOLM_MODE_NORMAL, 2001);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 75));
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const int gold = GameController::DB_getGold(TOLM_MODE_NORMAL, true);
+
+    killAndComeBack();
+    {
+        const LockedSave locked;
+        answer(true);
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 4));
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("GameLayer"));
+        EXPECT_FALSE(driver.sees(localText(kSaveLostText)));
+    }
+    answer(true);
+    expectRun(TOLM_MODE_NORMAL, 2001);
+    EXPECT_TRUE(game().isCrashResume);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
 }
 
 TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanContinued) {
