@@ -18,6 +18,7 @@
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/driver/DiskTap.h"
 #include "tests/support/driver/Stairs.h"
@@ -260,6 +261,35 @@ TEST_F(StorageFault, StairsThatTheSaveRefusesLeaveTheHeroWhereTheSaveHoldsHim) {
     const std::optional<std::string> failure = takeStairs(driver);
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), 2);
+}
+
+// Another program's lock taken as the stairs begin their commit: the floor that the save holds cannot be read back
+// yet, so the curtain stays down over the floor that it refused, with one box, until the save can be read again.
+TEST_F(StorageFault, StairsRefusedUnderALockWaitBehindTheCurtainForTheSavedFloor) {
+    enterRoom();
+    putStairs(besideHero(Direction::Up));
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const std::string saved = heldInTheRun();
+    step(Direction::Right);
+    GameLayer::getInstance()->clickExit();
+    ASSERT_TRUE(driver.until([this] {
+        if (driver.sees(TipsLayer::kOkPicture)) EXPECT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        return driver.sees("fx_switch");
+    }));
+    ASSERT_EQ(game().getCurrentFloor(), 1) << "the curtain falls before the floor changes";
+    std::optional<LockedSave> locked;
+    locked.emplace();
+    ASSERT_TRUE(driver.until(localText(kUnreadableText))) << driver.tree();
+    driver.wait(1);
+    EXPECT_EQ(timesShown(driver.tree(), localText(kUnreadableText)), 1);
+    EXPECT_TRUE(driver.sees("fx_switch"));
+    EXPECT_FALSE(steering::isHeroFree());
+
+    locked.reset();
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.until([] { return steering::isHeroFree(); }));
+    EXPECT_EQ(heldInTheRun(), saved);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
 }
 
 TEST_F(StorageFault, ARunThatCameHomeIsNotOfferedAgainThoughItsFlagSurvived) {
