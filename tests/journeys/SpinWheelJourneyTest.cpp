@@ -340,6 +340,34 @@ TEST_F(SpinWheel, ASwipeWhileTheSaveIsLockedIsToldOnceAndKeepsTheFreeSpin) {
     EXPECT_EQ(lamps().getSignLampNumber(), 1);
 }
 
+// The wheel opened while another program holds the save draws nothing from guesses and builds no new day: the player is
+// told once that the save cannot be read, the wheel closes, and the town keeps what it holds in memory. It opens on
+// today's wheel, with its free spin, once the save is free.
+TEST_F(SpinWheel, TheWheelOpenedWhileTheSaveIsLockedIsToldOnceAndClosesWithoutANewDay) {
+    ASSERT_TRUE(openWheel());
+    const std::vector<int> kinds = driver.find<SpinnerLayer>()->areaKinds();
+    driver.back();
+    driver.wait(0.5f);
+    const std::size_t goods = bag().getGoodsVec(GOODS_TYPE::Bag).size();
+    ASSERT_GT(goods, 0U);
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        openWheel();
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("SpinnerLayer")) << driver.tree();
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Bag).size(), goods) << "memory keeps the bag";
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    driver.wait(1);
+    EXPECT_EQ(wheel->areaKinds(), kinds) << "the same day's wheel";
+    EXPECT_TRUE(swipe(*wheel)) << "with its free spin";
+}
+
 // Another program takes the save while the wheel turns: its prize stays owed and the player is told once. The tap that
 // puts the result away once the save is free hands the prize over, once.
 TEST_F(SpinWheel, APrizeThatTheSaveCannotHandOverJustNowIsHandedOverOnceItIsFree) {

@@ -14,6 +14,7 @@
 #include "platform/UPManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -221,6 +222,8 @@ void SpinnerLayer::onEnterTransitionDidFinish() {
 }
 
 void SpinnerLayer::selInit(float) {
+    // The wheel is not drawn from guesses while the save cannot be read just now: the player is told, and it closes.
+    if (!saveCycle::readableOrTold()) return removeFromParent();
     dismissCantRotateBg();
     dismissLoadingSp();
     takeOwedPrize();

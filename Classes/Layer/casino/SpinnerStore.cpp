@@ -5,9 +5,15 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
+#include "state/StoredManager.h"
 
 bool SpinnerLayer::initRewardData() {
     WheelDay day = DailyWheel::today(DataController::getNetworkTime());
+    // The wheel stays as it was drawn, and the player is told.
+    if (!day.readable) {
+        saveCycle::tellUnreadable();
+        return false;
+    }
     if (!day.saved) tellNotSaved();
     _areaKinds = std::move(day.areaKinds);
     _rewardGoods = std::move(day.goods);

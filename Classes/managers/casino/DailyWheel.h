@@ -75,8 +75,9 @@ using WheelGoods = std::map<int, engine::RefPtr<GoodsData>>;
 struct WheelDay {
     std::vector<int> areaKinds;
     WheelGoods goods;
-    bool built = false;  ///< drawn anew for a new day
-    bool saved = true;   ///< false when the new day's wheel could not be saved; the wheel as it was is read back
+    bool built = false;    ///< drawn anew for a new day
+    bool saved = true;     ///< false when the new day's wheel could not be saved; the wheel as it was is read back
+    bool readable = true;  ///< false when the save could not tell the wheel's day just now: nothing was drawn or read
 };
 
 /// The daily wheel's spins. A spin's use, its lamp and its prize, owed in the wheel's record, are one commit; the prize
@@ -92,7 +93,8 @@ public:
     static int floorBand(int bestFloor);
     /// Today's wheel at the server time `now`. When `now` falls on a later UTC day than the wheel was built for, the
     /// wheel is built anew in one commit with the day's free spin: its goods drawn and kept, its kinds dealt over the
-    /// areas. Otherwise, or when that could not be saved, it is read back as it was built.
+    /// areas. Otherwise, or when that could not be saved, it is read back as it was built. While the save cannot tell
+    /// the wheel's day, nothing is drawn or read.
     static WheelDay today(long long now);
 
     /// The kind that a roll of 0 to 99 draws.

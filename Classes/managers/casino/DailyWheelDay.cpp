@@ -113,11 +113,14 @@ std::vector<std::pair<int, int>> DailyWheel::recordedAreas() {
 WheelDay DailyWheel::today(long long now) {
     // A record that could not be made is made again at the next visit; meanwhile the new day is not kept.
     notActedOn(SpinnerRecord::initTable(), "retried");
-    if (!DataController::isAfterOneDayCross12PM(SpinnerRecord::day(), now)) return readBack();
+    // A day that could not be read is no new day: a wheel built on it would replace today's.
+    const std::optional<long long> stamp = SpinnerRecord::knownDay();
+    if (!stamp) return {.readable = false};
+    if (!DataController::isAfterOneDayCross12PM(*stamp, now)) return readBack();
     WheelDay day{.goods = drawPrizes(), .built = true};
     if (build(day, now)) return day;
-    // The kept goods in memory are read again from the save, with the rest of the town.
-    saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    // The kept goods in memory are read again from the save, with the rest of the town, once it can be read.
+    saveCycle::readBack();
     day = readBack();
     day.saved = false;
     return day;

@@ -112,6 +112,11 @@ std::optional<bool> SpinnerRecord::knownCanRotate() {
 bool SpinnerRecord::setCanRotate(bool can) { return sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
 // Read through a 32-bit cell and widened without sign, as server times in seconds fit.
 long long SpinnerRecord::day() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
+std::optional<long long> SpinnerRecord::knownDay() {
+    const std::optional<int> stamp = tryReadCell(kTimes, kDayRow);
+    if (!stamp) return std::nullopt;
+    return static_cast<unsigned>(*stamp);
+}
 bool SpinnerRecord::setDay(long long stamp) { return sql::run(writeCell(kTimes, kDayRow, stamp)); }
 
 std::string SpinnerRecord::areaColumn(int area) { return kAreaColumns[area >= 1 && area <= kAreas ? area - 1 : 0]; }

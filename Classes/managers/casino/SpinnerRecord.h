@@ -53,6 +53,7 @@ public:
     [[nodiscard]] static bool setCanRotate(bool can);
     /// The day's stamp, in server seconds.
     static long long day();
+    static std::optional<long long> knownDay();
     [[nodiscard]] static bool setDay(long long stamp);
     /// The column of an area from 1 to kAreas; that of area 1 for any other.
     static std::string areaColumn(int area);
