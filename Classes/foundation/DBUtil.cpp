@@ -50,6 +50,8 @@ struct Connection {
     int transactions = 0;
     /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
+    /// A statement of the running transaction failed because another connection or program held the file locked.
+    bool lostToLock = false;
     int lastResult = SQLITE_OK;
     /// `pagesTouched` before the running statement.
     std::int64_t pagesTouched = 0;
@@ -59,6 +61,8 @@ struct Connection {
     /// How many of the accesses to it are inside an operation's transaction (`beginTransaction`); a batch's or a
     /// statement's own savepoint is none.
     int operations = 0;
+    /// Whether the operation open on it read the file as it opened, and so holds it readable until its end.
+    bool operationReadable = false;
     /// The table that the running statement wrote while no operation was open on the save; empty when none.
     std::string loneWrite;
     /// The table or view that the statement being compiled drops, as its drop asks next whether its rows may go.
@@ -95,6 +99,8 @@ struct OpenedAhead {
 };
 
 std::unique_ptr<OpenedAhead> openedAhead;
+
+DBUtil::Refusal latestRefusal;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
@@ -175,6 +181,8 @@ void noteRow(void* connection, int, const char* database, const char* table, sql
 /// Whether the check build stops at a write outside an operation, or, set false in a working copy, only reports each
 /// way of reaching one, to list at once all that a change of the writers left outside.
 constexpr bool kStopAtLoneWrite = true;
+/// The same for a failed read taken for its fallback inside an operation.
+constexpr bool kStopAtFallback = true;
 
 /// Whether a frame of the stack belongs to the doors to the database, or to the libraries below them, rather than to
 /// the game that called them.
@@ -251,12 +259,35 @@ void checkLoneWrite(Connection& connection, [[maybe_unused]] std::string_view st
 #endif
 }
 
+/// A read that failed, of the save while an operation is open on it, was taken for its fallback: what the operation
+/// decides on it stands on a value that the save never gave. The check build names the callers and the query, and
+/// stops there, as at a write outside an operation; a table or column that the save lacks is no failure.
+void noteFallback(const Connection& connection, [[maybe_unused]] std::string_view query) {
+    if (!connection.gameSave || connection.operations == 0 || failuresAllowed > 0) return;
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    if (DBUtil::PreparingSave::any()) return;
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    const std::string callers = callersOf(frames, count);
+    static std::set<std::string, std::less<>> seenCallers;
+    if (!seenCallers.insert(callers).second) return;
+    std::string shown(query.substr(0, 240));
+    std::ranges::replace(shown, '\n', ' ');
+    std::fprintf(stderr,
+                 "A read of the save that failed inside an operation was taken for its fallback, by %s; read: %s\n",
+                 callers.c_str(), shown.c_str());
+    std::fflush(stderr);
+    if (kStopAtFallback) std::abort();
+#endif
+}
+
 /// A statement that fails costs the running transaction its commit, unless failures are allowed where it runs: SQLite
 /// has undone that statement alone, but the operation around it did not happen as written. A read counts as a write
 /// does, since what the operation went on to write stood on rows that it never saw.
 void noteFailure(int result) {
     ++failedStatements;
     auto& [path, connection] = *accesses.back().file;
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED) connection.lostToLock = true;
     const bool storageFault = database_file::isStorageFault(result);
     if (storageFault && !connection.transactionLost && result != connection.lastResult)
         engine::logError("Nothing could be saved to or read from {}: {}", path, sqlite3_errstr(result));
@@ -334,8 +365,10 @@ int execute(const std::string& statement, DBUtil::RowReader reader = nullptr, vo
 
 // Transactions are savepoints, because these nest: the outermost one commits when it is released.
 bool openSavepoint() {
+    Connection& connection = currentConnection();
+    if (connection.transactions == 0) connection.lostToLock = false;
     if (execute("SAVEPOINT access") != SQLITE_OK) return false;
-    ++currentConnection().transactions;
+    ++connection.transactions;
     return true;
 }
 
@@ -351,6 +384,7 @@ bool closeSavepoint(bool keep) {
     const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO access; RELEASE access";
     ++epoch;
     sqlite3_exec(DBUtil::pDB, undo, nullptr, nullptr, nullptr);
+    if (connection.gameSave) latestRefusal = {latestRefusal.serial + 1, connection.lostToLock};
     if (outermost) connection.transactionLost = false;
     return false;
 }
@@ -499,8 +533,25 @@ void DBUtil::closeDB() {
 
 void DBUtil::beginTransaction() {
     if (accesses.empty() || accesses.back().inTransaction) return;
+    if (Connection& connection = currentConnection();
+        connection.gameSave && connection.operations == 0 && operationOpens) {
+        // What it does may open operations of its own, which find this one not yet open.
+        static bool opening = false;
+        if (!std::exchange(opening, true)) {
+            operationOpens();
+            opening = false;
+        }
+    }
     accesses.back().inTransaction = openSavepoint();
-    if (accesses.back().inTransaction) ++currentConnection().operations;
+    if (!accesses.back().inTransaction) return;
+    Connection& connection = currentConnection();
+    // The outermost operation on the save reads it at once, which takes its shared lock: the operation knows there
+    // whether the save can be read, and holds it readable until it ends. The read only asks, so its failure costs the
+    // operation nothing: one that writes nothing, as a run's whose changes wait in memory, is kept all the same.
+    if (connection.operations++ == 0 && connection.gameSave) {
+        const FailuresAllowed asking;
+        connection.operationReadable = execute("select count(*) from sqlite_master") == SQLITE_OK;
+    }
 }
 
 bool DBUtil::endTransaction() { return finishTransaction(true); }
@@ -512,6 +563,16 @@ void DBUtil::loseTransaction() {
     finishTransaction(false);
     if (connection.transactions > 0) connection.transactionLost = true;
 }
+bool DBUtil::operationReadable() {
+    if (!gameSavePath) return false;
+    const auto save = connections.find(gameSavePath());
+    return save != connections.end() && save->second.operations > 0 && save->second.operationReadable;
+}
+
+void DBUtil::fallbackTaken(const std::string& path, std::string_view what) {
+    if (const auto file = connections.find(path); file != connections.end()) noteFallback(file->second, what);
+}
+
 bool DBUtil::inTransaction() { return !accesses.empty() && currentConnection().transactions > 0; }
 
 bool DBUtil::excSql(const std::string& statement) {
@@ -544,6 +605,8 @@ DBUtil::FailuresAllowed::FailuresAllowed() { ++failuresAllowed; }
 DBUtil::FailuresAllowed::~FailuresAllowed() { --failuresAllowed; }
 
 std::uint64_t DBUtil::writeEpoch() { return epoch; }
+DBUtil::Refusal DBUtil::lastRefusal() { return latestRefusal; }
+void DBUtil::noteRefusal(bool forLock) { latestRefusal = {latestRefusal.serial + 1, forLock}; }
 std::uint64_t DBUtil::failures() { return failedStatements; }
 
 std::uint64_t DBUtil::writesTo(const std::string& table) {
@@ -609,8 +672,8 @@ bool DBUtil::tableIsExist(const std::string& table) {
     if (!pDB) return false;
     bool exists = false;
     const sql::Value name[] = {table};
-    getDataInfo("select count(type) from sqlite_master where type='table' and name = ? collate nocase", name, isExisted,
-                &exists);
+    const char* query = "select count(type) from sqlite_master where type='table' and name = ? collate nocase";
+    if (getDataInfo(query, name, isExisted, &exists) != SQLITE_OK) noteFallback(currentConnection(), query);
     return exists;
 }
 
@@ -625,8 +688,10 @@ bool DBUtil::isMissingFromSchema(int result, std::string_view message) {
 
 int DBUtil::getDataCount(const std::string& query) {
     int count = 0;
-    if (const int result = execute(query, loadRecordCount, &count); result != SQLITE_OK)
+    if (const int result = execute(query, loadRecordCount, &count); result != SQLITE_OK) {
         logFailedRead(result, errMsg, query);
+        if (!isMissingFromSchema(result, errMsg) && pDB) noteFallback(currentConnection(), query);
+    }
     return count;
 }
 
@@ -654,7 +719,15 @@ int DBUtil::getDataInfo(const std::string& query, std::span<const sql::Value> va
     return outcome.result;
 }
 
-sql::Rows DBUtil::searchData(const std::string& query) { return trySearchData(query).value_or(sql::Rows{}); }
+sql::Rows DBUtil::searchData(const std::string& query) {
+    sql::Rows rows;
+    std::string error;
+    const int result = search(query, error, rows);
+    if (result == SQLITE_OK) return rows;
+    logFailedQuery(result, error, query);
+    if (!isMissingFromSchema(result, error) && pDB) noteFallback(currentConnection(), query);
+    return {};
+}
 
 std::optional<sql::Rows> DBUtil::trySearchData(const std::string& query) {
     sql::Rows rows;

@@ -57,6 +57,15 @@ public:
     /// Rolls back the open access's transaction, as `rollbackTransaction` does; within another, that one then keeps
     /// nothing either.
     static void loseTransaction();
+    /// Whether the operation open on the game's save read it as it opened, which takes the save's shared lock: then
+    /// every read of it until the operation ends can be made. False while another program holds it locked, and outside
+    /// an operation.
+    static bool operationReadable();
+    /// Said by a reader that turns a failed read of the file at `path` into its fallback value (a column's `get`, a
+    /// count, rows, whether a table exists): inside an operation on the game's save the check build stops there, naming
+    /// the callers, as at a write outside an operation, since the operation would decide on a value that the save never
+    /// gave. An operation asks `operationReadable` (`sql::Transaction::readable`) instead, before it decides.
+    static void fallbackTaken(const std::string& path, std::string_view what);
     /// Whether the open access's file is inside a transaction, which a write would then join.
     static bool inTransaction();
 
@@ -114,6 +123,21 @@ public:
         static inline int living_ = 0;
         static inline int gamePlaying_ = 0;
     };
+    /// What stopped the game's save from keeping an operation, or a scope within one, that it did not keep, as the
+    /// screens tell it: counted, so that one refusal is told once.
+    struct Refusal {
+        std::uint64_t serial = 0;  ///< 0 before the first
+        /// Another program held the save locked, so that what the operation stood on could not be read, or what it
+        /// wrote could not be kept, just now; otherwise the file could not keep it, or the operation gave it up.
+        bool forLock = false;
+    };
+    static Refusal lastRefusal();
+    /// Counts a refusal that no transaction made, as that of an operation that could not read what it decides on.
+    static void noteRefusal(bool forLock);
+    /// Called as an operation opens on the game's save, while no other is open there, before its transaction begins:
+    /// what the layers above owe the save is settled there (a read-back that could not be made). Operations that it
+    /// opens itself do not call it again.
+    static inline void (*operationOpens)() = nullptr;
     /// Changes whenever a file may hold other rows than this process last wrote to it: each time a connection is
     /// opened or closed, and each time a transaction is rolled back.
     static std::uint64_t writeEpoch();

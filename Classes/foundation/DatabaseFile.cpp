@@ -27,9 +27,9 @@ constexpr std::chrono::milliseconds kLockPoll{5};
 /// The wait for the locks of one file, shared by its connections, which the thread that opens the save ahead uses too.
 struct FileWait {
     /// When the statements began to find the file locked, on the steady clock; 0 while it was last found free.
-    std::atomic<std::int64_t> lockedSinceMs{0};
+    std::atomic<std::int64_t> lockedSinceUs{0};
     /// When a statement last found it locked.
-    std::atomic<std::int64_t> lastFoundLockedMs{0};
+    std::atomic<std::int64_t> lastFoundLockedUs{0};
     std::atomic<unsigned> waitsBegun{0};
 };
 
@@ -44,8 +44,8 @@ FileWait& waitOf(std::string_view path) {
     return *known->second;
 }
 
-std::int64_t steadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+std::int64_t steadyUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -53,13 +53,13 @@ std::int64_t steadyMs() {
 /// that began with the first statement to find the file locked has passed.
 int waitForLock(void* file, int) {
     FileWait& wait = *static_cast<FileWait*>(file);
-    const std::int64_t now = steadyMs();
-    const std::int64_t limit = lockWaitMs.load(std::memory_order_relaxed);
-    const std::int64_t lastFound = wait.lastFoundLockedMs.exchange(now);
-    std::int64_t since = wait.lockedSinceMs.load();
+    const std::int64_t now = steadyUs();
+    const std::int64_t limit = lockWaitMs.load(std::memory_order_relaxed) * 1000;
+    const std::int64_t lastFound = wait.lastFoundLockedUs.exchange(now);
+    std::int64_t since = wait.lockedSinceUs.load();
     if (since == 0 || now - lastFound > limit) {
         since = now;
-        wait.lockedSinceMs.store(now);
+        wait.lockedSinceUs.store(now);
         ++wait.waitsBegun;
     }
     if (now - since >= limit) return 0;
@@ -97,7 +97,7 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
 
 std::chrono::milliseconds database_file::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
 void database_file::setLockWait(std::chrono::milliseconds wait) { lockWaitMs.store(wait.count()); }
-void database_file::lockSeenFree(std::string_view path) { waitOf(path).lockedSinceMs.store(0); }
+void database_file::lockSeenFree(std::string_view path) { waitOf(path).lockedSinceUs.store(0); }
 unsigned database_file::lockWaitsBegun(std::string_view path) { return waitOf(path).waitsBegun.load(); }
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }

@@ -1,9 +1,12 @@
 #include "foundation/Notices.h"
 
+#include <cstdint>
 #include <utility>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 
@@ -21,6 +24,33 @@ struct CatchUp {
 
 CatchUp& catchUp() {
     return *soleInstance<CatchUp>([](void* at) { new (at) CatchUp; });
+}
+
+/// The refusal last told, and its box while it stands.
+struct ToldRefusal {
+    std::uint64_t serial = 0;
+    long long frame = -1;
+    /// Only looks, so that a box closed and gone is not kept alive by it.
+    engine::WeakRef<engine::Node> box;
+};
+
+/// The one door through which the player hears that what he asked for did not happen. A refusal is told once: while
+/// its box stands, and in the moment (the frame) in which it was told, no second box is put up for it, whether the
+/// operation, the read-back or the screen asks. What the save met decides the words: a refusal for another program's
+/// lock is told as a save that cannot be read just now, never as one that could not keep it.
+Notice tellRefused(int text, Notices::Answer onOk) {
+    static ToldRefusal told;
+    if (engine::Node* box = told.box.get(); box && box->isRunning()) return Notice(box);
+    const DBUtil::Refusal refusal = DBUtil::lastRefusal();
+    const long long frame = engine::Director::getInstance()->frames();
+    if (told.serial == refusal.serial && told.frame == frame) {
+        answer(onOk);
+        return {};
+    }
+    if (refusal.forLock) text = kUnreadableText;
+    Notice shown = notices().tell(localText(text), std::move(onOk));
+    told = {refusal.serial, frame, shown.box()};
+    return shown;
 }
 
 }  // namespace
@@ -68,7 +98,7 @@ Notice tellNotSaved(Notices::Answer onOk) {
         answer(onOk);
         return {};
     }
-    return notices().tell(localText(kNotSavedText), std::move(onOk));
+    return tellRefused(kNotSavedText, std::move(onOk));
 }
 
 CatchingUp::CatchingUp() { ++catchUp().open; }
@@ -79,11 +109,4 @@ Notice tellCatchUpNotSaved() {
     return notices().tell(localText(kCatchUpNotSavedText));
 }
 
-Notice tellUnreadable(Notices::Answer onOk) {
-    // Only looks, so that a box closed and gone is not kept alive by it.
-    static engine::WeakRef<engine::Node> standing;
-    if (engine::Node* box = standing.get(); box && box->isRunning()) return Notice(box);
-    Notice told = notices().tell(localText(kUnreadableText), std::move(onOk));
-    standing = told.box();
-    return told;
-}
+Notice tellUnreadable(Notices::Answer onOk) { return tellRefused(kUnreadableText, std::move(onOk)); }

@@ -85,7 +85,8 @@ inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
 /// Tells the player that what he just did could not be saved, and so did not happen: the one way every screen and rule
-/// says so. `onOk` follows the player's OK.
+/// says so. `onOk` follows the player's OK. When another program's lock refused it, he is told instead that the save
+/// cannot be read just now (`tellUnreadable`), and a refusal already told is not told again.
 /// While a catch-up (`CatchingUp`) is under way, the refusal is noted for it instead, and `onOk` follows at once.
 Notice tellNotSaved(Notices::Answer onOk = {});
 
@@ -103,6 +104,6 @@ public:
 /// start, when the save refused any of it since the last telling; otherwise shows nothing.
 Notice tellCatchUpNotSaved();
 /// Tells the player that the save cannot be read just now, so that what he asked for was refused before anything
-/// changed (an operation's `Unreadable`). Several refusals of one moment are told once: no second box is put up while
-/// the first stands.
+/// changed (an operation's `Unreadable`). A refusal is told once, by this or by `tellNotSaved`: no second box is put
+/// up while the first stands, nor in the frame in which it was told, unless the save refused something else since.
 Notice tellUnreadable(Notices::Answer onOk = {});

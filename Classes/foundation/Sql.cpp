@@ -1,5 +1,6 @@
 #include "foundation/Sql.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -66,14 +67,18 @@ Transaction::~Transaction() {
     if (nested_) DBUtil::loseTransaction();
 }
 
+bool Transaction::readable() const { return DBUtil::operationReadable(); }
+
 bool Transaction::commit() {
     if (std::exchange(finished_, true)) return false;
+    const std::uint64_t refusalsBefore = DBUtil::lastRefusal().serial;
     // What an abandoned scope wrote is undone at once, so that what is read next is the save as it stands.
-    if (abandoned_) {
+    if (abandoned_)
         DBUtil::rollbackTransaction();
-        return false;
-    }
-    return DBUtil::endTransaction();
+    else if (DBUtil::endTransaction())
+        return true;
+    unreadable_ = DBUtil::lastRefusal().serial != refusalsBefore && DBUtil::lastRefusal().forLock;
+    return false;
 }
 
 }  // namespace sql

@@ -63,6 +63,13 @@ public:
     [[nodiscard]] bool commit();
     /// Whether a scope around this one holds the transaction: that one then answers for what this one kept.
     bool nested() const { return nested_; }
+    /// Whether the save could be read as the operation opened: the outermost one on the game's save takes its shared
+    /// lock then, so that every read until the end can be made. An operation that decides on the save asks this once,
+    /// before it decides anything, and is refused when it is false.
+    bool readable() const;
+    /// After a commit that answered false: whether it was because another program held the save locked, so that the
+    /// save could not be read or take the writes just now, rather than because it could not keep them.
+    bool unreadable() const { return unreadable_; }
 
 private:
     Access access_;
@@ -74,6 +81,7 @@ private:
     bool nested_ = false;
     bool abandoned_ = false;
     bool finished_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace sql

@@ -117,13 +117,21 @@ bool read(const char* column, Place place, const std::string& file, DBUtil::RowR
 
 }  // namespace
 
+void fallbackTaken(const char* column, const std::string& file) {
+    DBUtil::fallbackTaken(DataController::databasePath(file), column ? column : "");
+}
+
 int readInt(const char* column, Place place, int fallback, const std::string& file) {
-    return tryReadInt(column, place, fallback, file).value_or(fallback);
+    if (const std::optional<int> number = tryReadInt(column, place, fallback, file)) return *number;
+    fallbackTaken(column, file);
+    return fallback;
 }
 
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file) {
     std::optional<std::string> text = tryReadText(column, place, fallback, file);
-    return text ? std::move(*text) : fallback;
+    if (text) return std::move(*text);
+    fallbackTaken(column, file);
+    return fallback;
 }
 
 std::optional<int> tryReadInt(const char* column, Place place, int fallback, const std::string& file) {

@@ -19,8 +19,9 @@ int select_rootTable_calback(void* text, int columnCount, char** values, char** 
 /// Single values of the save, each read or written in one access. A value that the save does not hold (a new save, a
 /// missing row, table or column, a null) reads as the column's fallback. A read that fails, as while another process
 /// holds the file locked, is logged: `get` then gives the fallback as well, while `read` answers nothing, for a caller
-/// whose decision would stand on it. A write answers whether it held; one that fails changes nothing, and inside a
-/// transaction costs that its commit.
+/// whose decision would stand on it. Inside an operation on the save no decision may stand on such a fallback: the
+/// check build stops at `get` there (`fallbackTaken`). A write answers whether it held; one that fails changes nothing,
+/// and inside a transaction costs that its commit.
 namespace state {
 
 /// Stands for "long ago" in stored times.
@@ -40,6 +41,9 @@ std::string readText(const char* column, Place place, std::string fallback, cons
 /// The same, but nothing when the save could not be read; the fallback still stands for a value that it does not hold.
 std::optional<int> tryReadInt(const char* column, Place place, int fallback, const std::string& file);
 std::optional<std::string> tryReadText(const char* column, Place place, std::string fallback, const std::string& file);
+/// Said where a read that failed is given its fallback: inside an operation on the game's save, the check build stops
+/// there (`DBUtil::fallbackTaken`).
+void fallbackTaken(const char* column, const std::string& file);
 /// Within a gathering scope a write of row 1 waits and answers true: the transaction around the scope answers for it.
 [[nodiscard]] bool write(const char* column, Place place, const sql::Literal& value);
 /// The same in the save `file`, at once; the rows of the game database gathered for it are not touched.
@@ -52,7 +56,11 @@ struct Column {
     T fallback{};
     Place place = Place::StateRow;
 
-    T get(const std::string& file = DataController::DB_NAME) const { return read(file).value_or(fallback); }
+    T get(const std::string& file = DataController::DB_NAME) const {
+        if (const std::optional<T> value = read(file)) return *value;
+        fallbackTaken(name, file);
+        return fallback;
+    }
     /// Nothing when the save could not be read.
     std::optional<T> read(const std::string& file = DataController::DB_NAME) const {
         if constexpr (sizeof(T) > sizeof(int)) {
@@ -73,7 +81,11 @@ struct Column {
 struct StampColumn {
     const char* name;
 
-    std::int64_t get() const { return read().value_or(0); }
+    std::int64_t get() const {
+        if (const std::optional<std::int64_t> time = read()) return *time;
+        fallbackTaken(name, DataController::DB_NAME);
+        return 0;
+    }
     std::optional<std::int64_t> read() const {
         const std::optional<int> stored = Column<int>{name}.read();
         if (!stored) return std::nullopt;

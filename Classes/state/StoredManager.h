@@ -90,11 +90,11 @@ void carryHome(TOLM_MODE mode);
 void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
 /// which stands where it was. In a run, memory goes on and the run's next commit writes it again. A save that cannot
-/// be read just now is not read into memory, which would take every value for its fallback: the town is read back at
-/// the next operation that finds it readable (`readableOrTold`).
+/// be read just now is not read into memory, which would take every value for its fallback: the town is read back as
+/// the next operation opens (`DBUtil::operationOpens`), or at the next `readableOrTold` that finds the save readable.
 void readBack();
 /// `readBack`, then the player is told that it was not saved (`tellNotSaved`), or, when the save could not be read
-/// back, that it cannot be read just now.
+/// back or another program's lock refused the commit, that it cannot be read just now.
 void readBackAndTell();
 /// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
 /// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
@@ -106,7 +106,8 @@ void readBackAndTell();
 /// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
 /// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.
 [[nodiscard]] bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
-/// Tells the player that the save cannot be read just now, so that nothing was done (`tellUnreadable`).
+/// Tells the player that the save cannot be read just now, so that nothing was done (`tellUnreadable`): a refusal of
+/// its own, which the door of the save counts, so that the player hears of it once.
 void tellUnreadable();
 /// For an operation that decides on values of the save (`Column::read`, `GameController::knownGold`...): answers
 /// whether every one of them was read, and when one was not, tells the player so once. The operation is then refused,

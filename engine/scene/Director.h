@@ -38,6 +38,8 @@ public:
 
     /// One frame without its drawing: posted tasks, actions, schedules, the scene switch and the pool.
     void step(float seconds = kFrameSeconds);
+    /// How many frames have been stepped.
+    long long frames() const { return frames_; }
     void draw(Renderer& renderer);
     /// While stopped, `step` does nothing.
     void stopAnimation() { animating_ = false; }

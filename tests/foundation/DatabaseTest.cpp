@@ -894,6 +894,53 @@ TEST_F(Database, ALockHeldPastTheWaitIsWaitedForOnceUntilAStatementFindsTheFileF
     EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
+// An operation reads the save as it opens, and so knows whether it can decide on it: not while another program holds
+// it locked. A read that fails inside it and is taken for its fallback stops the check build, naming the caller, since
+// the operation would decide on a value that the save never gave; outside an operation the fallback stands.
+TEST_F(Database, AnOperationKnowsAsItOpensWhetherTheSaveCanBeReadAndAFallbackTakenInsideItStopsTheCheckBuild) {
+    startWithNotes();
+    {
+        sql::Transaction operation;
+        EXPECT_TRUE(operation.readable());
+        EXPECT_TRUE(add("read"));
+        EXPECT_TRUE(operation.commit());
+    }
+    const LockedSave locked;
+    {
+        sql::Transaction operation;
+        EXPECT_FALSE(operation.readable());
+        EXPECT_TRUE(operation.commit()) << "asking costs an operation that changed nothing its commit";
+    }
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    preparing.reset();
+    const struct {
+        const char* what;
+        std::function<void()> read;
+    } fallbacks[] = {
+        {"rows", [] { EXPECT_THAT(sql::query("select note from notes"), IsEmpty()); }},
+        {"a count",
+         [] {
+             const sql::Access access;
+             EXPECT_EQ(DBUtil::getDataCount("select count(*) from notes"), 0);
+         }},
+        {"a table's existence", [] { EXPECT_FALSE(DataController::tableIsExist("notes")); }},
+    };
+    for (const auto& [what, read] : fallbacks) {
+        SCOPED_TRACE(what);
+        EXPECT_EXIT((read(), _exit(0)), testing::ExitedWithCode(0), "") << "outside an operation";
+        const auto inside = [&read = read] {
+            sql::Transaction operation;
+            read();
+            operation.abandon();
+            EXPECT_FALSE(operation.commit());
+        };
+        EXPECT_DEATH(inside(),
+                     "A read of the save that failed inside an operation was taken for its fallback, by "
+                     ".*tests/foundation/DatabaseTest\\.cpp");
+    }
+#endif
+}
+
 // An older save whose table already holds a column that its upgrade adds again keeps the rest of its upgrade: that
 // statement may fail, and says so.
 TEST_F(Database, AnOlderSaveIsStillUpgradedWhereAColumnIsAlreadyThere) {

@@ -1072,15 +1072,6 @@ TEST_P(RefusingTheCommit, ChangesNothingAndTellsThePlayerOnce) {
 INSTANTIATE_TEST_SUITE_P(, RefusingTheCommit, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
-/// The rows whose price, reward, room or mark of what was given the town's features decide on the save as it stands.
-std::vector<Refusal> rowsNamed(std::initializer_list<std::string_view> names) {
-    std::vector<Refusal> rows;
-    for (const Refusal& row : kRefusals)
-        if (std::ranges::find(names, std::string_view(row.name)) != names.end()) rows.push_back(row);
-    EXPECT_EQ(rows.size(), names.size()) << "a row named is not in the table";
-    return rows;
-}
-
 /// The same operations while another program holds the save locked, so that every read of it fails: none is taken
 /// for its fallback, nothing changes in the save or in memory, and the player is told once that the save cannot be
 /// read just now. Once the lock is gone, the same ask is kept.
@@ -1090,48 +1081,48 @@ TEST_P(LockedSaveInTown, ChangesNothingAndTellsThePlayerOnce) {
     refusedAndToldOnce(driver, GetParam(), heldInMemory, Refusing::Locked);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown,
-                         testing::ValuesIn(rowsNamed({
-                             "a face changed at the barber's",
-                             "a pet's skin unlocked with its token",
-                             "the adventure pass's levels taken at once",
-                             "the seven lamps' reward",
-                             "the reward of a floor reached",
-                             "a main task's reward collected",
-                             "an achievement's reward collected",
-                             "a pet's skill raised for pet books",
-                             "an expedition's party reward collected",
-                             "an expedition's box opened",
-                             "a mission's reward collected",
-                             "bricks donated to the house",
-                             "the experience of an adventure pass's task taken",
-                             "a card's casting paid in gold",
-                             "a card's casting hurried for diamonds",
-                             "a card's casting finished",
-                             "the card book refined for gold",
-                             "the card book refined for diamonds",
-                             "an egg used from the bag",
-                             "a key used from the bag",
-                             "the daily key's unlock",
-                             "a feature unlocked with its reward",
-                             "a town's task handed in with its feature",
-                             "a spin of the wheel bought with tickets",
-                             "a page of the bag bought",
-                             "a mail's reward received",
-                             "goods of the slot machine's coin shop",
-                             "a boost drunk in town",
-                             "the town's video watched for diamonds",
-                             "a share rewarded",
-                             "a chest of the slot machine's week",
-                             "the town's shop discounted for a video",
-                             "a book of skills used from the bag",
-                             "a book of runes used from the bag",
-                             "a rune unlocked for its score",
-                             "a section of the warehouse bought",
-                             "a race recruited at the tavern for diamonds",
-                             "the town shop's stock renewed for diamonds",
-                         })),
+INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
+
+// An operation whose commit the save refused is told once, whoever among its callers tells it, and in the words of
+// what the save met: another program's lock as a save that cannot be read just now, never as one that could not keep
+// it. What the town holds in memory is read back, once the lock is gone, as the next operation opens, so that it
+// decides on what the save holds, here the house's experience that the other program changed meanwhile.
+using RefusedCommits = TownTest;
+
+TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAsTheNextOperationOpens) {
+    const HomeManager& home = *HomeManager::getInstance();
+    const int experienceBefore = home.exp;
+    const auto refusedOperation = [](bool forLock) {
+        sql::Transaction operation;
+        notActedOn(sql::run("update table_GameController set _gold = _gold where _id = 1"), "transaction");
+        EXPECT_FALSE(saveCycle::committed(operation));
+        EXPECT_EQ(operation.unreadable(), forLock);
+        tellNotSaved();
+        tellUnreadable();
+        tellNotSaved();
+    };
+    Notices& served = notices();
+    Player player;
+    serveNotices(&player);
+    {
+        const RefusedWrites refused;
+        refusedOperation(false);
+    }
+    {
+        LockedSave locked;
+        refusedOperation(true);
+        locked.change(fmt::format("insert into hero_home_appearance (exp) values ({})", experienceBefore + 7));
+    }
+    serveNotices(&served);
+    EXPECT_EQ(player.told, (std::vector{localText(kNotSavedText), localText(kUnreadableText)}));
+
+    EXPECT_EQ(home.exp, experienceBefore) << "not read back while the save could not be read";
+    sql::Transaction next;
+    EXPECT_EQ(home.exp, experienceBefore + 7);
+    next.abandon();
+    EXPECT_FALSE(next.commit());
+}
 
 class RefusingSaveInARun;
 

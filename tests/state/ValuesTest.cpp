@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
@@ -9,6 +13,7 @@
 #include "foundation/MyUtil.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
+#include "state/Column.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/LockedSave.h"
 #include "tests/support/LogCapture.h"
@@ -142,6 +147,36 @@ TEST_F(StateValues, AReadThatTheLockedSaveRefusesIsKnownAsFailedLoggedOnceAndCha
     EXPECT_EQ(game().getGold(kNormal), 100) << "the cache kept no total made up from a fallback";
     EXPECT_EQ(GameController::knownDiamond(), 20000);
     EXPECT_EQ(GameController::knownFirstPurchase(FirstPurchase::CouponOne), false);
+}
+
+// A column's fallback stands for a value that the save does not hold, and outside an operation for one it could not
+// read; inside an operation a read that failed is never taken for it: the check build stops there, naming the caller.
+TEST_F(StateValues, AFallbackTakenInsideAnOperationForAReadThatFailedStopsTheCheckBuild) {
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops there";
+#else
+    constexpr state::Column<int> kGold{"_gold", 7};
+    const LockedSave locked;
+    EXPECT_EXIT((kGold.get(), _exit(0)), testing::ExitedWithCode(0), "") << "outside an operation";
+    const auto inside = [](const std::function<void()>& read) {
+        sql::Transaction operation;
+        read();
+        operation.abandon();
+        EXPECT_FALSE(operation.commit());
+    };
+    EXPECT_EXIT((inside([&] { EXPECT_FALSE(kGold.read()); }), _exit(0)), testing::ExitedWithCode(0), "")
+        << "a read that answers nothing";
+    for (const auto& read : std::vector<std::function<void()>>{
+             [&] { EXPECT_EQ(kGold.get(), 7); },
+             [] {
+                 EXPECT_EQ(state::readText("_gold", state::Place::StateRow, "none", DataController::DB_NAME), "none");
+             },
+         }) {
+        EXPECT_DEATH(inside(read),
+                     "A read of the save that failed inside an operation was taken for its fallback, by "
+                     ".*tests/state/ValuesTest\\.cpp");
+    }
+#endif
 }
 
 TEST_F(StateValues, AValueThatTheSaveDoesNotHoldIsKnownAsItsFallback) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "foundation/DBUtil.h"
 #include "foundation/Notices.h"
 #include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
@@ -79,6 +80,15 @@ bool readBackOwed = false;
 
 /// One read of the file, which fails while another program holds it locked, after the connection's wait for the lock.
 bool saveReadable() { return sql::tryQuery("select count(*) from sqlite_master").has_value(); }
+
+/// A read-back owed is made as the next operation opens, before it reads anything, so that it decides on what the save
+/// holds rather than on what memory kept of a commit that the save refused.
+[[maybe_unused]] const bool owedReadBackSettled = (
+    DBUtil::operationOpens =
+        [] {
+            if (readBackOwed) saveCycle::readBack();
+        },
+    true);
 
 template <class... Args>
 void walk(void (StoredManager::*step)(Args...), Args... args) {
@@ -176,11 +186,14 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
     return false;
 }
 
-void tellUnreadable() { ::tellUnreadable(); }
+void tellUnreadable() {
+    DBUtil::noteRefusal(true);
+    ::tellUnreadable();
+}
 
 bool readableOrTold() {
     if (!saveReadable()) {
-        ::tellUnreadable();
+        tellUnreadable();
         return false;
     }
     if (readBackOwed) readBack();
