@@ -209,6 +209,8 @@ void PetExploreLayer::httpRequestTimeServerCallback(bool success) {
         return;
     }
     if (!answerHandling_) return;
+    // The day's reset and the automatic refresh wait for a save that can be read: the map stays as it was drawn.
+    if (!saveCycle::readableOrTold()) return;
     mapCountdown_ = explore().takeServerTime();
     refreshView();
 }

@@ -170,6 +170,27 @@ TEST_F(PetExploreScreens, AFreeRefreshWhileTheSaveIsLockedIsToldOnceAndStaysOffe
     EXPECT_EQ(explore().manual_refresh, 1);
 }
 
+// The map opened while another program holds the save makes neither its automatic refresh nor the day's reset, which
+// it could not keep: the player is told once, and the map refreshes by itself when it is opened once the save is free.
+TEST_F(PetExploreScreens, TheMapOpenedWhileTheSaveIsLockedRefreshesNothingUntilItIsFree) {
+    const std::size_t points = explore().records().size();
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        auto* map = open(PetExploreLayer::create());
+        driver.wait(1);
+        map->removeFromParent();
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(explore().automatic_refresh, 0);
+    EXPECT_EQ(explore().records().size(), points);
+    open(PetExploreLayer::create());
+    EXPECT_EQ(explore().automatic_refresh, 1);
+    EXPECT_TRUE(driver.sees("Mossy Trail"));
+}
+
 TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTheNewMap) {
     // The day's map without boxes, its free refresh and video used: the map offers the first price, 20 diamonds.
     willDraw({9999, 9999});
