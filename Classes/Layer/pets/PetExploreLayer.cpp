@@ -209,9 +209,9 @@ void PetExploreLayer::httpRequestTimeServerCallback(bool success) {
         return;
     }
     if (!answerHandling_) return;
-    // The day's reset and the automatic refresh wait for a save that can be read: the map stays as it was drawn.
-    if (!saveCycle::readableOrTold()) return;
-    mapCountdown_ = explore().takeServerTime();
+    // The day's reset and the automatic refresh wait for a save that can be read: the map shows the points as the save
+    // last told them.
+    if (saveCycle::readableOrTold()) mapCountdown_ = explore().takeServerTime();
     refreshView();
 }
 

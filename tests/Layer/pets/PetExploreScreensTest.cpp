@@ -171,7 +171,8 @@ TEST_F(PetExploreScreens, AFreeRefreshWhileTheSaveIsLockedIsToldOnceAndStaysOffe
 }
 
 // The map opened while another program holds the save makes neither its automatic refresh nor the day's reset, which
-// it could not keep: the player is told once, and the map refreshes by itself when it is opened once the save is free.
+// it could not keep: the player is told once, the map is drawn as the save last told it, and it refreshes by itself
+// when it is opened once the save is free.
 TEST_F(PetExploreScreens, TheMapOpenedWhileTheSaveIsLockedRefreshesNothingUntilItIsFree) {
     const std::size_t points = explore().records().size();
     AgreeingPlayer player;
@@ -180,6 +181,7 @@ TEST_F(PetExploreScreens, TheMapOpenedWhileTheSaveIsLockedRefreshesNothingUntilI
         const LockedSave locked;
         auto* map = open(PetExploreLayer::create());
         driver.wait(1);
+        EXPECT_TRUE(driver.sees("ui_prepare_bg3.png")) << "the map is drawn as the save last told it";
         map->removeFromParent();
     }
     serveNotices(nullptr);
