@@ -1243,7 +1243,11 @@ public:
     /// The hero fallen with no free revival left and the coupons for a paid one, on the screen that offers it.
     void fallWithCoupons() {
         holdCoupons(driver, 500);
-        DataController::setFirstRebirth(false);
+        fall(false);
+    }
+    /// The hero fallen, his first revival free or not, on the screen that offers one.
+    void fall(bool firstIsFree) {
+        DataController::setFirstRebirth(firstIsFree);
         game().isFirstRebirthRevive = false;
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
         hero().beAttack(1'000'000, kNoDamage, ATTACK_TYPE::Pure, ATTACK_TYPE_LITTLE::None, false);
@@ -1257,8 +1261,9 @@ public:
         const bool usedUp = map().getTileDataAtCoord(npcCell) && map().getTileDataAtCoord(npcCell)->isTriggered;
         const HeroManager& record = *HeroManager::getInstance();
         std::string held =
-            fmt::format("{}\nhero {} {} npc used {} explorer {} {}\nmerchant", heldInMemory(), hero().getHp(),
-                        hero().getMp(), usedUp, record.wasExplorer, record.explorerLevel);
+            fmt::format("{}\nhero {} {} npc used {} explorer {} {} revivals {} first free {}\nmerchant", heldInMemory(),
+                        hero().getHp(), hero().getMp(), usedUp, record.wasExplorer, record.explorerLevel,
+                        GameController::getRevivalTimes(), DataController::getFirstRebirth());
         for (const GoodsData* ware : TolmShopManager::getInstance()->tolmShopGoods)
             held += fmt::format(" {}x{}", ware->goods_id, ware->have_num);
         // What the run counts waits in memory for its commit, as what the pass counts does for the operation's.
@@ -1355,6 +1360,11 @@ const RunRefusal kRunRefusals[] = {
          run.driver.wait(1);
      }},
     {"a revival bought with coupons", [](RefusingSaveInARun& run) { run.fallWithCoupons(); },
+     [](RefusingSaveInARun& run) {
+         ASSERT_TRUE(run.driver.tap("ui_btn_gaming_dead_revival.png")) << run.driver.tree();
+         run.driver.wait(1);
+     }},
+    {"the first revival, which is free", [](RefusingSaveInARun& run) { run.fall(true); },
      [](RefusingSaveInARun& run) {
          ASSERT_TRUE(run.driver.tap("ui_btn_gaming_dead_revival.png")) << run.driver.tree();
          run.driver.wait(1);

@@ -189,6 +189,7 @@ void GameReviveLayer::adReviveCallback() {
 
 void GameReviveLayer::handleRivive() {
     const int price = game().calculationReviveDiamond();
+    if (price == 0 && game().isFirstRebirthRevive) return reviveFirstForFree();
     if (price == 0) return reviveHero();
     if (game().getCoupon() < price) return;
     const auto onCharged = [this](const CouponSpendOutcome& outcome) {
@@ -196,6 +197,12 @@ void GameReviveLayer::handleRivive() {
     };
     couponSpending().spend({CouponPurchase::Revival, price, ""}, whileAlive(this, onCharged),
                            whileAlive(this, [this] { initTimeOut(); }));
+}
+
+/// Kept before he rises: one that the save refused leaves him lying, with the first still free.
+void GameReviveLayer::reviveFirstForFree() {
+    if (GameLogic::getInstance()->getHero()->keepFirstRevival()) return reviveHero();
+    tellNotSaved(whileAlive(this, [this] { initTimeOut(); }));
 }
 
 void GameReviveLayer::reviveHero() {

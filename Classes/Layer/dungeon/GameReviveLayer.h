@@ -32,6 +32,7 @@ private:
     void adReviveCallback();
     void offerStore(int price);
     void handleRivive();
+    void reviveFirstForFree();
     void reviveHero();
     void toExitGame();
 

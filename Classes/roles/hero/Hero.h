@@ -182,6 +182,9 @@ public:
     /// also after a commit around it that did not hold.
     [[nodiscard]] bool keepRevivalForVideo();
     void forgoRevivalForVideo();
+    /// The free first revival, kept the same way in a commit of its own, and the first no longer free once it held.
+    /// False, with him lying as before and the first still free, when the save did not keep it.
+    [[nodiscard]] bool keepFirstRevival();
     bool backTown(ItemData* item, bool noExplorer);
     void handleExit(engine::Vec2 cell, Direction direction, float stepTime);
     void exitSpecificOperation();
@@ -409,8 +412,10 @@ private:
     engine::RefPtr<Foe> killer_;
     bool savedBySuit_ = false;
     engine::RefPtr<EquipmentData> savingPiece_;
-    /// His health and mana as he lay, while the revival that a video gives waits for its commit.
+    /// His health and mana as he lay, while a revival kept before he rises waits for its commit.
     int hpAsHeLay_ = 0, mpAsHeLay_ = 0;
+    /// A revival already counted before he rose, which his rising does not count again.
+    bool revivalKept_ = false;
 
     // The three views, of which one is shown.
     engine::RefPtr<Skeleton> back_;

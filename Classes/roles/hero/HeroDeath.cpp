@@ -154,6 +154,24 @@ void Hero::forgoRevivalForVideo() {
     record.nowMp = mpAsHeLay_;
 }
 
+bool Hero::keepFirstRevival() {
+    bool kept = false;
+    {
+        sql::Transaction revival;
+        if (!keepRevivalForVideo()) revival.abandon();
+        kept = revival.commit();
+    }
+    game().isFirstRebirthRevive = false;
+    if (!kept) {
+        forgoRevivalForVideo();
+        return false;
+    }
+    // The settings cannot change with the save: spent once the save holds the revival.
+    DataController::setFirstRebirth(false);
+    revivalKept_ = true;
+    return true;
+}
+
 void Hero::playRevivalEffect(bool byEquipment, bool byBuff) {
     constexpr const char* kClip = "fx-hero-revival-cover";
     const bool mirrored = facing_ != Direction::Left;
@@ -171,7 +189,7 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     if (byBuff)
         buffs().canResurrection(true);
     else if (!byEquipment) {
-        if (!countScreenRevival()) revival.abandon();
+        if (!std::exchange(revivalKept_, false) && !countScreenRevival()) revival.abandon();
     } else if (const RefPtr<EquipmentData> piece = std::exchange(savingPiece_, nullptr))
         destoryEquipment(piece.get());
 

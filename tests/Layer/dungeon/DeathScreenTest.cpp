@@ -69,11 +69,12 @@ TEST_F(DeathScreen, TheFirstRevivalIsFreeAndTheNextCostsTwentyCoupons) {
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
 }
 
-TEST_F(DeathScreen, ARevivalThatTheSaveRefusedIsToldAndTheRunGoesOn) {
+TEST_F(DeathScreen, AFreeRevivalThatTheSaveRefusedIsToldAndLeavesHimLyingWithItStillFree) {
     enterRoom();
-    /// He dies with a free revival left and takes it while the refusal lasts.
+    // Refused with every write, or by the run's commit alone.
     const auto reviveRefusedBy = [this]<class Refusal>(const Refusal*) {
-        game().isFirstRebirthRevive = true;
+        const int counted = GameController::getRevivalTimes();
+        DataController::setFirstRebirth(true);
         die();
         {
             const Refusal refused;
@@ -81,13 +82,20 @@ TEST_F(DeathScreen, ARevivalThatTheSaveRefusedIsToldAndTheRunGoesOn) {
             ASSERT_TRUE(driver.until(localText(kNotSavedText)));
         }
         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
-        EXPECT_TRUE(isBackOnHisFeet());
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+        EXPECT_TRUE(driver.sees("GameReviveLayer"));
+        EXPECT_FALSE(hero().judgeAlive());
+        EXPECT_TRUE(DataController::getFirstRebirth());
+        EXPECT_EQ(GameController::getRevivalTimes(), counted);
+
+        ASSERT_TRUE(driver.tap(kRevive));
+        ASSERT_TRUE(isBackOnHisFeet());
+        EXPECT_FALSE(DataController::getFirstRebirth());
+        EXPECT_EQ(GameController::getRevivalTimes(), counted + 1);
     };
-    const int counted = GameController::getRevivalTimes();
     reviveRefusedBy(static_cast<const RefusedWrites*>(nullptr));
-    // Refused by the run's commit alone, the revival is not counted either, as the save holds it.
     reviveRefusedBy(static_cast<const RefusedRunCommits*>(nullptr));
-    EXPECT_EQ(GameController::getRevivalTimes(), counted);
 }
 
 TEST_F(DeathScreen, TwoVideosADayReviveHimAndLeaveTheFreeRevivalUnspent) {
