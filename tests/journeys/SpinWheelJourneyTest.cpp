@@ -368,8 +368,8 @@ TEST_F(SpinWheel, TheWheelOpenedWhileTheSaveIsLockedIsToldOnceAndClosesWithoutAN
     EXPECT_TRUE(swipe(*wheel)) << "with its free spin";
 }
 
-// Another program takes the save while the wheel turns: its prize stays owed and the player is told once. The tap that
-// puts the result away once the save is free hands the prize over, once.
+// Another program takes the save while the wheel turns: the prize shown won stays owed, with no word that would say
+// that nothing happened, and is handed over once, by itself, as soon as the save is free.
 TEST_F(SpinWheel, APrizeThatTheSaveCannotHandOverJustNowIsHandedOverOnceItIsFree) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
@@ -383,15 +383,16 @@ TEST_F(SpinWheel, APrizeThatTheSaveCannotHandOverJustNowIsHandedOverOnceItIsFree
         const LockedSave locked;
         ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
         driver.wait(1);
+        driver.tap(windowCentre() + Vec2{0, 60});
+        driver.wait(1.5f);
     }
-    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(player.told, std::vector<std::string>{});
     EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_DIAMONDS);
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
 
-    driver.tap(windowCentre() + Vec2{0, 60});
-    driver.wait(0.5f);
+    driver.wait(1.5f);
     serveNotices(nullptr);
-    EXPECT_EQ(player.told.size(), 1U);
+    EXPECT_EQ(player.told, std::vector<std::string>{});
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     EXPECT_EQ(SpinnerRecord::uncounted(), 0);
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);

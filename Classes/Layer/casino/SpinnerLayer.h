@@ -93,8 +93,9 @@ public:
 private:
     // Today's wheel (SpinnerStore.cpp)
     /// Hands over the prize that the last spin owes, from this visit or an earlier one; goods that the bag has no
-    /// room for become the ones pending.
-    void takeOwedPrize();
+    /// room for become the ones pending. A prize that the save could not hand over just now is tried again each second,
+    /// quietly.
+    void takeOwedPrize(bool quietly = false);
 
     /// Decodes the pictures of the result's effect in a frame of their own, so that the frame in which the wheel
     /// stops does not.
@@ -102,7 +103,7 @@ private:
     void dismissResult();
     /// Hands over the prize that the last spin owes, with its counts; goods that the bag has no room for become the
     /// ones pending, and the player is asked to make room.
-    void handOverPrize();
+    void handOverPrize(bool quietly = false);
     /// The bag-full question for the pending goods: make room, or let them go.
     void offerRoom();
     void enableButtonsAfterResult();

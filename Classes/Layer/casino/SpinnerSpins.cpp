@@ -106,7 +106,7 @@ void SpinnerLayer::startSpin() {
 }
 
 void SpinnerLayer::dismissResult() {
-    if (_prizeWaits) handOverPrize();
+    if (_prizeWaits) handOverPrize(true);
     discard(_resultSkeleton);
     enableButtonsAfterResult();
     if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size()) &&
@@ -130,6 +130,7 @@ void SpinnerLayer::enableButtonsAfterResult() {
 }
 
 int SpinnerLayer::getResult() {
+    // A spin would owe a prize of its own in place of the one still owed, so that one goes first.
     if (_prizeWaits) {
         handOverPrize();
         if (_prizeWaits || _pendingGoods) return 0;
@@ -156,16 +157,17 @@ void SpinnerLayer::getReward() {
         _resultSkeleton->addAnimation(1, "loop", true);
         if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
     }
-    // The spin is counted with its prize, also one outside the wheel's areas, which gives nothing.
-    handOverPrize();
+    // The spin is counted with its prize, also one outside the wheel's areas, which gives nothing. The prize shown won
+    // is the player's: while the save cannot be read just now it is handed over as soon as it can.
+    handOverPrize(true);
 }
 
 void SpinnerLayer::checkGoodsIfBagFull() {
     if (_pendingGoods) handOverPrize();
 }
 
-void SpinnerLayer::handOverPrize() {
-    takeOwedPrize();
+void SpinnerLayer::handOverPrize(bool quietly) {
+    takeOwedPrize(quietly);
     if (_pendingGoods) offerRoom();
 }
 

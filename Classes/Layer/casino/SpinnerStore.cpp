@@ -7,6 +7,12 @@
 #include "foundation/Text.h"
 #include "state/StoredManager.h"
 
+namespace {
+
+constexpr char kPrizeRetry[] = "prize retry";
+
+}  // namespace
+
 bool SpinnerLayer::initRewardData() {
     WheelDay day = DailyWheel::today(DataController::getNetworkTime());
     // The wheel stays as it was drawn, and the player is told.
@@ -25,9 +31,13 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
     return found == _rewardGoods.end() ? nullptr : found->second.get();
 }
 
-void SpinnerLayer::takeOwedPrize() {
-    const SpinPrize prize = DailyWheel::handOver();
+void SpinnerLayer::takeOwedPrize(bool quietly) {
+    const SpinPrize prize = DailyWheel::handOver(quietly);
     if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
     _prizeWaits = prize.outcome == SpinPrize::NotSaved || prize.outcome == SpinPrize::Unreadable;
+    if (prize.outcome == SpinPrize::Unreadable && !isScheduled(kPrizeRetry))
+        schedule(kPrizeRetry, 1, [this](float) {
+            if (_prizeWaits && !_isRotating) handOverPrize(true);
+        });
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
 }

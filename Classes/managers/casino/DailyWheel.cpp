@@ -118,11 +118,14 @@ namespace {
 
 }  // namespace
 
-SpinPrize DailyWheel::handOver() {
-    if (!saveCycle::readableOrTold()) return {.outcome = SpinPrize::Unreadable};
+SpinPrize DailyWheel::handOver(bool quietly) {
+    const auto unreadable = [quietly](int kind) {
+        if (!quietly) saveCycle::tellUnreadable();
+        return SpinPrize{.outcome = SpinPrize::Unreadable, .kind = kind};
+    };
     const std::optional<int> kind = SpinnerRecord::knownOwedKind();
     const std::optional<int> uncountedSpins = SpinnerRecord::knownUncounted();
-    if (!saveCycle::readOrTold(kind, uncountedSpins)) return {.outcome = SpinPrize::Unreadable};
+    if (!kind || !uncountedSpins) return unreadable(0);
     SpinPrize prize{.kind = *kind};
     const int uncounted = *uncountedSpins;
     if (prize.kind == 0 && uncounted == 0) return prize;
@@ -133,7 +136,7 @@ SpinPrize DailyWheel::handOver() {
         prize.goods = owedGoods(inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
         if (prize.goods) {
             const std::optional<bool> room = inventory->knownRoomFor(GoodsList{prize.goods});
-            if (!saveCycle::readOrTold(room)) return {.outcome = SpinPrize::Unreadable, .kind = prize.kind};
+            if (!room) return unreadable(prize.kind);
             needsRoom = !*room;
         }
     }

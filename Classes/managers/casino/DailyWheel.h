@@ -113,8 +113,9 @@ public:
     /// A spin that the save does not hold is refused.
     [[nodiscard]] static SpinDraw spin();
     /// Counts the spins not yet counted and hands over the prize owed, in one commit: diamonds, stones and a spin again
-    /// at once, goods when the bag has room for them.
-    [[nodiscard]] static SpinPrize handOver();
+    /// at once, goods when the bag has room for them. While the save cannot be read just now the prize stays owed and
+    /// the player is told so, unless `quietly`, as of a prize shown won whose hand-over is tried again.
+    [[nodiscard]] static SpinPrize handOver(bool quietly = false);
     /// The player lets the owed goods go; false when the save did not keep that.
     [[nodiscard]] static bool letGo();
     /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
