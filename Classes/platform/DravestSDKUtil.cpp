@@ -80,10 +80,12 @@ void DravestSDKUtil::sendCardBinding(const std::string& name, const std::string&
 }
 void DravestSDKUtil::sendPhoneBindInfo() { tell("JNI_sendPhoneBindInfo"); }
 
-bool DravestSDKUtil::givePhoneBindingReward() {
+DravestSDKUtil::Reward DravestSDKUtil::givePhoneBindingReward() {
+    // The diamonds are added to the save's balance: while it cannot be read nothing is given.
+    if (!saveCycle::readableOrTold()) return Reward::Unreadable;
     sql::Transaction diamonds;
     if (!GameController::addDiamond(kPhoneBindingDiamonds)) diamonds.abandon();
-    return saveCycle::committed(diamonds);
+    return saveCycle::committed(diamonds) ? Reward::Given : Reward::NotSaved;
 }
 
 int DravestSDKUtil::channelIndex(std::string_view kitNumber) {

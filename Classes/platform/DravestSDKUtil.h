@@ -64,9 +64,11 @@ public:
     static void sendPhoneBindInfo();
     /// A phone bound to the account is worth this many diamonds.
     static constexpr int kPhoneBindingDiamonds = 1000;
-    /// Gives the diamonds of a phone bound, in one commit; false when the save did not keep them, and then memory
-    /// follows the save.
-    [[nodiscard]] static bool givePhoneBindingReward();
+    /// `NotSaved`: memory follows the save; `Unreadable`: the save could not be read just now, which the player was
+    /// told, and nothing is given.
+    enum class [[nodiscard]] Reward{Given, NotSaved, Unreadable};
+    /// Gives the diamonds of a phone bound, in one commit.
+    static Reward givePhoneBindingReward();
 
     // The distribution channel
 

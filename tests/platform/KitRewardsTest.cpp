@@ -16,7 +16,7 @@ TEST_F(KitRewards, AVideoWatchedForDiamondsGivesFifteenEachTimeAndABoundPhoneATh
     EXPECT_EQ(diamonds(), before + 15);
     EXPECT_EQ(UPManager::giveVideoDiamonds(), UPManager::VideoReward::Given);
     EXPECT_EQ(diamonds(), before + 30);
-    EXPECT_TRUE(DravestSDKUtil::givePhoneBindingReward());
+    EXPECT_EQ(DravestSDKUtil::givePhoneBindingReward(), DravestSDKUtil::Reward::Given);
     EXPECT_EQ(diamonds(), before + 1030);
 }
 
@@ -26,7 +26,7 @@ TEST_F(KitRewards, AVideosOrABoundPhonesDiamondsThatTheSaveRefusesAreNotGiven) {
     {
         const RefusedWrites full;
         EXPECT_EQ(UPManager::giveVideoDiamonds(), UPManager::VideoReward::NotSaved);
-        EXPECT_FALSE(DravestSDKUtil::givePhoneBindingReward());
+        EXPECT_EQ(DravestSDKUtil::givePhoneBindingReward(), DravestSDKUtil::Reward::NotSaved);
     }
     EXPECT_EQ(diamonds(), before);
     EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), before);

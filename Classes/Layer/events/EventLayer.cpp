@@ -305,10 +305,11 @@ void EventLayer::runExitFunction() {
 
     if (clickControl == ClickControl::CloseFirst) close();
     const int resultId = std::exchange(heldResultId, 0);
-    if (manager().analysisPlotResult(eventCell, resultId) == TolmEventManager::Outcome::NotSaved) {
+    if (const TolmEventManager::Outcome outcome = manager().analysisPlotResult(eventCell, resultId);
+        outcome != TolmEventManager::Outcome::Applied) {
         // The result waits for the next time the player leaves the dialogue.
         heldResultId = resultId;
-        tellNotSaved();
+        if (outcome == TolmEventManager::Outcome::NotSaved) tellNotSaved();
         return;
     }
     if (clickControl == ClickControl::Rebuild) events::post(kRefreshDialogueEvent);

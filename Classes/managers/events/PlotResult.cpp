@@ -56,14 +56,20 @@ TolmEventManager::Outcome TolmEventManager::analysisPlotResult(Vec2 cell, int re
     std::optional<MarkedTownResult> marked;
     if (markedTownResult_ && markedTownResult_->resultId == resultId && !inDungeon())
         marked = std::exchange(markedTownResult_, std::nullopt);
-    return inOneCommit([this, cell, resultId, marked] {
-        // Told that nothing has changed, the player finds the crack as it stood before he chose the option.
-        if (marked)
-            unlessKept([this, marked] {
-                if (DataController::getTownsEventObjectID() == marked->resultId)
-                    DataController::setTownsEventObjectID(marked->stepBefore);
-                lastButtonType = marked->buttonTypeBefore;
-            });
+    // Told that nothing has changed, the player finds the crack as it stood before he chose the option.
+    const auto putBack = [this, marked] {
+        if (!marked) return;
+        if (DataController::getTownsEventObjectID() == marked->resultId)
+            DataController::setTownsEventObjectID(marked->stepBefore);
+        lastButtonType = marked->buttonTypeBefore;
+    };
+    // A result in town adds to what the save holds: while it cannot be read nothing of it is applied.
+    if (!inDungeon() && !saveCycle::readableOrTold()) {
+        putBack();
+        return Outcome::Unreadable;
+    }
+    return inOneCommit([this, cell, resultId, putBack] {
+        unlessKept(putBack);
         PlotResult(cell, resultId).apply();
     });
 }

@@ -21,7 +21,8 @@ public:
 
     enum class [[nodiscard]] Outcome{
         Applied,
-        NotSaved,  ///< the save kept none of it and nothing changed; the screen that asked tells the player
+        NotSaved,    ///< the save kept none of it and nothing changed; the screen that asked tells the player
+        Unreadable,  ///< the save could not be read just now, which the player was told: nothing changed
     };
 
     static TolmEventManager* getInstance();

@@ -18,6 +18,7 @@
 #include "managers/owed/OwedGoods.h"
 #include "net/web/WebRequest.h"
 #include "state/OwedGoodsRecord.h"
+#include "state/StoredManager.h"
 
 namespace giftCodes {
 namespace {
@@ -139,6 +140,8 @@ Struct_OrvaneReward* bundleOf(const Json& answer) {
 std::string requestBody(const std::string& code) { return bodyOf(code).dump(); }
 
 void redeem(const std::string& code) {
+    // The check is written down in the save before it goes: while the save cannot be read it is not sent.
+    if (!saveCycle::readableOrTold()) return;
     const std::string askedId = owed::ask(owed::Source::GiftCode, code);
     if (askedId.empty()) {
         tellNotSaved();

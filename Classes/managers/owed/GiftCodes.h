@@ -12,7 +12,8 @@ namespace giftCodes {
 
 /// The check's body: the channel, the user, the code, the game and the code's token, in that order.
 std::string requestBody(const std::string& code);
-/// Writes the check down and sends it. Tells the player when the save cannot be written, and sends nothing then.
+/// Writes the check down and sends it. Tells the player when the save cannot be read or written, and sends nothing
+/// then.
 void redeem(const std::string& code);
 /// Sends again the checks whose answer never came, each with its own id.
 void askAgain();

@@ -12,6 +12,7 @@
 #include "net/web/HttpDownFile.h"
 #include "net/web/MoreGameItemData.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -133,6 +134,8 @@ bool DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) 
 }
 
 DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamonds) {
+    // Whether the offer was taken already is the save's own: while it cannot be read nothing is given.
+    if (!saveCycle::readableOrTold()) return Bonus::Unreadable;
     if (calculationMoreGameStatus() != kGetBonus) return Bonus::NotOffered;
     MoreGameItemData* featured = featuredIn(moreGameArr);
     sql::Transaction together;
