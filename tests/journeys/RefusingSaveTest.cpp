@@ -1081,25 +1081,7 @@ TEST_P(LockedSaveInTown, ChangesNothingAndTellsThePlayerOnce) {
     refusedAndToldOnce(driver, GetParam(), heldInMemory, Refusing::Locked);
 }
 
-/// Every row but those named, which still decide inside their operation on what a read of the locked save fell back to
-/// (the owed record's table, the chosen mode of the achievements' counts, a feature's unlock and the town's task list),
-/// where the check build stops.
-std::vector<Refusal> rowsBut(std::initializer_list<std::string_view> names) {
-    std::vector<Refusal> rows;
-    for (const Refusal& row : kRefusals)
-        if (std::ranges::find(names, std::string_view(row.name)) == names.end()) rows.push_back(row);
-    EXPECT_EQ(rows.size() + names.size(), std::size(kRefusals)) << "a row named is not in the table";
-    return rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown,
-                         testing::ValuesIn(rowsBut({
-                             "a gift code redeemed",
-                             "a town event's result",
-                             "a feature unlocked with its reward",
-                             "a town's task handed in with its feature",
-                             "a fish caught at the town's pond",
-                         })),
+INSTANTIATE_TEST_SUITE_P(, LockedSaveInTown, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 // An operation whose commit the save refused is told once, whoever among its callers tells it, and in the words of

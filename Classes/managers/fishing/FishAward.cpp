@@ -23,6 +23,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -122,6 +123,8 @@ Struct_OrvaneReward* FishManager::catchBundle() const {
 
 bool FishManager::landCatch() {
     const bool town = !inDungeon();
+    // The day's casts and the room for the catch are the save's own in town: while it cannot be read none is landed.
+    if (town && !saveCycle::readableOrTold()) return false;
     Struct_OrvaneReward* bundle = catchBundle();
     if (!bundle) {
         if (!town || chargingFishing()) return true;

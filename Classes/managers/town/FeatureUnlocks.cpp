@@ -76,6 +76,8 @@ public:
 }  // namespace
 
 bool TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
+    // Whether the feature is new, and so pays its reward, is the save's own: while it cannot be read nothing changes.
+    if (!saveCycle::readableOrTold()) return false;
     FeatureUnlock unlock;
     if (!saveCycle::keptOrTold([&] { return (unlock = keepUnlock(id)).kept; })) return false;
     showUnlock(unlock);

@@ -143,6 +143,8 @@ bool TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
 }
 
 bool TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
+    // The task list and the feature that it unlocks are the save's own: while it cannot be read nothing changes.
+    if (!saveCycle::readableOrTold()) return false;
     FeatureUnlock settled;
     if (!saveCycle::keptOrTold([&] { return (settled = keepSettlement(taskId, accept, feature)).kept; })) return false;
     if (!accept) showUnlock(settled);
