@@ -51,6 +51,11 @@ GoodsData* ShopStock::recordOf(const sql::Row& row, const GoodsList& stored) con
 
 bool ShopStock::save() const {
     sql::Transaction whole;
+    // Whether the table has this layout is read from the save: nothing is decided while it cannot be read.
+    if (!whole.readable()) {
+        whole.abandon();
+        return whole.commit();
+    }
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
     bool emptied = true;
