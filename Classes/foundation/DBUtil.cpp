@@ -206,12 +206,12 @@ std::string shortName(std::string name) {
 }
 
 /// The game's frames that led to the statement, innermost first ("function (file:line) < caller (file:line) ..."),
-/// then the test that called them, if one did.
-std::string callersOf(void* const* frames, int count) {
+/// then the test that called them, if one did: `most` of them.
+std::string callersOf(void* const* frames, int count, int most = 7) {
     std::string callers;
     int named = 0;
     std::string last;
-    for (int frame = 1; frame < count && named < 7; ++frame) {
+    for (int frame = 1; frame < count && named < most; ++frame) {
         char function[1024] = "", file[512] = "", line[32] = "";
         void* pc = static_cast<char*>(frames[frame]) - 1;
         __sanitizer_symbolize_pc(pc, "%f", function, sizeof function);
@@ -268,7 +268,8 @@ void noteFallback(const Connection& connection, [[maybe_unused]] std::string_vie
     if (DBUtil::PreparingSave::any()) return;
     void* frames[64];
     const int count = ::backtrace(frames, 64);
-    const std::string callers = callersOf(frames, count);
+    // A screen's read inside an operation is far from the operation that opened it, which the longer chain reaches.
+    const std::string callers = callersOf(frames, count, 14);
     static std::set<std::string, std::less<>> seenCallers;
     if (!seenCallers.insert(callers).second) return;
     std::string shown(query.substr(0, 240));
