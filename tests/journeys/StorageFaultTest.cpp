@@ -263,33 +263,34 @@ TEST_F(StorageFault, StairsThatTheSaveRefusesLeaveTheHeroWhereTheSaveHoldsHim) {
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), 2);
 }
 
-// Another program's lock taken as the stairs begin their commit: the floor that the save holds cannot be read back
-// yet, so the curtain stays down over the floor that it refused, with one box, until the save can be read again.
-TEST_F(StorageFault, StairsRefusedUnderALockWaitBehindTheCurtainForTheSavedFloor) {
+// Another program's lock held as the stairs are taken: nothing of the next floor is read or built, the curtain rises on
+// the floor that the hero stands on, and he is told once that the save cannot be read just now.
+TEST_F(StorageFault, StairsTakenUnderALockLeaveTheHeroWhereHeStands) {
     enterRoom();
     putStairs(besideHero(Direction::Up));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
-    const std::string saved = heldInTheRun();
-    step(Direction::Right);
     GameLayer::getInstance()->clickExit();
     ASSERT_TRUE(driver.until([this] {
         if (driver.sees(TipsLayer::kOkPicture)) EXPECT_TRUE(driver.tap(TipsLayer::kOkPicture));
         return driver.sees("fx_switch");
     }));
     ASSERT_EQ(game().getCurrentFloor(), 1) << "the curtain falls before the floor changes";
+    const std::string before = heldInTheRun();
     std::optional<LockedSave> locked;
     locked.emplace();
     ASSERT_TRUE(driver.until(localText(kUnreadableText))) << driver.tree();
     driver.wait(1);
     EXPECT_EQ(timesShown(driver.tree(), localText(kUnreadableText)), 1);
-    EXPECT_TRUE(driver.sees("fx_switch"));
-    EXPECT_FALSE(steering::isHeroFree());
+    EXPECT_EQ(heldInTheRun(), before);
 
     locked.reset();
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until([] { return steering::isHeroFree(); }));
-    EXPECT_EQ(heldInTheRun(), saved);
+    EXPECT_EQ(heldInTheRun(), before);
     EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+    const std::optional<std::string> failure = takeStairs(driver);
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(GameController::DB_getCurrentFloor(true), 2);
 }
 
 TEST_F(StorageFault, ARunThatCameHomeIsNotOfferedAgainThoughItsFlagSurvived) {

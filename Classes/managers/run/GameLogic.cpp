@@ -203,10 +203,19 @@ void GameLogic::enterNextLevel() {
 
 void GameLogic::beginNextLevel() {
     finishNextLevel();
-    UMengUtil::TDonCompletedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty());
     // The saved floor and the number that it is resumed under change together: the transaction lasts until the run
     // is committed, a step or two later, and a process killed before that resumes on the floor that it left.
     floorChange_ = std::make_unique<sql::Transaction>();
+    if (!floorChange_->readable()) {
+        // No floor is built of what a save that cannot be read just now would fall back to: the hero stays.
+        floorChange_->abandon();
+        floorChange_.reset();
+        // Held by the stairs, as on arrival on a floor, he is let go where he stands.
+        if (hero_ && hero_->getHeroStatus() == HERO_STATUS::Held) hero_->setHeroStatus(HERO_STATUS::Free);
+        saveCycle::tellUnreadable();
+        return;
+    }
+    UMengUtil::TDonCompletedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty());
     floorChangeStep_ = FloorChangeStep::SaveFloor;
     const int next = getNextLevel(game().getCurrentFloor());
     if (!game().setCurrentFloor(next) || !recordDepth(get1To100Floor(next))) floorChange_->abandon();
@@ -248,12 +257,18 @@ void GameLogic::finishNextLevel() {
 }
 
 bool GameLogic::readRunBack() {
-    if (!saveCycle::readableOrTold()) return false;
-    struct Reading {
-        explicit Reading(bool& flag) : flag(flag) { flag = true; }
-        ~Reading() { flag = false; }
+    // One transaction, so that every read of it finds the save as the first did.
+    sql::Transaction reading;
+    if (!reading.readable()) {
+        reading.abandon();
+        saveCycle::tellUnreadable();
+        return false;
+    }
+    struct ReadingBack {
+        explicit ReadingBack(bool& flag) : flag(flag) { flag = true; }
+        ~ReadingBack() { flag = false; }
         bool& flag;
-    } reading{readingRunBack_};
+    } readingBack{readingRunBack_};
     clearAll();
     destroyHero();
     MapManager& floors = *MapManager::getInstance();
@@ -264,6 +279,8 @@ bool GameLogic::readRunBack() {
     floors.generateMapFromDB();
     playFloorMusic();
     setupMap(game().getCurrentFloor());
+    // What the managers catch up on as they load is written again by the run's next commit.
+    if (!reading.commit()) logError("What the run caught up on as it was read back could not be saved");
     return true;
 }
 
