@@ -39,6 +39,7 @@ constexpr const char* kDots = "fx_loading_point";
 constexpr const char* kFadeKey = "triggerMusicValue";
 constexpr const char* kStepKey = "dofunc";
 constexpr const char* kSwitchKey = "selReplaceScene";
+constexpr const char* kWaitKey = "waitForSave";
 
 struct Manner {
     /// Stretches the time between the steps.
@@ -114,11 +115,17 @@ void LoadingLayer::endForLostSave() {
 }
 
 /// A step that found the save unreadable, as while another program holds it, did nothing. The player is told so once,
-/// and the step is tried again when that is read: a town built again or a run made under the lock would stand on the
-/// fallbacks of reads that failed.
+/// and the step is tried again when no box stands any more: a town built again or a run made under the lock would
+/// stand on the fallbacks of reads that failed. The box may be one that told the same refusal already.
 void LoadingLayer::waitForSave(std::function<void()> then) {
     for (const char* key : {kStepKey, kSwitchKey}) unschedule(key);
-    tellUnreadable(whileAlive(this, std::move(then)));
+    const Notice told = tellUnreadable();
+    schedule(kWaitKey, 0, [this, told, then = std::move(then)] {
+        if (told.showing()) return;
+        const std::function<void()> next = then;
+        unschedule(kWaitKey);
+        next();
+    });
 }
 
 void LoadingLayer::loadAhead(LoadedAhead& ahead) {

@@ -22,9 +22,6 @@ SaveLossEnding& saveLossEnding() {
     return ending;
 }
 
-/// The first read of a transaction takes the file's shared lock, which it holds until the transaction ends.
-bool readsSave() { return sql::tryQuery("select count(*) from sqlite_master").has_value(); }
-
 bool endGameUnlessKept(sql::Transaction& whole) {
     if (whole.commit()) return true;
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
@@ -46,7 +43,7 @@ bool handOver(const std::function<bool()>& transfer) {
 
 HandOver handOverWhenReadable(const std::function<bool()>& transfer) {
     sql::Transaction whole;
-    if (!readsSave()) {
+    if (!whole.readable()) {
         whole.abandon();
         return HandOver::Unreadable;
     }
@@ -56,7 +53,7 @@ HandOver handOverWhenReadable(const std::function<bool()>& transfer) {
 
 bool readWhole(const std::function<void()>& reads) {
     sql::Transaction whole;
-    if (!readsSave()) {
+    if (!whole.readable()) {
         whole.abandon();
         return false;
     }

@@ -8,9 +8,10 @@
 [[nodiscard]] bool handOver(const std::function<bool()>& transfer);
 
 enum class HandOver { Kept, Unreadable, Lost };
-/// As `handOver`, for one that the player asked for and can ask for again, as the making of a run. Its transaction
-/// reads the save before anything else, which keeps another program from locking the save until it ends: when that read
-/// fails, as while another program holds the save, nothing is done, the game goes on and it answers `Unreadable`.
+/// As `handOver`, for one that the player asked for and can ask for again, as the making of a run. Its operation holds
+/// the save's shared lock from its opening, which keeps another program from locking the save until it ends: when the
+/// save could not be read as it opened, as while another program holds it, nothing is done, the game goes on and it
+/// answers `Unreadable`.
 [[nodiscard]] HandOver handOverWhenReadable(const std::function<bool()>& transfer);
 
 /// Runs `reads`, a step that decides on what the save holds, as one read of the save, so that another program cannot
