@@ -319,21 +319,28 @@ public:
     static std::string getCrackEventID();
     [[nodiscard]] static bool setCrackEventID(const std::string& value);
     static bool getDailyDuplicateSwitch();
+    /// Nothing when the save could not be read.
+    static std::optional<bool> knownDailyDuplicateSwitch();
     [[nodiscard]] static bool setDailyDuplicateSwitch(bool value);
     static std::string getNewTaskString();
     [[nodiscard]] static bool setNewTaskString(const std::string& value);
     static std::string getIsKillBossIds();
     [[nodiscard]] static bool setIsKillBossIds(const std::string& value);
     static bool getRunesSwitch();
+    static std::optional<bool> knownRunesSwitch();
     [[nodiscard]] static bool setRunesSwitch(bool value);
     static bool getPetSwitch();
+    static std::optional<bool> knownPetSwitch();
     [[nodiscard]] static bool setPetSwitch(bool value);
     static bool getHomeSwitch();
+    static std::optional<bool> knownHomeSwitch();
     [[nodiscard]] static bool setHomeSwitch(bool value);
     static bool getCardSwitch();
+    static std::optional<bool> knownCardSwitch();
     [[nodiscard]] static bool setCardSwitch(bool value);
     static long long getDailyDuplicateTime();
     [[nodiscard]] static bool setDailyDuplicateTime(long long value);
     static bool getPetExploreSwitch();
+    static std::optional<bool> knownPetExploreSwitch();
     [[nodiscard]] static bool setPetExploreSwitch(bool value);
 };

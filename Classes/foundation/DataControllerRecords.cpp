@@ -89,6 +89,9 @@ bool DataController::setMerlinTaskID(const std::string& value) { return writeRec
 std::string DataController::getCrackEventID() { return readRecord<std::string>(StateRecord::CrackEventID); }
 bool DataController::setCrackEventID(const std::string& value) { return writeRecord(StateRecord::CrackEventID, value); }
 bool DataController::getDailyDuplicateSwitch() { return readRecord<bool>(StateRecord::DailyDuplicateSwitch); }
+std::optional<bool> DataController::knownDailyDuplicateSwitch() {
+    return knownRecord<bool>(StateRecord::DailyDuplicateSwitch);
+}
 bool DataController::setDailyDuplicateSwitch(bool value) {
     return writeRecord(StateRecord::DailyDuplicateSwitch, value);
 }
@@ -101,16 +104,21 @@ bool DataController::setIsKillBossIds(const std::string& value) {
     return writeRecord(StateRecord::IsKillBossIds, value);
 }
 bool DataController::getRunesSwitch() { return readRecord<bool>(StateRecord::RunesSwitch); }
+std::optional<bool> DataController::knownRunesSwitch() { return knownRecord<bool>(StateRecord::RunesSwitch); }
 bool DataController::setRunesSwitch(bool value) { return writeRecord(StateRecord::RunesSwitch, value); }
 bool DataController::getPetSwitch() { return readRecord<bool>(StateRecord::PetSwitch); }
+std::optional<bool> DataController::knownPetSwitch() { return knownRecord<bool>(StateRecord::PetSwitch); }
 bool DataController::setPetSwitch(bool value) { return writeRecord(StateRecord::PetSwitch, value); }
 bool DataController::getHomeSwitch() { return readRecord<bool>(StateRecord::HomeSwitch); }
+std::optional<bool> DataController::knownHomeSwitch() { return knownRecord<bool>(StateRecord::HomeSwitch); }
 bool DataController::setHomeSwitch(bool value) { return writeRecord(StateRecord::HomeSwitch, value); }
 bool DataController::getCardSwitch() { return readRecord<bool>(StateRecord::CardSwitch); }
+std::optional<bool> DataController::knownCardSwitch() { return knownRecord<bool>(StateRecord::CardSwitch); }
 bool DataController::setCardSwitch(bool value) { return writeRecord(StateRecord::CardSwitch, value); }
 long long DataController::getDailyDuplicateTime() { return readRecord<long long>(StateRecord::DailyDuplicateTime); }
 bool DataController::setDailyDuplicateTime(long long value) {
     return writeRecord(StateRecord::DailyDuplicateTime, value);
 }
 bool DataController::getPetExploreSwitch() { return readRecord<bool>(StateRecord::PetExploreSwitch); }
+std::optional<bool> DataController::knownPetExploreSwitch() { return knownRecord<bool>(StateRecord::PetExploreSwitch); }
 bool DataController::setPetExploreSwitch(bool value) { return writeRecord(StateRecord::PetExploreSwitch, value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -56,6 +57,8 @@ public:
 
     /// A flag (1 or 0), an integer or a time.
     virtual std::int64_t number(StateRecord /*record*/) { return 0; }
+    /// The same, but nothing when the save could not be read, for a caller whose decision stands on it.
+    virtual std::optional<std::int64_t> knownNumber(StateRecord record) { return number(record); }
     /// A write answers whether the save kept it.
     [[nodiscard]] virtual bool setNumber(StateRecord /*record*/, std::int64_t /*value*/) { return false; }
     virtual std::string text(StateRecord /*record*/) { return {}; }
@@ -77,6 +80,19 @@ T readRecord(StateRecord record) {
         return stateRecords().number(record) != 0;
     } else {
         return static_cast<T>(stateRecords().number(record));
+    }
+}
+
+/// A flag, an integer or a time as `readRecord` gives it, or nothing when the save could not be read.
+template <class T>
+std::optional<T> knownRecord(StateRecord record) {
+    static_assert(!std::is_same_v<T, std::string>, "texts have no known reader");
+    const std::optional<std::int64_t> number = stateRecords().knownNumber(record);
+    if (!number) return std::nullopt;
+    if constexpr (std::is_same_v<T, bool>) {
+        return *number != 0;
+    } else {
+        return static_cast<T>(*number);
     }
 }
 

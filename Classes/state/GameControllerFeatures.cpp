@@ -105,16 +105,22 @@ bool FeatureRecords::DB_setPlayerMarkID(const std::string& literal) {
 }
 
 bool FeatureRecords::DB_getUnlockDailyDuplicate() { return kUnlockDailyDuplicate.get(); }
+std::optional<bool> FeatureRecords::knownUnlockDailyDuplicate() { return kUnlockDailyDuplicate.read(); }
 bool FeatureRecords::DB_setUnlockDailyDuplicate(bool value) { return kUnlockDailyDuplicate.set(value); }
 bool FeatureRecords::DB_getUnlockRunes() { return kUnlockRunes.get(); }
+std::optional<bool> FeatureRecords::knownUnlockRunes() { return kUnlockRunes.read(); }
 bool FeatureRecords::DB_setUnlockRunes(bool value) { return kUnlockRunes.set(value); }
 bool FeatureRecords::DB_getUnlockPet() { return kUnlockPet.get(); }
+std::optional<bool> FeatureRecords::knownUnlockPet() { return kUnlockPet.read(); }
 bool FeatureRecords::DB_setUnlockPet(bool value) { return kUnlockPet.set(value); }
 bool FeatureRecords::DB_getUnlockPetExplore() { return kUnlockPetExplore.get(); }
+std::optional<bool> FeatureRecords::knownUnlockPetExplore() { return kUnlockPetExplore.read(); }
 bool FeatureRecords::DB_setUnlockPetExplore(bool value) { return kUnlockPetExplore.set(value); }
 bool FeatureRecords::DB_getUnlockHome() { return kUnlockHome.get(); }
+std::optional<bool> FeatureRecords::knownUnlockHome() { return kUnlockHome.read(); }
 bool FeatureRecords::DB_setUnlockHome(bool value) { return kUnlockHome.set(value); }
 bool FeatureRecords::DB_getCardSwitch() { return kCardSwitch.get(); }
+std::optional<bool> FeatureRecords::knownCardSwitch() { return kCardSwitch.read(); }
 bool FeatureRecords::DB_setCardSwitch(bool value) { return kCardSwitch.set(value); }
 std::int64_t FeatureRecords::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
 bool FeatureRecords::DB_setDailyDuplicateTime(std::int64_t time) { return kDailyDuplicateTime.set(time); }

@@ -14,16 +14,28 @@ struct ArgumentOf<bool (*)(T)> {
     using type = T;
 };
 
-/// A flag, integer or time column, seen as a 64-bit number.
+/// A flag, integer or time column, seen as a 64-bit number. `known` answers nothing when the save could not be read;
+/// a column that no decision stands on has none.
 struct NumberAccess {
     std::int64_t (*get)();
     bool (*set)(std::int64_t);
+    std::optional<std::int64_t> (*known)() = nullptr;
 };
 
 template <auto Get, auto Set>
 constexpr NumberAccess number() {
     return {[] { return static_cast<std::int64_t>(Get()); },
             [](std::int64_t value) { return Set(static_cast<typename ArgumentOf<decltype(Set)>::type>(value)); }};
+}
+
+template <auto Get, auto Set, auto Known>
+constexpr NumberAccess knowable() {
+    NumberAccess access = number<Get, Set>();
+    access.known = []() -> std::optional<std::int64_t> {
+        if (const auto value = Known()) return static_cast<std::int64_t>(*value);
+        return std::nullopt;
+    };
+    return access;
 }
 
 struct NumberColumn {
@@ -68,15 +80,21 @@ constexpr NumberColumn kNumbers[] = {
                                                         GameController::DB_setEndlessAchievementsDifficulty>()},
     {StateRecord::IsKillBoss, number<GameController::DB_getIsKillBoss, GameController::DB_setIsKillBoss>()},
     {StateRecord::DailyDuplicateSwitch,
-     number<GameController::DB_getUnlockDailyDuplicate, GameController::DB_setUnlockDailyDuplicate>()},
-    {StateRecord::RunesSwitch, number<GameController::DB_getUnlockRunes, GameController::DB_setUnlockRunes>()},
-    {StateRecord::PetSwitch, number<GameController::DB_getUnlockPet, GameController::DB_setUnlockPet>()},
-    {StateRecord::HomeSwitch, number<GameController::DB_getUnlockHome, GameController::DB_setUnlockHome>()},
-    {StateRecord::CardSwitch, number<GameController::DB_getCardSwitch, GameController::DB_setCardSwitch>()},
+     knowable<GameController::DB_getUnlockDailyDuplicate, GameController::DB_setUnlockDailyDuplicate,
+              GameController::knownUnlockDailyDuplicate>()},
+    {StateRecord::RunesSwitch, knowable<GameController::DB_getUnlockRunes, GameController::DB_setUnlockRunes,
+                                        GameController::knownUnlockRunes>()},
+    {StateRecord::PetSwitch,
+     knowable<GameController::DB_getUnlockPet, GameController::DB_setUnlockPet, GameController::knownUnlockPet>()},
+    {StateRecord::HomeSwitch,
+     knowable<GameController::DB_getUnlockHome, GameController::DB_setUnlockHome, GameController::knownUnlockHome>()},
+    {StateRecord::CardSwitch,
+     knowable<GameController::DB_getCardSwitch, GameController::DB_setCardSwitch, GameController::knownCardSwitch>()},
     {StateRecord::DailyDuplicateTime,
      number<GameController::DB_getDailyDuplicateTime, GameController::DB_setDailyDuplicateTime>()},
     {StateRecord::PetExploreSwitch,
-     number<GameController::DB_getUnlockPetExplore, GameController::DB_setUnlockPetExplore>()},
+     knowable<GameController::DB_getUnlockPetExplore, GameController::DB_setUnlockPetExplore,
+              GameController::knownUnlockPetExplore>()},
 };
 
 constexpr TextColumn kTexts[] = {
@@ -112,6 +130,13 @@ void GameStateRecords::serve() {
 std::int64_t GameStateRecords::number(StateRecord record) {
     const NumberColumn* column = columnOf(kNumbers, record);
     return column ? column->access.get() : 0;
+}
+
+std::optional<std::int64_t> GameStateRecords::knownNumber(StateRecord record) {
+    const NumberColumn* column = columnOf(kNumbers, record);
+    if (column && column->access.known) return column->access.known();
+    if (column) engine::logError("the game-state record {} has no known reader", static_cast<int>(record));
+    return std::nullopt;
 }
 
 bool GameStateRecords::setNumber(StateRecord record, std::int64_t value) {

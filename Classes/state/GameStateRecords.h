@@ -9,6 +9,7 @@ public:
     static void serve();
 
     std::int64_t number(StateRecord record) override;
+    std::optional<std::int64_t> knownNumber(StateRecord record) override;
     [[nodiscard]] bool setNumber(StateRecord record, std::int64_t value) override;
     std::string text(StateRecord record) override;
     [[nodiscard]] bool setText(StateRecord record, const std::string& literal) override;

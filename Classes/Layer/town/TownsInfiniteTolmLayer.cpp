@@ -13,6 +13,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -94,8 +95,7 @@ bool TownsInfiniteTolmLayer::chooseFromMenus(Vec2 point) {
         return true;
     }
     if (!petButton_) return false;
-    if (petButton_->choose("toucharea_left02",
-                           DataController::getPetExploreSwitch() ? "leftbtn_trigger" : "btn_trigger", point)) {
+    if (petButton_->choose("toucharea_left02", petExploreShown_ ? "leftbtn_trigger" : "btn_trigger", point)) {
         screens().openScreen(ScreenKind::PetWarehouse, zorder::kScreen);
         return true;
     }
@@ -124,7 +124,12 @@ void TownsInfiniteTolmLayer::talkToSartos() {
     if (sartosTask_ != 0) {
         town().enterEventView(kCloseUpSeconds, -100, 50, 1.2f);
         openDialogue(sartosTask_);
-    } else if (DataController::getDailyDuplicateSwitch()) {
+        return;
+    }
+    // The menu stands on the feature's switch: one that the save cannot give just now draws nothing, and is told.
+    const std::optional<bool> daily = DataController::knownDailyDuplicateSwitch();
+    if (!saveCycle::readOrTold(daily)) return;
+    if (*daily) {
         PopUpMenu::dismiss(dailyButton_);
         dailyButton_ = place(this, make<PopUpMenu>("fx_btn_town_sartos", "daily", "show"), overSartos(), kFrontZ);
         dailyButton_->guideTo("toucharea_left", kDailyGuide);
@@ -135,12 +140,17 @@ void TownsInfiniteTolmLayer::talkToAmanda() {
     if (amandaTask_ != 0) {
         town().enterEventView(kCloseUpSeconds, 100, 50, 1.2f);
         openDialogue(amandaTask_);
-    } else if (DataController::getPetSwitch()) {
-        PopUpMenu::dismiss(petButton_);
-        const char* clip = DataController::getPetExploreSwitch() ? "show2" : "show1";
-        petButton_ = place(this, make<PopUpMenu>("fx_btn_town_amanda", "shop", clip), overAmanda(), kFrontZ);
-        petButton_->guideTo("toucharea_left02", kPetGuide);
+        return;
     }
+    const std::optional<bool> pets = DataController::knownPetSwitch();
+    if (!saveCycle::readOrTold(pets) || !*pets) return;
+    const std::optional<bool> explore = DataController::knownPetExploreSwitch();
+    if (!saveCycle::readOrTold(explore)) return;
+    PopUpMenu::dismiss(petButton_);
+    petExploreShown_ = *explore;
+    const char* clip = petExploreShown_ ? "show2" : "show1";
+    petButton_ = place(this, make<PopUpMenu>("fx_btn_town_amanda", "shop", clip), overAmanda(), kFrontZ);
+    petButton_->guideTo("toucharea_left02", kPetGuide);
 }
 
 void TownsInfiniteTolmLayer::openTownEvent() {

@@ -27,4 +27,6 @@ private:
     int amandaTask_ = 0;
     engine::WeakRef<PopUpMenu> dailyButton_;
     engine::WeakRef<PopUpMenu> petButton_;
+    /// Whether the pet menu was drawn with its expeditions, as the save told when it was drawn.
+    bool petExploreShown_ = false;
 };

@@ -8,6 +8,7 @@
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -92,7 +93,9 @@ void TownsSmithyLayer::talkToMerlin() {
     if (merlinTask_ != 0) {
         town().enterEventView(kCloseUpSeconds, -100, 50, 1.2f);
         openDialogue(merlinTask_);
-    } else if (MonsterCardManager::getInstance()->cardModuleIsActivated()) {
-        screens().openScreen(ScreenKind::MonsterCards, zorder::kScreen);
+        return;
     }
+    const std::optional<bool> cards = MonsterCardManager::getInstance()->knownCardModuleIsActivated();
+    if (!saveCycle::readOrTold(cards)) return;
+    if (*cards) screens().openScreen(ScreenKind::MonsterCards, zorder::kScreen);
 }

@@ -17,6 +17,7 @@ constexpr int kExperienceSound = 56, kBookLevelSound = 110;
 }  // namespace
 
 bool MonsterCardManager::cardModuleIsActivated() const { return DataController::getCardSwitch(); }
+std::optional<bool> MonsterCardManager::knownCardModuleIsActivated() const { return DataController::knownCardSwitch(); }
 
 int MonsterCardManager::getCardIdByMonsterId(int monsterId) const { return dropConfig[monsterId]["cardId"].intOr(0); }
 

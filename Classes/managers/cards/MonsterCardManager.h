@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     // Collection and card book (MonsterCardBook.cpp)
 
     bool cardModuleIsActivated() const;
+    /// Nothing when the save could not be read.
+    std::optional<bool> knownCardModuleIsActivated() const;
     /// 0 for a monster without a card.
     int getCardIdByMonsterId(int monsterId) const;
     /// Whether the card exists and is not owned yet.

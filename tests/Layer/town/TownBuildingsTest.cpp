@@ -6,6 +6,7 @@
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -13,6 +14,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/Sights.h"
 #include "widgets/Builders.h"
@@ -22,9 +24,27 @@ using enum TOWNS_BUILDING;
 
 namespace {
 
+/// A building's box that opens a menu, the menu's choice (none where the box opens the screen itself), and the screen.
+struct MenuCase {
+    TOWNS_BUILDING building;
+    const char* opener;
+    const char* choice;
+    const char* screen;
+};
+
 class TownBuildings : public TownTest {
 protected:
     ~TownBuildings() override { *HomeManager::getInstance() = {}; }
+
+    /// The house, the pets and their expeditions, the daily run and the card book.
+    static void switchFeaturesOn() {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setHomeSwitch(true));
+        ASSERT_TRUE(DataController::setPetSwitch(true));
+        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
+        ASSERT_TRUE(DataController::setDailyDuplicateSwitch(true));
+        ASSERT_TRUE(DataController::setCardSwitch(true));
+    }
 
     static std::string playing(int track) { return front().getSkeleton()->getCurrentAnimation(track); }
 
@@ -69,12 +89,7 @@ TEST_F(TownBuildings, EachOpensItsScreens) {
         {Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer"},
         {Crack, {"bound_2", "toucharea_left01"}, "PetExploreLayer"},
     };
-    {
-        const DBUtil::PreparingSave preparing;
-        ASSERT_TRUE(DataController::setHomeSwitch(true));
-        ASSERT_TRUE(DataController::setPetSwitch(true));
-        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
-    }
+    ASSERT_NO_FATAL_FAILURE(switchFeaturesOn());
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -87,12 +102,7 @@ TEST_F(TownBuildings, EachOpensItsScreens) {
 }
 
 TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
-    const struct {
-        TOWNS_BUILDING building;
-        const char* opener;
-        const char* choice;
-        const char* screen;
-    } cases[] = {
+    const MenuCase cases[] = {
         {Crack, "bound_2", "toucharea_left01", "PetExploreLayer"},
         {Crack, "bound_2", "toucharea_left02", "PetWarehouseLayer"},
         {Smithy, "bound_1", "toucharea_right01", "CampEquipSmeltingLayer"},
@@ -102,12 +112,7 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
         {Smithy, "bound_1", "toucharea_left02", "CampSmithLayer"},
         {Smithy, "bound_1", "toucharea_right02", "CampEquipAnalyzeLayer"},
     };
-    {
-        const DBUtil::PreparingSave preparing;
-        ASSERT_TRUE(DataController::setHomeSwitch(true));
-        ASSERT_TRUE(DataController::setPetSwitch(true));
-        ASSERT_TRUE(DataController::setPetExploreSwitch(true));
-    }
+    ASSERT_NO_FATAL_FAILURE(switchFeaturesOn());
     for (const auto& c : cases) {
         driver.show(Node::create());
         driver.show(TownsRootLayer::createScene());
@@ -123,6 +128,43 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
         const auto shown = driver.shownNodes();
         EXPECT_EQ(std::ranges::count_if(shown, [&](const Node* node) { return className(*node) == c.screen; }), 1)
             << c.screen;
+    }
+}
+
+// A menu or screen that stands on a feature's switch is neither drawn nor withheld while another program holds the
+// save: the tap tells once that the save cannot be read just now and opens nothing; after the lock it opens as before.
+TEST_F(TownBuildings, AFeaturesMenuIsToldRatherThanDrawnOrWithheldWhileTheSaveCannotBeRead) {
+    const MenuCase cases[] = {
+        {Crack, "bound_2", "toucharea_left01", "PetExploreLayer"},
+        {Crack, "bound_1", "toucharea_left", "EndlessLoginInformLayer"},
+        {Smithy, "bound_6", nullptr, "MonsterCardLayer"},
+    };
+    ASSERT_NO_FATAL_FAILURE(switchFeaturesOn());
+    const auto showAt = [this](TOWNS_BUILDING building) {
+        driver.show(Node::create());
+        driver.show(TownsRootLayer::createScene());
+        town().scrollTo(building);
+        driver.wait(0.6f);
+    };
+    for (const auto& c : cases) {
+        showAt(c.building);
+        {
+            const LockedSave locked;
+            tapBox(c.opener);
+            driver.wait(0.5f);
+            EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << c.screen << driver.tree();
+            const auto shown = driver.shownNodes();
+            EXPECT_EQ(std::ranges::count_if(shown, [](const Node* node) { return className(*node) == "TipsLayer"; }), 1)
+                << c.screen;
+            EXPECT_FALSE(driver.sees("PopUpMenu")) << c.screen;
+            EXPECT_FALSE(driver.sees(c.screen)) << c.screen;
+            answer(true);
+        }
+        EXPECT_FALSE(driver.sees("TipsLayer")) << c.screen;
+        tapBox(c.opener);
+        if (c.choice) tapBox(c.choice);
+        driver.wait(1);
+        EXPECT_TRUE(driver.sees(c.screen)) << c.screen << driver.tree();
     }
 }
 
