@@ -4,10 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "foundation/SoleInstance.h"
+
 namespace {
 
+/// Forgotten with the game's sole instances, as a process of its own would start without them.
 std::map<std::pair<std::string, int>, int>& kept() {
     static std::map<std::pair<std::string, int>, int> values;
+    static unsigned madeIn = sole::generation();
+    if (madeIn != sole::generation()) {
+        values.clear();
+        madeIn = sole::generation();
+    }
     return values;
 }
 

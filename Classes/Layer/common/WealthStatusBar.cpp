@@ -4,6 +4,7 @@
 
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -113,6 +114,8 @@ void WealthStatusBar::follow(Currency currency) {
     const GameController& game = *GameController::getInstance();
     if (const std::optional<int> value = shown_balances::shown(balanceOf(currency), kKinds[currency].read(game, mode_)))
         setValue(currency, *value);
+    else if (panels_[currency].picture->isVisible())
+        tellUnreadable();
     // Not a listener of this node: the numbers must stay right while a popup has paused the screen.
     listeners_.push_back(events::listen(
         kKinds[currency].event, [this, currency](const Event& event) { setValue(currency, event.value<int>()); }));

@@ -9,8 +9,8 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/StoragePages.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -95,8 +95,13 @@ void BagBox::createBagPage() {
                                       {.disabled = "ui_btn_equipment_pageequipped_1.png"});
         append(equipPageItem, 86);
     }
-    const int pagesOwned = GameController::getBagPageCount();
-    for (int page = kFirstPage; page <= kMaxPages; ++page) {
+    // While the save cannot tell the pages owned and has not told them since the game started, only the first page,
+    // which every bag has, gets its tab: no page is shown owned, or offered for sale, on a guess.
+    tabsDrawnFor_ = EquipmentManager::getInstance()->shownBagPages();
+    if (!tabsDrawnFor_) tellUnreadable();
+    const int pagesOwned = tabsDrawnFor_.value_or(kFirstPage);
+    const int lastTab = tabsDrawnFor_ ? kMaxPages : kFirstPage;
+    for (int page = kFirstPage; page <= lastTab; ++page) {
         pageMenus.push_back(page <= pagesOwned
                                 ? pictureButton(fmt::format("ui_btn_equipment_page{}_0.png", page),
                                                 [this, page] { clickBagPage(page); },
@@ -107,9 +112,11 @@ void BagBox::createBagPage() {
 }
 
 void BagBox::switchToBagPage(int page) {
+    // Tabs drawn while the save could not tell the pages are drawn again once it can, as after another program's lock.
+    if (EquipmentManager::getInstance()->shownBagPages() != tabsDrawnFor_) createBagPage();
     currentPage = page;
-    const int firstLocked = GameController::getBagPageCount() + 1;
-    for (int tab = kFirstPage; tab <= kMaxPages; ++tab)
+    const int firstLocked = tabsDrawnFor_.value_or(kFirstPage) + 1;
+    for (int tab = kFirstPage; tab <= std::ssize(pageMenus); ++tab)
         pageMenus[tab - 1]->setEnabled(tab <= firstLocked && tab != page);
     if (equipPageItem) equipPageItem->setEnabled(page != kWornPage);
 }
@@ -182,6 +189,7 @@ void BagBox::showMultipleChoiceLayer() {
 void BagBox::dismissMultipleChoiceLayer() { discard(multipleChoiceSkeleton); }
 
 void BagBox::trigerGuide() {
-    if (GameController::getBagPageCount() != 1 || DataController::getIsFinishGuide(kBuyPageGuide)) return;
+    if (EquipmentManager::getInstance()->shownBagPages() != 1 || DataController::getIsFinishGuide(kBuyPageGuide))
+        return;
     screens().showGuide(kBuyPageGuide, worldPositionOf(pageMenus[1]));
 }

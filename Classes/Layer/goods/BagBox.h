@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -72,6 +73,8 @@ private:
     BagBox_Type boxType = BagBox_Type::Bag;
     BagBoxListener* listener = nullptr;
     engine::Size cellSize_;
+    /// The pages owned that the tabs show; nothing while the save had not told them.
+    std::optional<int> tabsDrawnFor_;
     std::vector<Button*> pageMenus;
     Button* equipPageItem = nullptr;
     engine::Sprite* highLightSprite = nullptr;

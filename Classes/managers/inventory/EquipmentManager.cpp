@@ -201,6 +201,11 @@ std::optional<bool> EquipmentManager::knownRoomFor(int count) const {
 
 int EquipmentManager::overflowBagNum(int count) const { return std::max(count - freeBagSlots(), 0); }
 
+std::optional<int> EquipmentManager::shownBagPages() const {
+    knownPages();
+    return pagesLastRead_;
+}
+
 bool EquipmentManager::judgeBagFull() const { return freeBagSlots() <= 0; }
 
 bool EquipmentManager::judgeJoinWearHouse(const GoodsData* goods) const {

@@ -72,6 +72,9 @@ public:
     /// The same for an operation that decides on it: nothing when the save could not tell its pages just now.
     std::optional<bool> knownRoomFor(int count) const;
     int overflowBagNum(int count) const;
+    /// The bag's pages as a screen draws them: as the save tells them now, or, while it cannot, as it last told them;
+    /// nothing when it has not told them since the game started.
+    std::optional<int> shownBagPages() const;
     bool judgeBagFull() const;
     bool judgeJoinWearHouse(const GoodsData* goods) const;
 

@@ -37,6 +37,8 @@ bool EquipmentManager::updateData(TOLM_MODE mode, bool run) {
     itemPlus_.clear();
     readSaveItemPlus(mode);
     triggerEquipmentQuity();
+    // The pages are read with the goods, so that a bag drawn while the save cannot be read just now shows its room.
+    knownPages();
     return transaction.commit();
 }
 

@@ -1,8 +1,14 @@
+#include <fmt/core.h>
+
 #include "Layer/common/TipsLayer.h"
+#include "Layer/common/WealthStatusBar.h"
+#include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/SmithyRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -195,6 +201,93 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
     EXPECT_EQ(saved->unlock_reform_num, 1);
     EXPECT_EQ(game().getModificationHammer(kNormal), 1);
     EXPECT_EQ(diamonds(), 5);
+}
+
+/// What a bench's grid and strip show of the room and the stones while another program holds the save locked.
+class LockedSmithy : public TownSmithy {
+protected:
+    LockedSmithy() {
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setBagPageCount(3));
+            EXPECT_TRUE(game().addStrengtheningStone(kNormal, 100));
+        }
+        reload();
+    }
+
+    /// The smithy's menu, from which a bench opens without writing anything.
+    void toTheBenches() {
+        turnTo(TOWNS_BUILDING::Smithy);
+        tapBox("bound_1");
+    }
+    void openBench() {
+        tapBox(kStrengthen);
+        awaitInput();
+    }
+
+    /// How many tabs of owned pages and how many padlocks the grid shows.
+    std::pair<int, int> tabs() {
+        int owned = 0;
+        // A page's tab shows its second picture while the page is shown.
+        while (driver.sees(fmt::format("ui_btn_equipment_page{}_0.png", owned + 1)) ||
+               driver.sees(fmt::format("ui_btn_equipment_page{}_2.png", owned + 1)))
+            ++owned;
+        int locks = 0;
+        while (driver.sees(fmt::format("ui_btn_equipment_pagelock_0.png#{}", locks + 1))) ++locks;
+        return {owned, locks};
+    }
+    /// The number on the strip of stones over the bag.
+    std::string stonesShown() {
+        const auto* strip = driver.find<WealthStatusBar>();
+        if (!strip) return "no strip";
+        for (const auto& panel : strip->getChildren()) {
+            if (!panel->isVisible()) continue;
+            for (const auto& child : panel->getChildren()) {
+                if (const auto* label = dynamic_cast<const Label*>(child.get())) return label->getText();
+            }
+        }
+        return "no number";
+    }
+    /// How many boxes say that the save cannot be read just now.
+    int toldUnreadable() {
+        int boxes = 0;
+        while (driver.sees(fmt::format("{}#{}", localText(kUnreadableText), boxes + 1))) ++boxes;
+        return boxes;
+    }
+};
+
+TEST_F(LockedSmithy, ABenchShowsThePagesAsTheSaveLastToldThemAndNoStonesOnAGuessUntilItCanReadThem) {
+    toTheBenches();
+    {
+        const LockedSave locked;
+        openBench();
+        EXPECT_EQ(tabs(), std::pair(3, 2));
+        EXPECT_EQ(stonesShown(), "") << "no strip has read the stones yet";
+        EXPECT_EQ(toldUnreadable(), 1);
+        confirmBox();
+    }
+    driver.back();
+    driver.wait(1);
+    toTheBenches();
+    openBench();
+    EXPECT_EQ(stonesShown(), "100");
+    EXPECT_EQ(toldUnreadable(), 0);
+}
+
+TEST_F(LockedSmithy, AGridThatTheSaveNeverToldItsPagesOffersNoneAndIsRightAtItsNextDraw) {
+    toTheBenches();
+    {
+        const LockedSave locked;
+        // As a game that has not read its bag since it started.
+        sole::makeAnew<EquipmentManager>();
+        openBench();
+        EXPECT_EQ(tabs(), std::pair(1, 0));
+        EXPECT_FALSE(driver.sees("ui_btn_equipment_page2_0.png"));
+        EXPECT_EQ(toldUnreadable(), 1);
+        confirmBox();
+    }
+    press("ui_btn_equipment_page1_0.png");
+    EXPECT_EQ(tabs(), std::pair(3, 2));
 }
 
 class DungeonSmithy : public DungeonWorkshopTest {
