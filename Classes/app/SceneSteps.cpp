@@ -222,7 +222,8 @@ void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
     game().httpRequestMainProfile();
     game().httpRequestActivity();
     TolmEventManager::getInstance()->readOldData(mode, false);
-    IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
+    // While the save cannot be read just now, the next arrival or the store draws them.
+    notActedOn(IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false), "retried");
     notActedOn(TownsNPCManager::getInstance()->settlementNPCTaskData(type), "retried");
     notActedOn(saveCycle::keptOrLogged(
                    [] {

@@ -116,8 +116,12 @@ public:
     static std::string DB_getOneTimeGiftBagId();
     [[nodiscard]] static bool DB_setOneTimeGiftBagId(const std::string& literal);
     static std::string DB_getAllPackagesId();
+    /// Nothing when the save could not be read just now.
+    static std::optional<std::string> knownAllPackagesId();
     [[nodiscard]] static bool DB_setAllPackagesId(const std::string& literal);
     static std::string DB_getPurchasedNumber();
+    /// Nothing when the save could not be read just now.
+    static std::optional<std::string> knownPurchasedNumber();
     [[nodiscard]] static bool DB_setPurchasedNumber(const std::string& literal);
     static std::string DB_getWebPackagesIdAndLimitNum();
     [[nodiscard]] static bool DB_setWebPackagesIdAndLimitNum(const std::string& literal);

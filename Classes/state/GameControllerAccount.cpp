@@ -256,6 +256,8 @@ bool AccountRecords::DB_setOneTimeGiftBagId(const std::string& literal) {
 std::string AccountRecords::DB_getAllPackagesId() { return kAllPackagesId.get(); }
 bool AccountRecords::DB_setAllPackagesId(const std::string& literal) { return kAllPackagesId.setLiteral(literal); }
 std::string AccountRecords::DB_getPurchasedNumber() { return kPurchasedNumber.get(); }
+std::optional<std::string> AccountRecords::knownAllPackagesId() { return kAllPackagesId.read(); }
+std::optional<std::string> AccountRecords::knownPurchasedNumber() { return kPurchasedNumber.read(); }
 bool AccountRecords::DB_setPurchasedNumber(const std::string& literal) { return kPurchasedNumber.setLiteral(literal); }
 std::string AccountRecords::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
 bool AccountRecords::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {

@@ -324,6 +324,26 @@ TEST_F(StoreJourney, ATierWhoseFirstPurchaseCannotBeReadIsNotBegunAndIsToldOnce)
     awaitCoupons(1300);
 }
 
+// Another program holds the save locked as the packs tab opens: the packs that the town drew stand as the save last
+// told them, none is drawn anew, and the player is told once why the tab may be behind.
+TEST_F(StoreJourney, ThePacksTabOpenedWhileTheSaveCannotBeReadShowsThePacksAsItLastToldThem) {
+    const std::string drawn = DataController::getAllPackagesId();
+    ASSERT_FALSE(drawn.empty()) << "the town draws the packs on its way in";
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("60 Coupons")) << driver.tree();
+    {
+        const LockedSave locked;
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 3)) << driver.tree();
+        EXPECT_TRUE(driver.sees("Limited offers"));
+        EXPECT_TRUE(driver.sees("Daily Gift"));
+        EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
+        answer(true);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+    }
+    EXPECT_EQ(DataController::getAllPackagesId(), drawn);
+}
+
 TEST_F(StoreJourney, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheStore) {
     setServerCoupons(0);
     IapShopLayer* store = openStore();

@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <optional>
+
+#include "Layer/common/LastTold.h"
 #include "Layer/store/StoreCards.h"
 #include "Layer/store/StoreWidgets.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/Notices.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoundController.h"
 #include "managers/store/IapShopDataManage.h"
@@ -17,10 +21,11 @@ namespace {
 constexpr int kChineseLanguage = 1;
 constexpr int kTiers = static_cast<int>(priceTiers::kCount);
 
-/// The first-purchase flag of the coupon tier at this place.
-bool isFirstPurchase(int index) {
+/// The first-purchase flag of the coupon tier at this place, as the save last told it.
+std::optional<bool> isFirstPurchase(int index) {
+    static LastTold<bool> shown[kTiers];
     const int flag = static_cast<int>(GameController::FirstPurchase::CouponOne) + index;
-    return GameController::isFirstPurchase(static_cast<GameController::FirstPurchase>(flag));
+    return shown[index].shown(GameController::knownFirstPurchase(static_cast<GameController::FirstPurchase>(flag)));
 }
 
 }  // namespace
@@ -67,8 +72,11 @@ bool IapShopLayerCell::init(int tier, bool) {
 void IapShopLayerCell::numberSet(int index, int row) {
     if (index < 0 || index >= kTiers) return;
     const Tier& tier = tierTable[index];
-    // The first purchase of a tier is credited twice over: the badge shows what comes on top of the amount.
-    const int bonus = isFirstPurchase(index) ? tier.coupons + 2 * tier.bonus : tier.bonus;
+    // The first purchase of a tier is credited twice over: the badge shows what comes on top of the amount. A flag
+    // that the save has not told shows no badge, rather than one on a guess.
+    const std::optional<bool> first = isFirstPurchase(index);
+    if (!first) tellUnreadable();
+    const int bonus = !first ? 0 : *first ? tier.coupons + 2 * tier.bonus : tier.bonus;
     const int column = index - 2 * row;
     const std::string price = fmt::format("{}{}{}", currencySymbol, tier.price,
                                           GameController::getCurrentLanguage() == kChineseLanguage ? ".00" : ".99");

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/TimeUnits.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -78,7 +79,8 @@ void IapShopLayer::httpRequestTimeServerCallback(bool success) {
         return;
     }
     backKeyEnabled = true;
-    IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
+    // While the save cannot be read just now, the packs stay as it last told them, and the player is told why.
+    if (!IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false)) tellUnreadable();
     showSwitchTabToPacks();
 }
 

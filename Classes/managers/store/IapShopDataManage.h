@@ -9,6 +9,10 @@
 #include "engine/core/Table.h"
 #include "engine/core/Value.h"
 
+namespace store {
+struct DrawnPacks;
+}
+
 /// A record of the store; nothing fills the list of them.
 struct iapEntity {};
 
@@ -93,7 +97,9 @@ public:
 
     // The drawn pack list (IapShopDraws.cpp)
 
-    void refreshOrCreateIapPackage(bool force);
+    /// Draws the lists that are due anew, or all of them when forced, and fills `tagPackageLists`. While the save
+    /// cannot be read just now nothing is drawn and the lists stay as the save last told them: answers false then.
+    [[nodiscard]] bool refreshOrCreateIapPackage(bool force);
     /// The time-limited packs are on sale this long after the list was drawn, and the weekly ones count down weeks
     /// from then.
     static constexpr long long kLimitedSaleSeconds = 75'600, kWeekSeconds = 604'800;
@@ -133,7 +139,7 @@ private:
 
     std::vector<engine::Value> candidates(IapShopType kind, bool anyFloor) const;
     /// Draws the list anew or carries it on; false when the save refused a part of it.
-    [[nodiscard]] bool drawPackages(bool force);
+    [[nodiscard]] bool drawPackages(const store::DrawnPacks& stored, bool force);
     /// Writes the purchase and its order id to the save together; false when the save refused it.
     [[nodiscard]] bool credit(int productType, std::int64_t purchaseTime, const std::string& orderId);
 

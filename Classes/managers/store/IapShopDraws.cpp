@@ -161,17 +161,20 @@ int IapShopDataManage::weekSecondsLeft(long long now) {
     return static_cast<int>(since >= 0 ? kWeekSeconds - since % kWeekSeconds : kWeekSeconds - since);
 }
 
-void IapShopDataManage::refreshOrCreateIapPackage(bool force) {
+bool IapShopDataManage::refreshOrCreateIapPackage(bool force) {
+    // A list that the save could not tell is not taken for none drawn yet, which would draw all of it anew.
+    const std::optional<store::DrawnPacks> stored = store::DrawnPacks::known();
+    if (!stored) return false;
     // The drawn list, its counts and the times of its draws are kept together, or the list stays as it was drawn.
-    if (saveCycle::keptOrTold([this, force] { return drawPackages(force); })) return;
+    if (saveCycle::keptOrTold([this, force, &stored] { return drawPackages(*stored, force); })) return true;
     for (auto& list : tagPackageLists) list.clear();
-    for (const std::string& id : store::DrawnPacks::stored().ids) addTagPackageVector(id);
+    for (const std::string& id : stored->ids) addTagPackageVector(id);
+    return true;
 }
 
-bool IapShopDataManage::drawPackages(bool force) {
+bool IapShopDataManage::drawPackages(const store::DrawnPacks& stored, bool force) {
     for (auto& list : tagPackageLists) list.clear();
     const std::int64_t time = now();
-    const store::DrawnPacks stored = store::DrawnPacks::stored();
     NewList fresh;
 
     if (stored.ids.empty() || force) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct DrawnPacks {
     static DrawnPacks stored() {
         return {GameController::split(DataController::getAllPackagesId(), "_"),
                 GameController::split(DataController::getPurchasedNumber(), "_")};
+    }
+    /// Nothing when the save could not be read just now.
+    static std::optional<DrawnPacks> known() {
+        const std::optional<std::string> ids = GameController::knownAllPackagesId();
+        const std::optional<std::string> counts = GameController::knownPurchasedNumber();
+        if (!ids || !counts) return std::nullopt;
+        return DrawnPacks{GameController::split(*ids, "_"), GameController::split(*counts, "_")};
     }
 
     int count(std::size_t place) const { return place < counts.size() ? std::atoi(counts[place].c_str()) : 0; }

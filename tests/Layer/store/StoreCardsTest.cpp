@@ -12,6 +12,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
@@ -19,6 +20,7 @@
 #include "net/web/ActivityManager.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/Values.h"
 #include "widgets/Builders.h"
 
@@ -94,6 +96,31 @@ TEST_F(StoreCards, ATierShowsItsPriceInThePlayersCurrencyAndItsFirstPurchaseBonu
     }
     showTier(1);
     EXPECT_FALSE(driver.sees("Bonus"));
+}
+
+// While another program holds the save locked, a tier's badge stands on its first-purchase flag as the save last told
+// it; a flag that the save has not told shows no badge, and the player is told why.
+TEST_F(StoreCards, ATierDrawnWhileTheSaveCannotBeReadShowsItsBadgeAsTheSaveLastToldIt) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    {
+        const LockedSave locked;
+        showTier(1);
+        EXPECT_FALSE(driver.sees("Bonus"));
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText)));
+    }
+    showTier(1);
+    EXPECT_TRUE(driver.sees("Bonus+60"));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::DB_setIsFirstCouponPayOne(false));
+    }
+    showTier(1);
+    {
+        const LockedSave locked;
+        showTier(1);
+        EXPECT_FALSE(driver.sees("Bonus")) << "bought once, as the save last told";
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText)));
+    }
 }
 
 TEST_F(StoreCards, TheCouponTabShowsTheStoresTiersAndTellsTheStoreTheSame) {

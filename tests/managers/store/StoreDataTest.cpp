@@ -154,7 +154,7 @@ TEST_F(StoreData, TheDailyDrawRefillsItsPoolAndFailsWithoutWeight) {
     provide(mapOf({{"1", pack(1, 0)}, {"2", pack(1, 0)}, {"9", pack(5, 1, 3)}}));
     EXPECT_EQ(store().createDailyGiftPacks(), "");
     EXPECT_EQ(store().createWeeklyPackage(), "");
-    store().refreshOrCreateIapPackage(false);
+    EXPECT_TRUE(store().refreshOrCreateIapPackage(false));
     EXPECT_EQ(DataController::getAllPackagesId(), "9");
 }
 
@@ -164,7 +164,7 @@ TEST_F(StoreData, TheListIsCarriedOverUntilTheDayTurns) {
                    {"2", pack(2, 1, 2, 1, 1, 400, 0, 2)}}));
     DataController::setNetWorkTime(1'400'000'000);
     DataController::setNetworkLocalTime(kMonday);
-    store().refreshOrCreateIapPackage(false);
+    EXPECT_TRUE(store().refreshOrCreateIapPackage(false));
     EXPECT_EQ(DataController::getAllPackagesId(), "1_1_1_1_5");
     EXPECT_EQ(DataController::getPurchasedNumber(), "0_0_0_0_0");
     EXPECT_EQ(DataController::getRefreshEveryWeekTime(), kMonday);
@@ -172,14 +172,14 @@ TEST_F(StoreData, TheListIsCarriedOverUntilTheDayTurns) {
 
     drawn("1_5_2", "2_1_0");
     DataController::setNetWorkTime(kMonday + 3600);
-    store().refreshOrCreateIapPackage(false);
+    EXPECT_TRUE(store().refreshOrCreateIapPackage(false));
     EXPECT_EQ(DataController::getAllPackagesId(), "1_5");
     EXPECT_EQ(DataController::getPurchasedNumber(), "2_1");
     EXPECT_THAT(store().tagPackages(1), ElementsAre("1"));
     EXPECT_THAT(store().tagPackages(3), ElementsAre("5"));
 
     DataController::setNetWorkTime(kMonday + kDay);
-    store().refreshOrCreateIapPackage(false);
+    EXPECT_TRUE(store().refreshOrCreateIapPackage(false));
     EXPECT_EQ(DataController::getAllPackagesId(), "1_1_1_1_5");
     EXPECT_EQ(DataController::getPurchasedNumber(), "0_0_0_0_0");
     EXPECT_EQ(DataController::getRefreshCrossDaysTime(), kMonday + kDay);
