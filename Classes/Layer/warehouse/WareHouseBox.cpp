@@ -5,6 +5,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/StoragePages.h"
 #include "widgets/Builders.h"
 
@@ -26,7 +27,8 @@ constexpr int kBuyQuestion = 700021;
 constexpr int kUnlockText = 700166;
 
 int sectionsOwned() { return storage_pages::owned(PagedStore::Warehouse); }
-int priceOfNextSection() { return storage_pages::offerNext(PagedStore::Warehouse).price.amount; }
+/// As the grid draws them: nothing while the save cannot tell them and has not told them since the game started.
+std::optional<int> sectionsShown() { return EquipmentManager::getInstance()->shownWarehouseSections(); }
 
 }  // namespace
 
@@ -59,7 +61,10 @@ void WareHouseBox::createBagPage() {
     constexpr float kGap = 5;
     for (Button* old : std::exchange(pageButtons_, {})) old->removeFromParent();
 
-    const int pages = std::min(sectionsOwned() / kSectionsPerPage + 1, kMaxPages);
+    sectionsDrawnFor_ = sectionsShown();
+    if (!sectionsDrawnFor_) tellUnreadable();
+    // Without the sections, only the first page, which holds the first section that every warehouse has.
+    const int pages = sectionsDrawnFor_ ? std::min(*sectionsDrawnFor_ / kSectionsPerPage + 1, kMaxPages) : 1;
     for (int page = 1; page <= pages; ++page) {
         const auto picture = [page](int state) { return fmt::format("ui_btn_equipment_page{}_{}.png", page, state); };
         Button* button = pictureButton(picture(0), [this, page] { clickBagPage(page); },
@@ -78,6 +83,8 @@ void WareHouseBox::updateBag(const GoodsList& goods) {
 }
 
 void WareHouseBox::switchToBagPage(int page) {
+    // Drawn again once the save tells other sections than the page buttons were drawn for, as after a lock has gone.
+    if (sectionsShown() != sectionsDrawnFor_) createBagPage();
     currentPage_ = page;
     for (Button* button : pageButtons_) button->setEnabled(button->item()->getTag() != page - 1);
     updateBagPage(page);
@@ -97,20 +104,21 @@ void WareHouseBox::updateBagPage(int page) {
 
 void WareHouseBox::coverLockedSections(int page) {
     covers_->removeAllChildren();
-    const int owned = sectionsOwned();
+    // Sections that the save has not told stay covered past the first, and none is offered at a price on a guess.
+    const int owned = sectionsDrawnFor_.value_or(1);
     if (owned / kSectionsPerPage >= page) return;
 
     const int firstLocked = owned % kSectionsPerPage;
     for (int section = firstLocked; section < kSectionsPerPage; ++section) {
         const Vec2 topLeft = kFirstCorner + Vec2{-11, 8 - 2 * kPitch * section};
-        if (section == firstLocked)
-            offerSection(topLeft);
+        if (section == firstLocked && sectionsDrawnFor_)
+            offerSection(topLeft, storage_pages::priceOfNext(PagedStore::Warehouse, owned).amount);
         else
             place(covers_, sprite(kCoverPicture), topLeft, anchor::kTopLeft);
     }
 }
 
-void WareHouseBox::offerSection(Vec2 topLeft) {
+void WareHouseBox::offerSection(Vec2 topLeft, int price) {
     Button* button = pictureButton(kCoverPicture, [this] { clickBuyBagPage(); }, {.pressedScale = 1});
     const Rect cover = place(covers_, button, topLeft, anchor::kTopLeft)->getBoundingBox();
     place(covers_, sprite("ui_general_lock.png"), {cover.maxX() - 7, cover.maxY() - 10});
@@ -118,8 +126,7 @@ void WareHouseBox::offerSection(Vec2 topLeft) {
           anchor::kRight);
     const Rect diamond = place(covers_, sprite("symbol_gaming_diamond.png"), cover.centre() + Vec2{2, 0}, anchor::kLeft)
                              ->getBoundingBox();
-    place(covers_, textLabel(fmt::format("x{}", priceOfNextSection()), 0.6f), {diamond.maxX() + 5, cover.centre().y},
-          anchor::kLeft);
+    place(covers_, textLabel(fmt::format("x{}", price), 0.6f), {diamond.maxX() + 5, cover.centre().y}, anchor::kLeft);
 }
 
 void WareHouseBox::clickBagPage(int page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/GoodsData.h"
@@ -41,13 +42,15 @@ private:
     void createBagPage();
     void updateBagPage(int page);
     void coverLockedSections(int page);
-    void offerSection(engine::Vec2 topLeft);
+    void offerSection(engine::Vec2 topLeft, int price);
     void buySection(int price);
     engine::Vec2 cellCentre(int index) const;
 
     WareHouseBoxListener* listener_ = nullptr;
     int currentPage_ = 1;
     GoodsList goods_;
+    /// The sections that the page buttons and covers show; nothing while the save had not told them.
+    std::optional<int> sectionsDrawnFor_;
     std::vector<Button*> pageButtons_;
     engine::Node* background_ = nullptr;
     engine::Node* covers_ = nullptr;

@@ -206,6 +206,11 @@ std::optional<int> EquipmentManager::shownBagPages() const {
     return pagesLastRead_;
 }
 
+std::optional<int> EquipmentManager::shownWarehouseSections() const {
+    if (const std::optional<int> sections = GameController::knownWarehouseBagPageCount()) sectionsLastRead_ = sections;
+    return sectionsLastRead_;
+}
+
 bool EquipmentManager::judgeBagFull() const { return freeBagSlots() <= 0; }
 
 bool EquipmentManager::judgeJoinWearHouse(const GoodsData* goods) const {

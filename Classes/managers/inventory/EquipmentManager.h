@@ -75,6 +75,8 @@ public:
     /// The bag's pages as a screen draws them: as the save tells them now, or, while it cannot, as it last told them;
     /// nothing when it has not told them since the game started.
     std::optional<int> shownBagPages() const;
+    /// The warehouse's sections, the same way.
+    std::optional<int> shownWarehouseSections() const;
     bool judgeBagFull() const;
     bool judgeJoinWearHouse(const GoodsData* goods) const;
 
@@ -331,4 +333,5 @@ private:
     AttributeBlocks petBaseRows_;
 
     mutable std::optional<int> pagesLastRead_;
+    mutable std::optional<int> sectionsLastRead_;
 };

@@ -37,8 +37,10 @@ bool EquipmentManager::updateData(TOLM_MODE mode, bool run) {
     itemPlus_.clear();
     readSaveItemPlus(mode);
     triggerEquipmentQuity();
-    // The pages are read with the goods, so that a bag drawn while the save cannot be read just now shows its room.
+    // The room is read with the goods, so that a bag or a warehouse drawn while the save cannot be read just now shows
+    // it.
     knownPages();
+    shownWarehouseSections();
     return transaction.commit();
 }
 

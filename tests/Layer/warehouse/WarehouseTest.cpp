@@ -1,7 +1,9 @@
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "tests/Layer/bag/BagTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -98,6 +100,39 @@ TEST_F(Warehouse, SectionsCostDiamondsAndTheThirdOpensAPage) {
     EXPECT_TRUE(says(kTooFewDiamondsText));
     EXPECT_EQ(GameController::getWarehouseBagPageCount(), 3);
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 500);
+}
+
+// While another program holds the save locked, the grid's sections stand as the save last told them, the next one
+// offered at its price; a warehouse whose sections the save has not told since the game started offers none and keeps
+// all but the first covered, and is drawn right once the save can be read.
+TEST_F(Warehouse, SectionsDrawnWhileTheSaveCannotBeReadStandAsItLastToldThem) {
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::setWarehouseBagPageCount(2));
+    }
+    EXPECT_TRUE(bag().updateData(TOLM_MODE_NORMAL, false));
+    {
+        const LockedSave locked;
+        open();
+        EXPECT_EQ(count("ui_warehouse_occlude.png"), 1);
+        EXPECT_TRUE(driver.sees("x3000"));
+        EXPECT_FALSE(says(kUnreadableText));
+        driver.back();
+        driver.wait(0.5f);
+
+        // As a game that has not read its bag since it started.
+        sole::makeAnew<EquipmentManager>();
+        open();
+        EXPECT_EQ(count("ui_warehouse_occlude.png"), 2);
+        EXPECT_FALSE(driver.sees("x1000"));
+        EXPECT_TRUE(says(kUnreadableText));
+        confirm();
+        driver.back();
+        driver.wait(0.5f);
+    }
+    open();
+    EXPECT_EQ(count("ui_warehouse_occlude.png"), 1);
+    EXPECT_TRUE(driver.sees("x3000"));
 }
 
 TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
