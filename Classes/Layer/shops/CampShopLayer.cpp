@@ -39,7 +39,7 @@ Node* CampShopLayer::createShopNode() {
 }
 
 Node* CampShopLayer::createGoodsNode() {
-    shops().initCampData();
+    if (!shops().initCampData()) saveCycle::tellUnreadable();
     Node* counter =
         named(createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.8f, .russian = 0.7f}), "campTopNode");
     emptyLabel_->setScale(TextScales{.english = 0.9f, .german = 0.9f, .russian = 0.9f}.current());

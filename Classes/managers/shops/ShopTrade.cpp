@@ -230,7 +230,10 @@ TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
     // The town is read back first: the stock's records name goods whose records the inventory let go of for the new
     // stock in memory.
     if (!saveCycle::committed(paymentAndStock)) {
-        counter == ShopCounter::Dream ? shops().initDlData() : shops().initCampData();
+        if (counter == ShopCounter::Dream)
+            shops().initDlData();
+        else
+            shops().initCampData();
         return TradeOutcome::NotSaved;
     }
     UMengUtil::useCrystal(COST_CRYSTAL::ShopRefresh, 1, free ? 0 : kRenewalPrice);

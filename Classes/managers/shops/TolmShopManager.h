@@ -53,7 +53,9 @@ public:
     // The camp shop: seven goods, drawn by the progress in the normal mode (TownStocks.cpp).
 
     /// Draws the stock anew when the save has none, as a load does: one that the save refused is drawn again next time.
-    void initCampData() { camp().isSaved() ? readCampSaveData() : notActedOn(refreshCampShop(), "loading"); }
+    /// While the save cannot be read just now, nothing is read or drawn: the list keeps the stock last read from the
+    /// save. Answers whether the save could be read.
+    bool initCampData();
     void readCampSaveData() { camp().read(); }
     [[nodiscard]] bool refreshCampShop();
     /// Prices the saved stock at tenths of its full prices; discounts do not multiply.

@@ -123,6 +123,21 @@ Table TolmShopManager::getCampShopDict() {
     return Table::load(fmt::format("secretshop_{}.plist", difficulty));
 }
 
+bool TolmShopManager::initCampData() {
+    // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn.
+    sql::Transaction opening;
+    if (!opening.readable()) {
+        opening.abandon();
+        return false;
+    }
+    if (camp().isSaved())
+        readCampSaveData();
+    else if (!refreshCampShop())
+        opening.abandon();
+    notActedOn(opening.commit(), "loading");
+    return true;
+}
+
 bool TolmShopManager::refreshCampShop() {
     const Table brackets = getCampShopDict();
     return camp().replaceWith(brackets ? drawCampGoods(brackets[(bestFloor() - 1) / kFloorsPerBracket]) : GoodsList{});

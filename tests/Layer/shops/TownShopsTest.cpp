@@ -188,6 +188,31 @@ TEST_F(TownShops, ARenewalThatTheSaveCouldNotTimeIsNotAskedForUntilItCan) {
     EXPECT_TRUE(driver.sees(localText(kPaidRefreshQuestion, 150))) << driver.tree();
 }
 
+TEST_F(TownShops, TheCampOpenedWhileTheSaveCannotBeReadDrawsNoStockOfItsOwn) {
+    open(kGoodsPage);
+    const std::vector<int> saved = serials(camp());
+    ASSERT_FALSE(saved.empty());
+    closeShop();
+    // Once with the stock that memory last read, once with none read yet.
+    for (const bool forgotten : {false, true}) {
+        if (forgotten) shops().campShopGoods.clear();
+        const std::vector<int> held = serials(camp());
+        {
+            const LockedSave locked;
+            open(kGoodsPage);
+            EXPECT_EQ(serials(camp()), held) << forgotten;
+            EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << driver.tree();
+            answer(true);
+            EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+            closeShop();
+        }
+        open(kGoodsPage);
+        EXPECT_EQ(serials(camp()), saved) << forgotten;
+        EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+        closeShop();
+    }
+}
+
 TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
     open(kGoodsPage);
     const std::vector<int> stock = serials(camp());
