@@ -894,6 +894,17 @@ TEST_F(Database, ALockHeldPastTheWaitIsWaitedForOnceUntilAStatementFindsTheFileF
     EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
+// Another program's write under way leaves the save to be read, and its writes wait for the lock, then fail.
+TEST_F(Database, AnotherProgramsWriteUnderWayLetsTheSaveBeReadButNotWritten) {
+    startWithNotes();
+    LockedSave writing(LockedSave::Writing);
+    EXPECT_THAT(notes(), ElementsAre("first"));
+    EXPECT_FALSE(add("while written"));
+    writing.change("insert into notes values('theirs')");
+    writing.release();
+    EXPECT_THAT(notes(), ElementsAre("first", "theirs"));
+}
+
 // An operation reads the save as it opens, and so knows whether it can decide on it: not while another program holds
 // it locked. A read that fails inside it and is taken for its fallback stops the check build, naming the caller, since
 // the operation would decide on a value that the save never gave; outside an operation the fallback stands.

@@ -11,18 +11,24 @@
 #include "foundation/DatabaseFile.h"
 
 /// While one lives, another connection holds the game's save locked, as another program that opened it with its page
-/// key and began an exclusive transaction: every statement of the game on it waits for the lock, then fails. The wait
-/// is shortened meanwhile, so that a test does not wait seconds for each read.
+/// key and began a transaction of its own. `Exclusive` (the default): every statement of the game on the save waits
+/// for the lock, then fails. `Writing` (the other's `begin immediate`, a write of its own under way): the game's reads
+/// go on, and its writes wait for the lock, then fail. The wait is shortened meanwhile, so that a test does not wait
+/// seconds for each statement.
 class LockedSave {
 public:
+    enum Kind { Exclusive, Writing };
     static constexpr std::chrono::milliseconds kShortWait{20};
 
-    explicit LockedSave(std::chrono::milliseconds wait = kShortWait) : waitBefore_(database_file::lockWait()) {
+    explicit LockedSave(Kind kind = Exclusive, std::chrono::milliseconds wait = kShortWait)
+        : waitBefore_(database_file::lockWait()) {
         database_file::setLockWait(wait);
         EXPECT_EQ(database_file::open(DataController::databasePath(), DBUtil::pageKey(), other_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other_.get(), "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK)
+        const char* begin = kind == Writing ? "begin immediate" : "begin exclusive";
+        EXPECT_EQ(sqlite3_exec(other_.get(), begin, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(other_.get());
     }
+    explicit LockedSave(std::chrono::milliseconds wait) : LockedSave(Exclusive, wait) {}
     LockedSave(const LockedSave&) = delete;
     LockedSave& operator=(const LockedSave&) = delete;
     ~LockedSave() {
