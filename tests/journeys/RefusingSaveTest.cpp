@@ -39,6 +39,7 @@
 #include "Layer/shops/ShopScrollLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/StoreWidgets.h"
+#include "Layer/summary/TotalLayer.h"
 #include "Layer/tasks/NotesTaskLayer.h"
 #include "Layer/town/LevelRewardNode.h"
 #include "Layer/warehouse/WareHouseBox.h"
@@ -306,6 +307,30 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
     {Refusing::Locked, "a paid chest's goods let go for a full bag",
      "the run's commit under the goods' hand-over reads the save without asking whether it can (tables, with the "
      "door)"},
+    {Refusing::Locked, "the stairs taken by their button",
+     "the stairs button goes, the pass's step of the floor is counted in memory, and he is told twice (runfaults)"},
+    {Refusing::Writing, "the stairs taken by their button",
+     "the floor changes in memory, with its counts, while the save keeps the floor that he left (runfaults)"},
+    {Refusing::Locked, "the summary's return to town", "the game ends as on a device that is full (handover)"},
+    {Refusing::Writing, "the summary's return to town", "the game ends as on a device that is full (handover)"},
+    {Refusing::Locked, "the return to town by wings", "the game ends as on a device that is full (handover)"},
+    {Refusing::Writing, "the return to town by wings", "the game ends as on a device that is full (handover)"},
+    {Refusing::Locked, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
+    {Refusing::Writing, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
+    {Refusing::Locked, "a foe slain",
+     "told twice that nothing has changed, while memory rightly carries the fight's gains (runfaults)"},
+    {Refusing::Writing, "a foe slain",
+     "told twice that nothing has changed, while memory rightly carries the fight's gains (runfaults)"},
+    {Refusing::Locked, "the fountain's wish paid for",
+     "the pass's task counted under the gold's add reads the pass and stops the check build (runfaults), and a "
+     "result in a run asks no door (tables, with the door)"},
+    {Refusing::Writing, "the fountain's wish paid for",
+     "the wish's gold is taken in memory while the box says that nothing has changed (tables, with the door)"},
+    {Refusing::Locked, "a run given up after a death",
+     "the run is not given up, and the loading reads the town back under the lock: the check build stops in the "
+     "bag's read (readers)"},
+    {Refusing::Writing, "a run given up after a death",
+     "he arrives in town with the run not given up, told twice (readers)"},
     {Refusing::Locked, "an explorer hired",
      "the pass's task counted under the gold's add reads the pass and stops the check build (runfaults)"},
     {Refusing::Locked, "a revival given by a video",
@@ -380,16 +405,26 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     std::erase_if(announced, [&popupsBefore](int id) { return std::ranges::count(popupsBefore, id) > 0; });
     EXPECT_EQ(announced, std::vector<int>{});
 
+    if (testing::Test::HasFailure()) return;
+    // What memory carries is kept by the run's next save, once the save takes writes again.
+    if (operation.carriedToTheNextSave != nullptr) {
+        const std::string carried = held();
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        EXPECT_NE(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{})
+            << "the next save keeps nothing of " << operation.carriedToTheNextSave;
+        EXPECT_EQ(held(), carried);
+        return;
+    }
     // The player's next step: with the save taking writes again, the same ask on the same stage and the same open
     // screen, prepared nothing anew, is kept as a first try would have been.
-    if (operation.onceOnTheStage != nullptr || testing::Test::HasFailure()) return;
+    if (operation.onceOnTheStage != nullptr) return;
     Player again;
     serveNotices(&again);
     operation.act(stage);
     serveNotices(&served);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_NE(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{}) << "asked again, nothing was kept";
-    EXPECT_EQ(std::ranges::count(again.told, localText(kNotSavedText)), 0)
+    EXPECT_EQ(std::ranges::count_if(again.told, saysNothingChanged), 0)
         << fmt::format("{}", fmt::join(again.told, " | "));
 }
 
@@ -1225,8 +1260,11 @@ public:
     using DungeonWorkshopTest::kMoss;
     using DungeonWorkshopTest::kTooth;
     using DungeonWorkshopTest::kWornSword;
+    using DungeonWorkshopTest::makeHeroMighty;
     using DungeonWorkshopTest::press;
+    using DungeonWorkshopTest::put;
     using DungeonWorkshopTest::putChest;
+    using DungeonWorkshopTest::putMonster;
     using DungeonWorkshopTest::step;
 
     /// The chest that opens for diamonds beside the hero, with its price in the purse, as the run's save holds it.
@@ -1323,6 +1361,8 @@ public:
     /// The run's memory besides what the town's holds: the hero's health and mana, and whether the floor's NPC beside
     /// him is used up.
     std::string heldInTheRun() {
+        // A run that ended has no hero.
+        if (!run().getHero()) return heldInMemory() + "\nno hero";
         const bool usedUp = map().getTileDataAtCoord(npcCell) && map().getTileDataAtCoord(npcCell)->isTriggered;
         const HeroManager& record = *HeroManager::getInstance();
         std::string held =
@@ -1344,8 +1384,71 @@ public:
         for (const NewTaskList* list :
              {&tasks.mainTaskDatas, &tasks.branchTaskDatas, &tasks.dailyTaskDatas, &tasks.weekTaskDatas})
             for (const auto& task : *list) held += fmt::format(" {}:{}", task->taskID, task->progress);
+        // Where he stands, and what the screen offers him there.
+        held +=
+            fmt::format("\nfloor {} at {},{} stairs button {} summary {} revive {} town {}", game().getCurrentFloor(),
+                        hero().getVec().x, hero().getVec().y, driver.sees("ui_btn_downstairs.png"),
+                        driver.sees("TotalLayer"), driver.sees("GameReviveLayer"), driver.sees("TownsRootLayer"));
         return held;
     }
+
+    /// Stairs seen from where he stands, with no cards waiting on them: the stairs button offers them.
+    void seeStairs() {
+        DataController::setNextTolmRewardIDs("");
+        putStairs({9, 9});
+        step(Direction::Up);
+        ASSERT_TRUE(driver.sees("ui_btn_downstairs.png")) << driver.tree();
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    }
+    /// The stairs button tapped, and the way down taken from the stairs' choice if it shows: he stands free on the
+    /// next floor, or where he stood.
+    void takeStairsByTheButton() {
+        const int floor = game().getCurrentFloor();
+        ASSERT_TRUE(driver.tap("ui_btn_downstairs.png")) << driver.tree();
+        driver.wait(1);
+        // Without cards he is asked whether to go down.
+        if (driver.sees(TipsLayer::kOkPicture)) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        if (driver.sees("ui_btn_godownstairs.png")) ASSERT_TRUE(driver.tap("ui_btn_godownstairs.png"));
+        const auto arrived = [floor] {
+            return game().getCurrentFloor() != floor && run().getHero() &&
+                   run().getHero()->getHeroStatus() == HERO_STATUS::Free;
+        };
+        if (!driver.until(arrived, 5)) driver.wait(0.5f);
+    }
+
+    /// The run's summary over the floor, as a return to town brings it.
+    void awaitSummary() {
+        ASSERT_TRUE(driver.until("TotalLayer")) << driver.tree();
+        driver.wait(1);
+    }
+    /// Its button, which takes him home: the loading's steps run, or a box stands over the summary.
+    void returnHome() {
+        ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png")) << driver.tree();
+        driver.wait(1);
+        if (!driver.until("TownsRootLayer", 3)) driver.wait(0.5f);
+    }
+    /// The hero fallen, his first revival spent, gives the run up from the screen that offers a revival.
+    void giveUp() {
+        if (driver.sees("ui_btn_gaming_dead_giveup.png")) ASSERT_TRUE(driver.tap("ui_btn_gaming_dead_giveup.png"));
+        // The run's summing up comes first, tapped on as a player does.
+        for (int taps = 0; taps < 20 && !driver.sees("LoadingLayer") && !driver.sees("TipsLayer"); ++taps) {
+            driver.tap(windowCentre());
+            driver.wait(0.5f);
+        }
+        if (!driver.until([this] { return !driver.sees("LoadingLayer"); }, 5)) driver.wait(0.5f);
+        driver.wait(1);
+    }
+    /// The fountain of the floors beside the hero, bumped into: its dialogue opens.
+    void meetFountain() {
+        ASSERT_TRUE(game().addGold(TOLM_MODE_NORMAL, 100));
+        npcCell = besideHero();
+        map().makeEventMonsterTransmitEventObject(npcCell, kFountain);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        step(Direction::Right);
+        ASSERT_TRUE(driver.until("EventLayer")) << driver.tree();
+        driver.wait(1);
+    }
+    static constexpr int kFountain = 2000001;
 };
 
 /// A refused hand-over closes the chest's question, and the goods stay owed in the save.
@@ -1436,6 +1539,96 @@ const RunRefusal kRunRefusals[] = {
      }},
 };
 
+/// What happened on the floor whatever the save met, which the run's memory carries to its next save.
+constexpr const char* kTheFightsGains = "the gold, the experience, the kill and the steps of the fight";
+constexpr const char* kTheDeath = "the death and what it counts";
+constexpr const char* kTheLoot = "the goods of the chest and what their finding counts";
+
+/// The run's operations that only another program's hold on the save is tried with here: at a return to town a device
+/// that refuses writes ends the game, and a fight's end or a death is no operation that such a device could refuse.
+const RunRefusal kHeldInARun[] = {
+    {"the stairs taken by their button", [](RefusingSaveInARun& run) { run.seeStairs(); },
+     [](RefusingSaveInARun& run) { run.takeStairsByTheButton(); }},
+    {"the summary's return to town",
+     [](RefusingSaveInARun& run) {
+         present(TotalLayer::create(nullptr));
+         run.awaitSummary();
+     },
+     [](RefusingSaveInARun& run) { run.returnHome(); }},
+    {"the return to town by wings",
+     [](RefusingSaveInARun& run) {
+         run.gain(kWingsGoodsId, 1);
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+         bag().getUseItem(kWingsGoodsId)->use([](bool) {}, true);
+         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
+         run.awaitSummary();
+     },
+     [](RefusingSaveInARun& run) { run.returnHome(); }},
+    {"the return to town by the portal",
+     [](RefusingSaveInARun& run) {
+         run.put(run.besideHero(), OccupyType::ReturnPortal, 0);
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+         run.step(Direction::Right);
+         run.awaitSummary();
+     },
+     [](RefusingSaveInARun& run) { run.returnHome(); }},
+    {"a foe slain",
+     [](RefusingSaveInARun& run) {
+         run.makeHeroMighty();
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+     },
+     [](RefusingSaveInARun& run) {
+         run.putMonster(run.besideHero());
+         run.step(Direction::Right);
+         run.driver.wait(1.5f);
+     },
+     kNotSavedText, nullptr, kTheFightsGains},
+    {"a chest's loot taken",
+     [](RefusingSaveInARun& run) {
+         run.putChest(run.besideHero());
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+     },
+     [](RefusingSaveInARun& run) {
+         run.step(Direction::Right);
+         run.driver.wait(1.5f);
+     },
+     kNotSavedText, nullptr, kTheLoot},
+    {"a death",
+     [](RefusingSaveInARun&) {
+         DataController::setFirstRebirth(false);
+         game().isFirstRebirthRevive = false;
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+     },
+     [](RefusingSaveInARun& run) {
+         run.hero().beAttack(1'000'000, kNoDamage, ATTACK_TYPE::Pure, ATTACK_TYPE_LITTLE::None, false);
+         ASSERT_TRUE(run.driver.until("GameReviveLayer")) << run.driver.tree();
+         run.driver.wait(0.5f);
+     },
+     kNotSavedText, nullptr, kTheDeath},
+    {"the fountain's wish paid for", [](RefusingSaveInARun& run) { run.meetFountain(); },
+     [](RefusingSaveInARun& run) {
+         if (!run.driver.sees("EventLayer")) {
+             run.step(Direction::Right);
+             ASSERT_TRUE(run.driver.until("EventLayer")) << run.driver.tree();
+             run.driver.wait(1);
+         }
+         ASSERT_TRUE(run.driver.tap("Toss in 20 gold")) << run.driver.tree();
+         run.driver.wait(1);
+         // Leaving the dialogue applies the result that it shows.
+         run.driver.tap(Vec2{20, 600});
+         run.driver.wait(1);
+     }},
+    {"a run given up after a death", [](RefusingSaveInARun& run) { run.fall(false); },
+     [](RefusingSaveInARun& run) { run.giveUp(); }},
+};
+
+/// Every row of the run's tables, as they are tried while another program holds the save.
+std::vector<RunRefusal> runRowsUnderALock() {
+    std::vector<RunRefusal> rows(std::begin(kRunRefusals), std::end(kRunRefusals));
+    rows.insert(rows.end(), std::begin(kHeldInARun), std::end(kHeldInARun));
+    return rows;
+}
+
 TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
     refusedAndToldOnce(*this, GetParam(), [this] { return heldInTheRun(); });
 }
@@ -1465,7 +1658,7 @@ TEST_P(LockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
         *this, GetParam(), [this] { return heldInTheRun(); }, Refusing::Locked);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LockedSaveInARun, testing::ValuesIn(kRunRefusals),
+INSTANTIATE_TEST_SUITE_P(, LockedSaveInARun, testing::ValuesIn(runRowsUnderALock()),
                          [](const auto& row) { return testName(row.param.name); });
 
 class WriteLockedSaveInARun : public RefusingSaveInARun {};
@@ -1476,7 +1669,7 @@ TEST_P(WriteLockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
         *this, GetParam(), [this] { return heldInTheRun(); }, Refusing::Writing);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveInARun, testing::ValuesIn(kRunRefusals),
+INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveInARun, testing::ValuesIn(runRowsUnderALock()),
                          [](const auto& row) { return testName(row.param.name); });
 
 class RefusingSaveAtTheSmithy;
