@@ -9,6 +9,8 @@ inline constexpr int kTooLittleGoldText = 700019;
 inline constexpr int kTooFewDiamondsText = 700028;
 inline constexpr int kBagFullText = 700050;
 inline constexpr int kNoServerTimeText = 700053;
+/// The same text for any web service that does not answer, as the coupon service whose balance is not known.
+inline constexpr int kNoAnswerText = kNoServerTimeText;
 inline constexpr int kLoginFailedText = 700089;
 inline constexpr int kDownloadFailedText = 700092;
 inline constexpr int kResetRunesQuestion = 700127;

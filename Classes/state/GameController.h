@@ -360,6 +360,10 @@ public:
     void httpRequestPubURL();
     /// The balance last heard of; also asks the service for a fresh one.
     int getCoupon();
+    /// The same, when the service told one at its last answer; none before its first and after one that told none
+    /// (it is down, or answers an error or no count), when no price can be compared with it. The banners show the 0
+    /// or the last balance meanwhile.
+    std::optional<int> knownCoupon();
     /// Changes the server-held balance; spending asks the player first.
     void addCoupon(int change, const std::string& payId, std::function<void(bool)> onResult,
                    std::function<void()> onCancel);

@@ -33,6 +33,12 @@ int GameController::getCoupon() {
     return couponNumber;
 }
 
+std::optional<int> GameController::knownCoupon() {
+    const int balance = getCoupon();
+    if (!isCouponNumberKnown) return std::nullopt;
+    return balance;
+}
+
 void GameController::addCoupon(int change, const std::string& payId, std::function<void(bool)> onResult,
                                std::function<void()> onCancel) {
     webServices().changeCoupons(change, payId, std::move(onResult), std::move(onCancel));

@@ -48,6 +48,7 @@ struct SharedGameState {
 
     std::int64_t startNetworkTime = 0;  ///< The device's clock when the server last told the time.
     int couponNumber = 0;
+    bool isCouponNumberKnown = false;  ///< The coupon service told a balance at its last answer.
     bool isShareOpen = false;
     bool isMoreGameOpen = false;
     bool isRateOpen = false;

@@ -21,12 +21,14 @@
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "managers/store/StorePack.h"
+#include "net/web/WebRequest.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/support/AgreeingPlayer.h"
 #include "tests/support/CouponAnswersLost.h"
 #include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/WebPeer.h"
 #include "tests/support/driver/DiskTap.h"
 #include "tests/support/driver/Sights.h"
 
@@ -162,6 +164,111 @@ TEST_F(StoreJourney, AnExchangeWhoseAnswerIsLostIsToldOnceAndTheBannersAgree) {
     driver.wait(1);
     EXPECT_EQ(diamonds(), before + 1000);
     EXPECT_EQ(game().couponNumber, 900);
+}
+
+/// While it lives, the function service, which keeps the coupons, is a loopback peer that fails as told: it refuses
+/// every connection (no answer), answers so, or breaks the protocol. The other services stay with the stand-ins, and
+/// the stand-in comes back at its end.
+class CouponServiceFailing {
+public:
+    struct Failure {
+        const char* name;
+        std::optional<WebPeer::Answer> answer;  ///< none refuses the connection
+        std::optional<BadAnswerPeer::Breach> breach = {};
+    };
+
+    explicit CouponServiceFailing(const Failure& failure) {
+        std::vector<std::pair<const char*, std::string>> standIns;
+        for (const auto [setting] : web::kServices) standIns.emplace_back(setting, bridge::getSetting(setting));
+        peer_.emplace();
+        if (failure.breach)
+            peer_->breakProtocol(*failure.breach, failure.answer->body);
+        else if (failure.answer)
+            peer_->answerAll(*failure.answer);
+        else
+            peer_->stop();
+        for (const auto& [setting, address] : standIns) {
+            if (setting == std::string_view(web::kFunctionService.setting))
+                standIn_ = address;
+            else
+                bridge::setSetting(setting, address);
+        }
+    }
+    ~CouponServiceFailing() { bridge::setSetting(web::kFunctionService.setting, standIn_); }
+    CouponServiceFailing(const CouponServiceFailing&) = delete;
+    CouponServiceFailing& operator=(const CouponServiceFailing&) = delete;
+
+    /// What reached the peer while it kept to the protocol.
+    std::vector<WebPeer::Request> requests() { return peer_->takeRequests(); }
+
+private:
+    std::optional<WebPeer> peer_;
+    std::string standIn_;
+};
+
+// The coupon service does not answer: it is down, or answers a server error, a body that is no JSON, a balance that is
+// no count or a cut answer. The game does not know the balance then, so "500 Diamonds" says that the service does not
+// answer, rather than that the coupons are too few, and asks nothing of it; once it answers again, the exchange is
+// offered as ever.
+TEST_F(StoreJourney, AnExchangeOnABalanceThatTheCouponServiceDoesNotTellSaysThatItDoesNotAnswer) {
+    setServerCoupons(1000);
+    const CouponServiceFailing::Failure failures[] = {
+        {"down", std::nullopt},
+        {"a server error", {{R"({"error":"internal"})", 500}}},
+        {"no JSON", {{R"({"status":0,"da)"}}},
+        {"no count", {{R"({"status":0,"data":"plenty"})"}}},
+        {"a cut answer", {{R"({"status":0,"data":1000})"}}, BadAnswerPeer::Breach::CutBody},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        CouponServiceFailing failing(failure);
+        ASSERT_TRUE(openStore());
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+        driver.wait(1);
+        ASSERT_TRUE(driver.tap("500 Diamonds"));
+        ASSERT_TRUE(driver.until(localText(kNoAnswerText), 3)) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kTooFewCouponsText)));
+        answer(true);
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once\n" << driver.tree();
+        for (const WebPeer::Request& request : failing.requests())
+            EXPECT_EQ(request.method, "GET") << "no change asked of the service: " << request;
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_close1.png"));
+        driver.wait(1);
+    }
+
+    const int before = diamonds();
+    ASSERT_TRUE(openStore());
+    awaitCoupons(1000);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("500 Diamonds"));
+    ASSERT_TRUE(driver.until(localText(kSpendCouponsQuestion, 100), 3)) << driver.tree();
+    answer(true);
+    ASSERT_TRUE(driver.until([before] { return diamonds() == before + 1000; })) << diamonds() - before;
+    awaitCoupons(900);
+}
+
+// The same for the server's pack sold for coupons, whose list the store still holds from the service's last answer.
+TEST_F(StoreJourney, TheServersPackOnABalanceThatTheCouponServiceDoesNotTellSaysThatItDoesNotAnswer) {
+    openServersPack(200);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_close1.png"));
+    driver.wait(1);
+    CouponServiceFailing failing({"a server error", {{R"({"error":"internal"})", 500}}});
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+    ASSERT_TRUE(driver.until("Climber's Bundle")) << driver.tree();
+    ASSERT_TRUE(driver.tap("Climber's Bundle")) << driver.tree();
+    ASSERT_TRUE(driver.until("ui_iapshop_btn_tips.png", 3)) << driver.tree();
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+    ASSERT_TRUE(driver.until(localText(kNoAnswerText), 3)) << driver.tree();
+    EXPECT_FALSE(driver.sees(localText(kTooFewCouponsText)));
+    answer(true);
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once\n" << driver.tree();
+    for (const WebPeer::Request& request : failing.requests())
+        EXPECT_EQ(request.method, "GET") << "no change asked of the service: " << request;
+    EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 0);
 }
 
 TEST_F(StoreJourney, TheTabsWaitForTheirAnswersAndTheCloseButtonAlwaysWorks) {

@@ -146,7 +146,10 @@ void GameReviveLayer::menuReviveClick() {
     if (DataController::getFirstRebirth()) game().isFirstRebirthRevive = true;
 
     const int price = game().calculationReviveDiamond();
-    if (game().getCoupon() >= price) return handleRivive();
+    // A balance that the coupon service has not told sends nobody to buy coupons: the count-down waits for the notice.
+    const CouponsHeld held = couponsHeldFor(price, whileAlive(this, [this] { initTimeOut(); }));
+    if (held == CouponsHeld::Enough) return handleRivive();
+    if (held == CouponsHeld::Unknown) return;
     TipsLayer::ask(localText(kTooFewCouponsText), whileAlive(this, [this, price] { offerStore(price); }),
                    whileAlive(this, [this] { initTimeOut(); }));
 }

@@ -215,9 +215,12 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited, const Card
         case PackPrice::Coupons: {
             if (!now->onSale()) return;
             const int cost = std::abs(now->amount);
-            if (GameController::getInstance()->getCoupon() < cost) {
-                TipsLayer::ask(localText(kTooFewCouponsText), [] { openTab(kCouponTab); });
-                return;
+            switch (couponsHeldFor(cost)) {
+                case CouponsHeld::Unknown: return;
+                case CouponsHeld::TooFew:
+                    TipsLayer::ask(localText(kTooFewCouponsText), [] { openTab(kCouponTab); });
+                    return;
+                case CouponsHeld::Enough: break;
             }
             // The answer may come after the card or the whole store has gone; it needs neither.
             couponSpending().spend({CouponPurchase::StorePack, cost, couponPackDetail(now->server, now->id)},

@@ -264,6 +264,16 @@ const bool kServesPacksOwed = [] {
 
 }  // namespace
 
+CouponsHeld couponsHeldFor(int price, std::function<void()> onToldOk) {
+    const std::optional<int> held = GameController::getInstance()->knownCoupon();
+    if (!held) {
+        logInfo("The coupon service has told no balance yet, so a price of {} coupons waits for it", price);
+        notices().tell(localText(kNoAnswerText), std::move(onToldOk));
+        return CouponsHeld::Unknown;
+    }
+    return *held < price ? CouponsHeld::TooFew : CouponsHeld::Enough;
+}
+
 CouponSpending& CouponSpending::get() {
     return *soleInstance<CouponSpending>([](void* at) { new (at) CouponSpending; });
 }

@@ -45,6 +45,14 @@ inline std::string taskReplacementDetail(int type, const std::string& taskId) {
     return std::to_string(type) + ":" + taskId;
 }
 
+/// Whether the coupons that the web service holds pay for a price, as far as the game knows them.
+enum class [[nodiscard]] CouponsHeld{Enough, TooFew, Unknown};
+/// Compares a price with the balance that the service last told, and asks it for a fresh one. While its last answer
+/// told none (it is down, or answers an error or no count) or none has come yet, the game does not know whether the
+/// player holds enough: nothing is spent on it, nor is the player sent to buy coupons that they may hold. They are
+/// told then that the service does not answer, and may try again once it has; `onToldOk` follows that notice.
+CouponsHeld couponsHeldFor(int price, std::function<void()> onToldOk = {});
+
 /// A spend of coupons that the web service keeps, and what it buys.
 struct CouponSpend {
     CouponPurchase purchase;

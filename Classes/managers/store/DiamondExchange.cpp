@@ -3,7 +3,6 @@
 #include <string>
 
 #include "net/web/ActivityManager.h"
-#include "state/GameController.h"
 
 namespace store {
 namespace {
@@ -24,7 +23,11 @@ DiamondExchange DiamondExchange::ofType(int type) {
 int DiamondExchange::activityFactor(int percent) { return percent < 100 ? 0 : percent / 100 - 1; }
 
 DiamondExchange::Asked DiamondExchange::exchange(CouponSpending::Settled onSettled) const {
-    if (GameController::getInstance()->getCoupon() < coupons) return Asked::TooFewCoupons;
+    switch (couponsHeldFor(coupons)) {
+        case CouponsHeld::Unknown: return Asked::BalanceUnknown;
+        case CouponsHeld::TooFew: return Asked::TooFewCoupons;
+        case CouponsHeld::Enough: break;
+    }
     couponSpending().spend({CouponPurchase::DiamondExchange, coupons, std::to_string(given())}, std::move(onSettled));
     return Asked::Asked;
 }

@@ -20,9 +20,11 @@ struct DiamondExchange {
     /// The diamonds that a spend brings, the bonus included.
     int given() const { return diamonds + bonus; }
 
-    enum class Asked { TooFewCoupons, Asked };
+    /// `BalanceUnknown`: the coupon service has told no balance yet, and the player has been told that it does not
+    /// answer.
+    enum class Asked { TooFewCoupons, BalanceUnknown, Asked };
     /// Spends the offer's coupons for its diamonds and bonus; `onSettled` hears the spend's outcome. With fewer coupons
-    /// than the offer costs, nothing is asked of the service.
+    /// than the offer costs, or a balance not known, nothing is asked of the service.
     Asked exchange(CouponSpending::Settled onSettled) const;
 };
 

@@ -25,17 +25,19 @@ std::optional<web::Request> balanceRequest() {
                         .connectSeconds = web::kPatientConnectSeconds};
 }
 
-/// A balance that is no count is refused, and the last one known stays.
+/// A balance that is no count is refused, and the last one known stays on the banners. An answer that tells no
+/// balance, or none at all, leaves the game not knowing what the service holds until it next tells a count: nothing
+/// is decided on the number that the banners show meanwhile. A refusal of a change is an answer, and changes nothing.
 void adoptBalance(const web::Envelope& answer) {
-    if (!answer.succeeded() || !answer.data) return;
-    const std::optional<int> balance = answer.data.asCount();
-    if (!balance) {
+    GameController& state = *GameController::getInstance();
+    if (answer.refused()) return;
+    const std::optional<int> balance = answer.succeeded() && answer.data ? answer.data.asCount() : std::nullopt;
+    if (answer.succeeded() && answer.data && !balance)
         logError("The coupon service gives a balance of {}, which is not a count: it is refused", answer.data.dump());
-        return;
-    }
-    int& cached = GameController::getInstance()->couponNumber;
-    cached = *balance;
-    events::postValue(SET_COUPON_EVENT, cached);
+    state.isCouponNumberKnown = balance.has_value();
+    if (!balance) return;
+    state.couponNumber = *balance;
+    events::postValue(SET_COUPON_EVENT, state.couponNumber);
 }
 
 void offerStore() {

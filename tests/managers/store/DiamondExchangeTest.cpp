@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
+#include "foundation/Text.h"
 #include "net/web/ActivityManager.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
@@ -42,7 +44,11 @@ protected:
         held->num = percent;
     }
     static int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
-    static void holdCoupons(int coupons) { GameController::getInstance()->couponNumber = coupons; }
+    /// As the service's answer tells it.
+    static void holdCoupons(int coupons) {
+        GameController::getInstance()->couponNumber = coupons;
+        GameController::getInstance()->isCouponNumberKnown = true;
+    }
 
     TakingService service;
     AgreeingPlayer player;
@@ -76,8 +82,13 @@ TEST_F(DiamondExchanges, ARunningActivityAddsTheBaseDiamondsForEachWholeHundredP
 TEST_F(DiamondExchanges, AnExchangeSpendsItsCouponsForItsDiamondsAndBonusOnlyWhenTheyAreHeld) {
     const int before = diamonds();
     const store::DiamondExchange offer{500, 2500, 5250};
-    holdCoupons(499);
     int heard = 0;
+    // The service has told no balance: the 0 that the banners show is no count to decide on.
+    EXPECT_EQ(offer.exchange([&](const CouponSpendOutcome&) { ++heard; }),
+              store::DiamondExchange::Asked::BalanceUnknown);
+    EXPECT_EQ(player.told, std::vector{localText(kNoAnswerText)});
+
+    holdCoupons(499);
     EXPECT_EQ(offer.exchange([&](const CouponSpendOutcome&) { ++heard; }),
               store::DiamondExchange::Asked::TooFewCoupons);
     EXPECT_TRUE(service.changes.empty()) << "nothing is asked of the service";

@@ -189,6 +189,7 @@ TEST_F(WebServices, CouponsAreCreditedWithATokenAndReadBack) {
                 ElementsAre(Request{"GET", kCoupons, kJson}, Request{"POST", kCoupons, kJson, "", change}));
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_EQ(state.couponNumber, 300);
+    EXPECT_EQ(state.knownCoupon(), 300);
     EXPECT_EQ(announced, 2);
 }
 
@@ -286,6 +287,7 @@ TEST_P(FailingServices, LeaveTheStateAsItWasAndTheScreenUnlocked) {
     EXPECT_EQ(DataController::getNetworkTime(), 1600000000);
     EXPECT_EQ(DataController::getWebUserID(), "7");
     EXPECT_EQ(state.couponNumber, 40);
+    EXPECT_EQ(state.knownCoupon(), std::nullopt) << "a balance that the service did not tell is not known";
     EXPECT_TRUE(state.isSaveEnable && DataController::getPromotedMaze());
     EXPECT_FALSE(state.isHaveNewVersion || state.isForcedUpdate || isLocked() || box());
 }
