@@ -285,8 +285,12 @@ public:
     static std::optional<int> knownRefreshShopTime();
     [[nodiscard]] static bool setRefreshShopTime(int value);
     static int getRevivalTimes();
+    /// Nothing when the save could not be read just now.
+    static std::optional<int> knownRevivalTimes();
     [[nodiscard]] static bool setRevivalTimes(int value);
     static bool getExitFlag();
+    /// Nothing when the save could not be read just now.
+    static std::optional<bool> knownExitFlag();
     [[nodiscard]] static bool setExitFlag(bool value);
     static std::int64_t getShareTime();
     [[nodiscard]] static bool setShareTime(std::int64_t time);

@@ -121,8 +121,10 @@ int GameController::getRefreshShopTime() { return kRefreshShopTime.get(); }
 std::optional<int> GameController::knownRefreshShopTime() { return kRefreshShopTime.read(); }
 bool GameController::setRefreshShopTime(int value) { return kRefreshShopTime.set(value); }
 int GameController::getRevivalTimes() { return kRevivalTimes.get(); }
+std::optional<int> GameController::knownRevivalTimes() { return kRevivalTimes.read(); }
 bool GameController::setRevivalTimes(int value) { return kRevivalTimes.set(value); }
 bool GameController::getExitFlag() { return kExitFlag.get(); }
+std::optional<bool> GameController::knownExitFlag() { return kExitFlag.read(); }
 bool GameController::setExitFlag(bool value) { return kExitFlag.set(value); }
 std::int64_t GameController::getShareTime() { return kShareTime.get(); }
 bool GameController::setShareTime(std::int64_t time) { return kShareTime.set(time); }

@@ -1,5 +1,6 @@
 #include "managers/events/ExplorerHire.h"
 
+#include <optional>
 #include <utility>
 
 #include "data/HeroData.h"
@@ -32,13 +33,19 @@ bool isHired() { return HeroManager::getInstance()->wasExplorer; }
 Outcome hire(int level) {
     if (isHired()) return Outcome::AlreadyHired;
     const int price = cost(level);
-    if (game().getGold(goldMode()) < price) return Outcome::TooLittleGold;
+    const CountsBefore counts;
+    // The purse is read once the operation knows that the save can be read, so that nothing, the pass's count of
+    // gold spent among it, is decided on a read that failed.
+    sql::Transaction paidAndHired;
+    const std::optional<int> gold = paidAndHired.readable() ? game().knownGold(goldMode()) : std::nullopt;
+    if (!gold || *gold < price) {
+        paidAndHired.abandon();
+        return gold ? Outcome::TooLittleGold : Outcome::Unreadable;
+    }
 
     HeroManager& hero = *HeroManager::getInstance();
     const int levelBefore = std::exchange(hero.explorerLevel, level);
     hero.wasExplorer = true;
-    const CountsBefore counts;
-    sql::Transaction paidAndHired;
     if (!hero.updateExplorerData(TOLM_MODE_NORMAL, true)) paidAndHired.abandon();
     // Paid in memory also when the hire did not hold, so that the failure below gives back what left the purse.
     if (!game().addGold(goldMode(), -price) ||

@@ -7,14 +7,15 @@ namespace explorer_hire {
 
 inline constexpr int kLevels = 3;
 
-enum class [[nodiscard]] Outcome{Hired, AlreadyHired, TooLittleGold, NotSaved};
+enum class [[nodiscard]] Outcome{Hired, AlreadyHired, TooLittleGold, NotSaved, Unreadable};
 
 /// The gold of a level: (2 x the hero's level + 1) x the event difficulty x 25, 75 or 150; 0 for no level.
 int cost(int level);
 /// The gold that pays: the run's in the dungeon, the normal mode's elsewhere.
 TOLM_MODE goldMode();
 bool isHired();
-/// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit.
+/// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit. While the
+/// save cannot be read just now nothing changes, and it answers Unreadable.
 [[nodiscard]] Outcome hire(int level);
 
 }  // namespace explorer_hire

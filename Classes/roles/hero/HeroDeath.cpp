@@ -1,6 +1,7 @@
 // Dying, and the three ways back: a resurrection buff, a suit, or the revive screen.
 
 #include <algorithm>
+#include <optional>
 
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
@@ -54,6 +55,13 @@ EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
     return nullptr;
 }
 
+/// One more revival on the save's count, within the operation that keeps the revival; false when the count could not
+/// be read, which adds nothing to a fallback.
+[[nodiscard]] bool countRevival() {
+    const std::optional<int> revivals = GameController::knownRevivalTimes();
+    return revivals && GameController::setRevivalTimes(*revivals + 1);
+}
+
 [[nodiscard]] bool countScreenRevival() {
     if (std::exchange(game().isFirstRebirthRevive, false)) {
         DataController::setFirstRebirth(false);
@@ -61,7 +69,7 @@ EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
         // Counted in the commit that counted the video which gave it.
         return true;
     }
-    return GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
+    return countRevival();
 }
 
 }  // namespace
@@ -142,10 +150,18 @@ bool Hero::keepRevivalForVideo() {
     HeroManager& record = stored();
     hpAsHeLay_ = record.nowHp;
     mpAsHeLay_ = record.nowMp;
+    // The count that it adds to is read only once the operation knows that the save can be read: one that cannot
+    // changes nothing, and he lies as he fell.
+    sql::Transaction revival;
+    if (!revival.readable()) {
+        revival.abandon();
+        return false;
+    }
     // Only the record: the numbers and the heal show as he rises.
     notActedOn(record.addNowHp(getMaxHp()), "memory");
     notActedOn(record.addNowMp(getMaxMp()), "memory");
-    return GameController::setRevivalTimes(GameController::getRevivalTimes() + 1) && gameServices().commitAllDataToDb();
+    if (!countRevival() || !gameServices().commitAllDataToDb()) revival.abandon();
+    return revival.commit();
 }
 
 void Hero::forgoRevivalForVideo() {
@@ -155,12 +171,7 @@ void Hero::forgoRevivalForVideo() {
 }
 
 bool Hero::keepFirstRevival() {
-    bool kept = false;
-    {
-        sql::Transaction revival;
-        if (!keepRevivalForVideo()) revival.abandon();
-        kept = revival.commit();
-    }
+    const bool kept = keepRevivalForVideo();
     game().isFirstRebirthRevive = false;
     if (!kept) {
         forgoRevivalForVideo();

@@ -2,6 +2,7 @@
 
 #include "data/HeroData.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 
 namespace {
@@ -46,6 +47,18 @@ TEST_F(ExplorerHire, AHireThatTheSaveCannotKeepLeavesTheExplorerUnhiredAndTheGol
     }
     EXPECT_FALSE(explorer_hire::isHired());
     EXPECT_EQ(runGold(), 5000);
+    EXPECT_EQ(explorer_hire::hire(1), explorer_hire::Outcome::Hired);
+}
+
+TEST_F(ExplorerHire, AHireWhileAnotherProgramHoldsTheSaveIsRefusedBeforeAnythingChanges) {
+    const int storedBefore = storedRunGold();
+    {
+        const LockedSave locked;
+        EXPECT_EQ(explorer_hire::hire(1), explorer_hire::Outcome::Unreadable);
+    }
+    EXPECT_FALSE(explorer_hire::isHired());
+    EXPECT_EQ(runGold(), 5000);
+    EXPECT_EQ(storedRunGold(), storedBefore);
     EXPECT_EQ(explorer_hire::hire(1), explorer_hire::Outcome::Hired);
 }
 
