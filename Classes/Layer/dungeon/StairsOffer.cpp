@@ -1,5 +1,7 @@
 #include "Layer/dungeon/StairsOffer.h"
 
+#include <optional>
+
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DownstairsChoiceLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
@@ -9,6 +11,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -26,7 +29,15 @@ void offerStairs(Hero* hero, std::function<void()> leave) {
         leave();
     };
     const std::string rewards = stairs_reward::cardsToOffer();
-    if (rewards.empty() && !GameController::getExitFlag()) return take();
+    if (rewards.empty()) {
+        // Whether the player asked to be asked: a save that cannot tell just now is told, and he stays.
+        const std::optional<bool> ask = GameController::knownExitFlag();
+        if (!ask) {
+            saveCycle::tellUnreadable();
+            return;
+        }
+        if (!*ask) return take();
+    }
 
     if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
     hero->setHeroStatus(HERO_STATUS::Held);

@@ -197,24 +197,26 @@ bool GameLogic::doCheckPoint() {
 }
 
 void GameLogic::enterNextLevel() {
-    beginNextLevel();
+    notActedOn(beginNextLevel(), "told");
     finishNextLevel();
 }
 
-void GameLogic::beginNextLevel() {
+bool GameLogic::beginNextLevel() {
     finishNextLevel();
     // The saved floor and the number that it is resumed under change together: the transaction lasts until the run
     // is committed, a step or two later, and a process killed before that resumes on the floor that it left.
     floorChange_ = std::make_unique<sql::Transaction>();
     if (!floorChange_->readable()) {
-        // No floor is built of what a save that cannot be read just now would fall back to: the hero stays.
+        // No floor is built of what a save that cannot be read just now would fall back to: the hero stays, and the
+        // floor keeps what leaving it would have taken.
         floorChange_->abandon();
         floorChange_.reset();
         // Held by the stairs, as on arrival on a floor, he is let go where he stands.
         if (hero_ && hero_->getHeroStatus() == HERO_STATUS::Held) hero_->setHeroStatus(HERO_STATUS::Free);
         saveCycle::tellUnreadable();
-        return;
+        return false;
     }
+    if (hero_) hero_->leaveFloor();
     UMengUtil::TDonCompletedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty());
     floorChangeStep_ = FloorChangeStep::SaveFloor;
     const int next = getNextLevel(game().getCurrentFloor());
@@ -224,6 +226,7 @@ void GameLogic::beginNextLevel() {
             NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor))
         floorChange_->abandon();
     AchievementManager::getInstance()->doAchieveEnterNextFloor();
+    return true;
 }
 
 bool GameLogic::continueNextLevel() {

@@ -69,8 +69,9 @@ public:
     /// Takes the stairs: builds the next floor, places its objects, saves it and commits the run.
     void enterNextLevel();
     /// Takes the stairs as far as building the next floor and placing its objects; its saving is left to
-    /// `continueNextLevel`.
-    void beginNextLevel();
+    /// `continueNextLevel`. False, with the player told and the hero let go on the floor as it was, when the save
+    /// could not be read just now.
+    [[nodiscard]] bool beginNextLevel();
     /// Does the next step of saving the floor that the stairs led to, a step a frame: the floor's cells, then the
     /// run's commit, which ends the floor change. When the save refuses it, the run is read back from the save and the
     /// floor that it holds is built again, with the hero where it last saw him; while the save cannot be read, each

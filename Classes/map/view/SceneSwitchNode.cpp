@@ -56,7 +56,7 @@ void SceneSwitchNode::start() {
 void SceneSwitchNode::switchFloor() {
     SoundController::PlaySoundWithType(kNextFloorSound);
     floorView().stopCamera();
-    GameLogic::getInstance()->beginNextLevel();
+    floorChanged_ = GameLogic::getInstance()->beginNextLevel();
     // Building the floor sets its controls up; they stay shut until the hero is released on it.
     floorView().closeControls();
     // The frames behind the curtain first save the new floor and commit the run, one step a frame, so that no frame
@@ -98,7 +98,8 @@ void SceneSwitchNode::preparePictures() {
 
 void SceneSwitchNode::uncover() {
     playCurtain("end", [this] {
-        if (Hero* hero = GameLogic::getInstance()->getHero()) hero->switchScenceEnd(true);
+        if (Hero* hero = GameLogic::getInstance()->getHero())
+            floorChanged_ ? hero->switchScenceEnd(true) : hero->stayOnRefusedFloor();
         discard(curtain_);
     });
 }

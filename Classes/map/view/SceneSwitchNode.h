@@ -33,4 +33,6 @@ private:
     engine::Skeleton* curtain_ = nullptr;
     /// Nothing until the first frame after the floor is built has looked for them.
     std::optional<std::vector<engine::RefPtr<engine::Texture>>> unprepared_;
+    /// Whether the floor changed behind the curtain: one that the save refused uncovers the floor that he stood on.
+    bool floorChanged_ = false;
 };

@@ -188,7 +188,13 @@ public:
     bool backTown(ItemData* item, bool noExplorer);
     void handleExit(engine::Vec2 cell, Direction direction, float stepTime);
     void exitSpecificOperation();
+    /// Held, behind the curtain that covers the change of floor.
     void exit();
+    /// What leaving the floor takes with it (its buffs, the merchant's wares, the dream essence, the stairs seen) and
+    /// counts, once the floor change has begun: a change that the save refused leaves all of it as it was.
+    void leaveFloor();
+    /// The change of floor was refused: he is let go where he stood, with the stairs as he had seen them.
+    void stayOnRefusedFloor();
     void switchScenceEnd(bool entered);
 
     // Views and looks (HeroLooks.cpp, HeroViews.cpp).

@@ -43,7 +43,6 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
-    roleRun().heroTakesStairs();
     if (direction != Direction::None) {
         moveTo(direction, cell, stepTime);
         runMove(1.0f);
@@ -67,13 +66,26 @@ void Hero::exitSpecificOperation() {
 
 void Hero::exit() {
     setHeroStatus(Held);
-    removeDreamEssence();
     floorView().runSceneSwitch();
+}
+
+void Hero::leaveFloor() {
+    roleRun().heroTakesStairs();
+    removeDreamEssence();
     buffs().clearLocalFloorTypeBuffData();
     DataController::setTolmFishingPrizeClear(true);
     DataController::setTolmFishingPrizePoolID(0);
     MapManager::getInstance()->resetExitData();
     roleRun().heroLeftFloor();
+}
+
+void Hero::stayOnRefusedFloor() {
+    runIdle();
+    setHeroStatus(Free);
+    floorView().openControls();
+    refreshItemPlus();
+    // The stairs that he had seen are still his way down.
+    floorView().refreshExit();
 }
 
 void Hero::switchScenceEnd(bool entered) {
