@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "foundation/Answers.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
@@ -179,7 +180,8 @@ void AchievementManager::doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY di
 void AchievementManager::doAchieveSpecialKillBoss(int achievementId) { advance(chosen(achievementId)); }
 void AchievementManager::doAchieveDeadTimes() {
     // Counted at once in both tables, so that the run lost with the death keeps the count. One that the save refused
-    // waits in memory for the commit that follows the death: the revival's, in the run copy, or the give-up's.
+    // waits in memory for the commit that follows the death, the revival's or the give-up's, which writes the deaths
+    // into both tables too: the save then holds what memory counts.
     notActedOn(saveCycle::keptOrLogged([this] { return count(kDeaths); }, "the count of deaths"), "retried");
 }
 
@@ -188,7 +190,9 @@ bool AchievementManager::keepDeaths() {
     for (int id = kDeaths.firstId; id < kDeaths.firstId + kDeaths.count; ++id)
         if (const auto found = achieveDict.find(id); found != achieveDict.end())
             updates.push_back(makeAchieveSQL(found->second.get(), false));
-    return updates.empty() || sql::run(updates);
+    // Mostly what the last commit left there already, and then not sent again.
+    static sql::KeptBatch written;
+    return updates.empty() || written.run(updates);
 }
 
 // Progress

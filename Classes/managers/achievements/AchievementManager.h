@@ -134,8 +134,8 @@ public:
     void doAchieveKillSpecifyBoss(int bossId, TOLM_DIFFICULTY difficulty);
     void doAchieveSpecialKillBoss(int achievementId);
     void doAchieveDeadTimes();
-    /// The deaths as memory counts them, into the permanent table: a run let go keeps with its give-up the deaths
-    /// whose own write the save refused, since its run copy is never carried home.
+    /// The deaths as memory counts them, into the permanent table: the run's commit and a run let go keep the deaths
+    /// whose own write the save refused, since a run copy is carried home only with a run that comes back.
     [[nodiscard]] bool keepDeaths();
 
     // Progress (AchievementHooks.cpp)
@@ -199,7 +199,8 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE) override { return copyOfficialToTemp(); }
-    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
+    /// The deaths go into the permanent table as well, where their own write may have been refused.
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB() && keepDeaths(); }
     void carryHome(TOLM_MODE) override { notActedOn(saveTempToOfficial(), "transaction"); }
 
 private:

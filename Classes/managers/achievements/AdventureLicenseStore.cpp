@@ -111,6 +111,10 @@ bool AdventureLicenseManager::commitDataToDB() {
 }
 
 bool AdventureLicenseManager::writeRow() {
+    // In a run the row that the save refused waits in memory with the rest of the run, whose next commit writes it
+    // again: nothing is lost, so nothing is told.
+    if (inDungeon())
+        return saveCycle::keptOrLogged([this] { return commitDataToDB(); }, "the pass, until the run's next commit");
     return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
@@ -160,9 +164,10 @@ bool AdventureLicenseManager::updateTable() {
 }
 
 void AdventureLicenseManager::updateAdventureData() {
-    // Alone, a row that the save did not keep is told; within an operation, its commit answers for it.
-    notActedOn(writeRow(), "told");
-    readSqlData(TOLM_MODE_NORMAL);
+    // Alone, a row that the save did not keep is told, and out of a run the town is read back; within an operation,
+    // its commit answers for it. In a run memory stands as it is for the run's next commit, which a row read back
+    // from the save would undo.
+    if (writeRow() || !inDungeon()) readSqlData(TOLM_MODE_NORMAL);
     drawUpFromRow();
 }
 
