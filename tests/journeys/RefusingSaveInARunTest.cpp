@@ -42,6 +42,16 @@ constexpr int kGoldBoost = 110020;
 
 /// The run's rows that still fail under a lock.
 constexpr WaitingForAMend kWaitingForAMend[] = {
+    {Refusing::Writing, "the stairs taken by their button",
+     "the floor changes in memory, with its counts, while the save keeps the floor that he left, and nothing is "
+     "told: the floor change does not yet learn as it opens that the save takes no writes (runfaults, with the "
+     "door)"},
+    {Refusing::Locked, "the fountain's wish paid for",
+     "the wish's gold is taken in memory while the box says that nothing has changed: a result in a run asks no "
+     "door (migrate's door in the result's commit)"},
+    {Refusing::Writing, "the fountain's wish paid for",
+     "the wish's gold is taken in memory while the box says that nothing has changed (migrate's door in the "
+     "result's commit)"},
     {Refusing::Locked, "a golden touch",
      "the missions' panel, refreshed inside the work, reads the npc tasks and stops the check build (readers)"},
     {Refusing::Locked, "an enchantment at the desk",
@@ -49,36 +59,17 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
     {Refusing::Locked, "a paid chest's goods let go for a full bag",
      "the run's commit under the goods' hand-over reads the save without asking whether it can (tables, with the "
      "door)"},
-    {Refusing::Locked, "the stairs taken by their button",
-     "the stairs button goes, the pass's step of the floor is counted in memory, and he is told twice (runfaults)"},
-    {Refusing::Writing, "the stairs taken by their button",
-     "the floor changes in memory, with its counts, while the save keeps the floor that he left (runfaults)"},
     {Refusing::Locked, "the summary's return to town", "the game ends as on a device that is full (handover)"},
     {Refusing::Writing, "the summary's return to town", "the game ends as on a device that is full (handover)"},
     {Refusing::Locked, "the return to town by wings", "the game ends as on a device that is full (handover)"},
     {Refusing::Writing, "the return to town by wings", "the game ends as on a device that is full (handover)"},
     {Refusing::Locked, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
     {Refusing::Writing, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
-    {Refusing::Locked, "a foe slain",
-     "told twice that nothing has changed, while memory rightly carries the fight's gains (runfaults)"},
-    {Refusing::Writing, "a foe slain",
-     "told twice that nothing has changed, while memory rightly carries the fight's gains (runfaults)"},
-    {Refusing::Locked, "the fountain's wish paid for",
-     "the pass's task counted under the gold's add reads the pass and stops the check build (runfaults), and a "
-     "result in a run asks no door (tables, with the door)"},
-    {Refusing::Writing, "the fountain's wish paid for",
-     "the wish's gold is taken in memory while the box says that nothing has changed (tables, with the door)"},
     {Refusing::Locked, "a run given up after a death",
      "the run is not given up, and the loading reads the town back under the lock: the check build stops in the "
      "bag's read (readers)"},
     {Refusing::Writing, "a run given up after a death",
      "he arrives in town with the run not given up, told twice (readers)"},
-    {Refusing::Locked, "an explorer hired",
-     "the pass's task counted under the gold's add reads the pass and stops the check build (runfaults)"},
-    {Refusing::Locked, "a revival given by a video",
-     "keeping the revival reads the count of revivals and stops the check build (runfaults)"},
-    {Refusing::Locked, "the first revival, which is free",
-     "keeping the revival reads the count of revivals and stops the check build (runfaults)"},
 };
 
 class RefusingSaveInARun;
