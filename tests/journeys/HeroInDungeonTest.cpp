@@ -243,6 +243,20 @@ TEST_F(HeroInDungeon, DiesInAFightAndIsRevivedFromTheDeathScreen) {
     EXPECT_EQ(run().getMonsters().size(), 1u);
 }
 
+// The free first revival costs no coupons, so it raises him also while the coupon service has told no balance, as
+// when it is down or the game went straight into the dungeon.
+TEST_F(HeroInDungeon, TheFreeFirstRevivalNeedsNoBalanceOfCoupons) {
+    enterRoom();
+    DataController::setFirstRebirth(true);
+    loseAFight();
+    ASSERT_TRUE(driver.until("GameReviveLayer"));
+    driver.wait(1);
+    game().isCouponNumberKnown = false;
+    ASSERT_TRUE(driver.tap("ui_btn_gaming_dead_revival.png"));
+    expectToPlayOn();
+    EXPECT_FALSE(DataController::getFirstRebirth());
+}
+
 TEST_F(HeroInDungeon, ABuffRaisesHimOnceWithoutTheScreen) {
     constexpr int kRiseOnce = 5000014;
     enterRoom();

@@ -146,6 +146,8 @@ void GameReviveLayer::menuReviveClick() {
     if (DataController::getFirstRebirth()) game().isFirstRebirthRevive = true;
 
     const int price = game().calculationReviveDiamond();
+    // The free first revival costs nothing and stands on no balance.
+    if (price == 0) return handleRivive();
     // A balance that the coupon service has not told sends nobody to buy coupons: the count-down waits for the notice.
     const CouponsHeld held = couponsHeldFor(price, whileAlive(this, [this] { initTimeOut(); }));
     if (held == CouponsHeld::Enough) return handleRivive();
