@@ -265,6 +265,8 @@ const bool kServesPacksOwed = [] {
 }  // namespace
 
 CouponsHeld couponsHeldFor(int price, std::function<void()> onToldOk) {
+    // Nothing to pay needs no balance.
+    if (price <= 0) return CouponsHeld::Enough;
     const std::optional<int> held = GameController::getInstance()->knownCoupon();
     if (!held) {
         logInfo("The coupon service has told no balance yet, so a price of {} coupons waits for it", price);

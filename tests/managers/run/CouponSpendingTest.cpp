@@ -22,6 +22,7 @@
 #include "managers/store/PackGrants.h"
 #include "managers/store/StorePack.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "state/GameController.h"
 #include "state/StoredManager.h"
 #include "state/WebServices.h"
 #include "tests/data/InventoryTest.h"
@@ -191,6 +192,28 @@ CouponSpend withTask(CouponSpend spend) {
 }
 
 }  // namespace
+
+// A price is compared only with a balance that the service told at its last answer; nothing to pay needs none.
+TEST_F(CouponSpends, APriceStandsOnlyOnABalanceThatTheServiceTold) {
+    GameController& state = *GameController::getInstance();
+    const struct {
+        std::optional<int> told;
+        int price;
+        CouponsHeld held;
+    } cases[] = {{std::nullopt, 0, CouponsHeld::Enough},
+                 {std::nullopt, 10, CouponsHeld::Unknown},
+                 {10, 10, CouponsHeld::Enough},
+                 {9, 10, CouponsHeld::TooFew},
+                 {0, 0, CouponsHeld::Enough}};
+    for (const auto& c : cases) {
+        state.couponNumber = c.told.value_or(0);
+        state.isCouponNumberKnown = c.told.has_value();
+        player.told.clear();
+        EXPECT_EQ(couponsHeldFor(c.price), c.held) << c.told.value_or(-1) << " for " << c.price;
+        EXPECT_EQ(player.told,
+                  c.held == CouponsHeld::Unknown ? std::vector{localText(kNoAnswerText)} : std::vector<std::string>{});
+    }
+}
 
 TEST_F(CouponSpends, EachPurchaseIsGivenOnceWithItsCouponsTakenOnceUnderOneId) {
     for (const Purchase& purchase : purchases()) {
