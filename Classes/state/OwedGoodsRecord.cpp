@@ -146,6 +146,11 @@ bool keepAskedIn(const std::string& fileName) {
 
 bool ensureTable() {
     sql::Transaction together;
+    // Whether the table is there is read from the save: nothing is made or taken over while it cannot be read.
+    if (!together.readable()) {
+        together.abandon();
+        return together.commit();
+    }
     if (DBUtil::tableIsExist(kTable)) return together.commit();
     if (!sql::run(kOwedTable.createSql()) || !takeOverOlderTables()) together.abandon();
     return together.commit();
@@ -197,6 +202,20 @@ std::optional<Entry> find(long long row) {
 
 std::vector<Entry> owedGoods() {
     return entriesWhere(fmt::format("asked = 0 and source <> '{}'", nameOf(Source::Wheel)));
+}
+
+std::optional<std::vector<Entry>> knownOwedGoods() {
+    // A table that the save could not take holds nothing yet, and is made at the next look; only a save that cannot be
+    // read gives nothing.
+    notActedOn(ensureTable(), "retried");
+    const std::optional<sql::Rows> rows = sql::tryRead(
+        fmt::format("select rowid as row, owedId, source, asked, detail, rewardText from {} where asked = 0 and "
+                    "source <> '{}' order by rowid",
+                    kTable, nameOf(Source::Wheel)));
+    if (!rows) return std::nullopt;
+    std::vector<Entry> entries;
+    for (const sql::Row& row : *rows) entries.push_back(entryOf(row));
+    return entries;
 }
 
 std::vector<Entry> asked(Source source) {

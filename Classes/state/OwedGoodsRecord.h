@@ -28,7 +28,8 @@ struct Entry {
 
 inline constexpr char kTable[] = "owed_goods";
 
-/// Creates the table when it is missing, and takes over what an older save kept owed in tables of its own.
+/// Creates the table when it is missing, and takes over what an older save kept owed in tables of its own. False,
+/// changing nothing, while the save cannot be read just now.
 [[nodiscard]] bool ensureTable();
 
 /// Owes a reward text; part of the caller's transaction, if it has one. Answers its row, or 0 when the save did not
@@ -50,6 +51,8 @@ std::optional<Entry> find(const std::string& id);
 std::optional<Entry> find(long long row);
 /// Goods owed (not asked), of every source but the wheel's, which its own screen hands over.
 std::vector<Entry> owedGoods();
+/// The same for an offer that decides on them: nothing when the save could not be read just now.
+std::optional<std::vector<Entry>> knownOwedGoods();
 /// Requests of the source that wait for their answer.
 std::vector<Entry> asked(Source source);
 /// Before a save of the same player replaces this one (a download from the cloud), writes into that file the requests

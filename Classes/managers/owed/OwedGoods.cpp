@@ -103,6 +103,8 @@ bool OwedGoods::Queue::remove(long long row) const { return owed::drop(row); }
 
 std::vector<Entry> OwedGoods::Queue::bundles() const { return owed::owedGoods(); }
 
+std::optional<std::vector<Entry>> OwedGoods::Queue::knownBundles() const { return owed::knownOwedGoods(); }
+
 std::optional<Entry> OwedGoods::Queue::find(long long row) const {
     std::optional<Entry> entry = owed::find(row);
     if (entry && (entry->asked || entry->source == Source::Wheel)) return std::nullopt;
@@ -278,7 +280,10 @@ void OwedGoods::offerOwed() {
 
 void OwedGoods::offerNext() {
     if (!offering_.expired() || waitingOffer_) return;
-    for (const Entry& entry : rewardQueue.bundles()) {
+    // What is owed is read from the save: while it cannot be read, it all stays owed for the next offer.
+    const std::optional<std::vector<Entry>> bundles = rewardQueue.knownBundles();
+    if (!bundles) return saveCycle::tellUnreadable();
+    for (const Entry& entry : *bundles) {
         // In a run only what the run itself brought comes: what the town owes would go to a bag that a death empties.
         if (inDungeon() && !madeInThisGame_.contains(entry.row)) continue;
         if (!declined_.contains(entry.row)) return checkBagIsFull(entry);
@@ -302,16 +307,20 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
         return finished(entry.row);
     }
 
-    if (owing.goods.empty() || EquipmentManager::getInstance()->judgeJoinBag(owing.goods)) {
-        if (!handOver(entry, owing.goods, owing.amounts)) {
+    switch (handOver(entry, owing.goods, owing.amounts)) {
+        case HandOver::Given:
+            if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
+            if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
+            notices().showGoods(owing.goods, viewSlotsOf(), amounts,
+                                [this, row = entry.row, answerable] { finished(row); });
+            return;
+        case HandOver::NotSaved: offering_.reset(); return saveCycle::readBackAndTell();
+        case HandOver::Unreadable:
+            // The row stays owed, with the very goods that it showed, for the next offer.
             offering_.reset();
-            return saveCycle::readBackAndTell();
-        }
-        if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
-        if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
-        notices().showGoods(owing.goods, viewSlotsOf(), amounts,
-                            [this, row = entry.row, answerable] { finished(row); });
-        return;
+            currentReward.reset();
+            return saveCycle::tellUnreadable();
+        case HandOver::NoRoom: break;
     }
     // A bundle's currencies were paid when it came: the question names only what waits with the goods.
     notices().showNoRoom(
@@ -324,10 +333,22 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
         [this, entry, answerable] { letGo(entry); });
 }
 
-bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::vector<int>& amounts) {
+OwedGoods::HandOver OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::vector<int>& amounts) {
     EquipmentManager* inventory = EquipmentManager::getInstance();
-    const EquipmentManager::Held bagBefore = inventory->held();
     sql::Transaction together;
+    // The room in the bag and the debt itself are read from the save: while it cannot be read, nothing changes.
+    if (!together.readable()) {
+        together.abandon();
+        return HandOver::Unreadable;
+    }
+    if (!goods.empty()) {
+        const std::optional<bool> room = inventory->knownRoomFor(goods);
+        if (!room || !*room) {
+            together.abandon();
+            return room ? HandOver::NoRoom : HandOver::Unreadable;
+        }
+    }
+    const EquipmentManager::Held bagBefore = inventory->held();
     for (GoodsData* each : goods) {
         if (bundleRules(entry.source) && !each->wasEquipment() && !inDungeon()) each->gild();
         if (!inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true)) together.abandon();
@@ -338,11 +359,11 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
     if (inDungeon() && !gameServices().commitAllDataToDb()) together.abandon();
-    if (together.commit()) return true;
+    if (together.commit()) return HandOver::Given;
     // The debt stays in the save, so the goods must not stay in a run's bag, which waits in memory; the town's is read
     // back from the save.
     if (inDungeon()) inventory->putBack(bagBefore);
-    return false;
+    return HandOver::NotSaved;
 }
 
 void OwedGoods::letGo(const Entry& entry) {

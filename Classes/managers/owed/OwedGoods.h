@@ -22,6 +22,9 @@ class Struct_OrvaneReward;
 /// it is shown only once it is kept, and a commit that fails tells the player and leaves the game as it was.
 class OwedGoods final : public BagRootLayerListener {
 public:
+    /// How the hand-over of a row ended.
+    enum class [[nodiscard]] HandOver{Given, NoRoom, NotSaved, Unreadable};
+
     static OwedGoods* getInstance();
 
     /// Grants the bundle's currencies and owes its goods in one commit, then offers the goods when their turn comes.
@@ -76,6 +79,8 @@ private:
         /// The bundle leaves the queue, its goods in the bag or let go; inside the caller's transaction.
         [[nodiscard]] bool remove(long long row) const;
         std::vector<owed::Entry> bundles() const;
+        /// The same for an offer that decides on them: nothing when the save could not be read just now.
+        std::optional<std::vector<owed::Entry>> knownBundles() const;
         /// The row while it waits in the queue.
         std::optional<owed::Entry> find(long long row) const;
         int size() const;
@@ -92,8 +97,9 @@ private:
     void offerNext();
     /// Hands over what the row owes when it fits the bag, or asks the player to make room or let it go.
     void checkBagIsFull(const owed::Entry& entry);
-    /// Grants what the row owes and ends its debt in one commit; false when that could not be saved.
-    [[nodiscard]] bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
+    /// Grants what the row owes and ends its debt in one commit, when its goods fit the bag. Nothing changes when they
+    /// do not, nor when the save could not be read just now or did not keep it.
+    HandOver handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
     void letGo(const owed::Entry& entry);
     void finished(long long row);
     void openBag();

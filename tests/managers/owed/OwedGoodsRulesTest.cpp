@@ -12,11 +12,29 @@
 #include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 
 using owed::Source;
 
 namespace {
+
+/// Also keeps what he was told and, when asked to, the OK of the last goods shown, for the test to give; otherwise that
+/// dialog is left unanswered as a game that ends leaves it.
+struct Player final : FullBagAnswers {
+    Notice tell(std::string text, Answer onOk) override {
+        told.push_back(std::move(text));
+        if (onOk) onOk();
+        return {};
+    }
+    Notice showGoods(Goods goods, Currencies currencies, std::vector<int> amounts, Answer onOk) override {
+        if (keepShownOk) shownOk = std::move(onOk);
+        return FullBagAnswers::showGoods(std::move(goods), std::move(currencies), std::move(amounts), {});
+    }
+    std::vector<std::string> told;
+    bool keepShownOk = false;
+    Answer shownOk;
+};
 
 class OwedGoodsRules : public InventoryTest {
 protected:
@@ -47,7 +65,7 @@ protected:
         return made;
     }
 
-    FullBagAnswers player;
+    Player player;
 };
 
 TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHasRoom) {
@@ -97,6 +115,42 @@ TEST_F(OwedGoodsRules, GoodsLeftAtTheBagFullQuestionReachTheBagOnceWhenItClosesW
     reopen();
     takeAllOwed();
     EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2) << "handed over once";
+}
+
+// Another program locks the save while the player looks at what he received: his OK offers the next debt, which the
+// save cannot tell, so he is told once and everything owed stays owed, with no read taken for an empty queue or a full
+// bag. The next offer once the lock has gone hands it over, once.
+TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoodsOverOnce) {
+    {
+        sql::Transaction owing;
+        ASSERT_NE(goods().oweBundle(bundle(0, {{sample::kPotion, 2}})), 0);
+        ASSERT_NE(goods().oweBundle(bundle(0, {{sample::kMap, 1}})), 0);
+        ASSERT_TRUE(owing.commit());
+    }
+    player.keepShownOk = true;
+    goods().offerOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2);
+    ASSERT_TRUE(player.shownOk) << "the first debt's goods are shown";
+    {
+        const LockedSave locked;
+        std::exchange(player.shownOk, {})();
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+        EXPECT_FALSE(player.shownOk);
+        goods().offerOwed();
+        EXPECT_EQ(player.told.size(), 2u) << "an offer asked again under the lock tells again";
+    }
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 0);
+    goods().offerOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    std::exchange(player.shownOk, {})();
+    player.keepShownOk = false;
+    reopen();
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2) << "handed over once";
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1) << "handed over once";
+    EXPECT_EQ(player.told.size(), 2u);
 }
 
 TEST_F(OwedGoodsRules, LettingGoOnAFullBagDropsThatBundlesGoodsOnlyAndTheNextFollows) {
