@@ -286,11 +286,14 @@ AchieveEntity* AchievementManager::doGetAchieveFromDBFunc(int achievementId) {
     std::vector<std::map<std::string, std::string>> rows;
     {
         const sql::Access access;
-        DBUtil::getDataInfo(
+        const std::string query =
             fmt::format("select {}, {}, {}, {} from {} where {}", COL_NAME_ACHIEVEMENT_ID, COL_NAME_ACHIEVEMENT_NAME,
                         COL_NAME_ACHIEVEMENT_CUR_VALUE, COL_NAME_ACHIEVEMENT_GOAL, achievementTable().name(writeToTemp),
-                        sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)),
-            select_achievement_callback, &rows);
+                        sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId));
+        // A read that failed is taken for no such achievement, which inside an operation the check build stops at.
+        if (const int result = DBUtil::getDataInfo(query, select_achievement_callback, &rows);
+            result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg))
+            DBUtil::fallbackTaken(DataController::databasePath(), query);
     }
     if (rows.empty()) return nullptr;
     const std::map<std::string, std::string>& row = rows.front();

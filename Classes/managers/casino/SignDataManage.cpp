@@ -7,6 +7,7 @@
 #include "data/ItemData.h"
 #include "engine/core/Random.h"
 #include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
@@ -26,12 +27,19 @@ const sql::Table kLampTable{TABLE_LAMP, [] {
                                 return columns;
                             }()};
 
+/// Reads the rows of `query` into `target` through `reader`. A read that failed leaves it as it is, which inside an
+/// operation the check build stops at; a table or column that the save lacks holds nothing.
+void readInto(const std::string& query, DBUtil::RowReader reader, void* target) {
+    const sql::Access access;
+    if (const int result = DBUtil::getDataInfo(query, reader, target);
+        result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg))
+        DBUtil::fallbackTaken(DataController::databasePath(), query);
+}
+
 /// A single number of the table; with several rows the last one counts, with none it is 0.
 int lastValue(const char* column) {
     int value = 0;
-    const sql::Access access;
-    DBUtil::getDataInfo(fmt::format("select {} from {}", column, kLampTable.name()), select_sign_gamecontroller_calback,
-                        &value);
+    readInto(fmt::format("select {} from {}", column, kLampTable.name()), select_sign_gamecontroller_calback, &value);
     return value;
 }
 
@@ -84,10 +92,9 @@ bool SignDataManage::setRewardData(const std::string& type, const std::string& i
 
 std::vector<std::map<std::string, std::string>> SignDataManage::getRewardData() {
     std::vector<std::map<std::string, std::string>> rows;
-    const sql::Access access;
-    DBUtil::getDataInfo(fmt::format("select {} , {} , {} from {}", COL_NAME_LAMP_TYPE, COL_NAME_LAMP_ID,
-                                    COL_NAME_LAMP_NUMBER, kLampTable.name()),
-                        select_sign_callback, &rows);
+    readInto(fmt::format("select {} , {} , {} from {}", COL_NAME_LAMP_TYPE, COL_NAME_LAMP_ID, COL_NAME_LAMP_NUMBER,
+                         kLampTable.name()),
+             select_sign_callback, &rows);
     return rows;
 }
 

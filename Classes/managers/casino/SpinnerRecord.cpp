@@ -6,6 +6,7 @@
 
 #include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
@@ -40,17 +41,26 @@ constexpr char kSerialMark = ':';
 
 std::string ofRow(int row) { return sql::equals(kCategory, row); }
 
-/// Nothing when the save could not be read; 0 for a cell that it does not hold.
+std::string cellQuery(const std::string& column, int row) {
+    return fmt::format("select {} from {} where {}", column, kSpinnerTable.name(), ofRow(row));
+}
+
+/// Nothing when the save could not be read; 0 for a cell that it does not hold, as in a wheel not made yet or made by
+/// a game that knew fewer columns.
 std::optional<int> tryReadCell(const std::string& column, int row) {
     int value = 0;
     const sql::Access access;
-    if (DBUtil::getDataInfo(fmt::format("select {} from {} where {}", column, kSpinnerTable.name(), ofRow(row)),
-                            select_spinner_calback, &value) != DBUtil::kSucceeded)
-        return std::nullopt;
+    const int result = DBUtil::getDataInfo(cellQuery(column, row), select_spinner_calback, &value);
+    if (result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg)) return std::nullopt;
     return value;
 }
 
-int readCell(const std::string& column, int row) { return tryReadCell(column, row).value_or(0); }
+/// The same, taking a read that failed for 0: inside an operation the check build stops there.
+int readCell(const std::string& column, int row) {
+    if (const std::optional<int> value = tryReadCell(column, row)) return *value;
+    DBUtil::fallbackTaken(DataController::databasePath(), cellQuery(column, row));
+    return 0;
+}
 
 std::string writeCell(const std::string& column, int row, long long value) {
     return kSpinnerTable.updateSql({{column, value}}, ofRow(row));

@@ -28,12 +28,15 @@ struct Stretch {
 };
 constexpr Stretch kStretches[] = {{COL_NAME_APPEAR1, 1, 4}, {COL_NAME_APPEAR2, 5, 7}, {COL_NAME_APPEAR3, 8, 10}};
 
-/// A number of the table's row; should there be several, the last one's, and 0 when there is none.
+/// A number of the table's row; should there be several, the last one's, and 0 when there is none. A read that failed
+/// is taken for 0 as well, which inside an operation the check build stops at.
 int storedValue(const char* column) {
     int value = 0;
     const sql::Access access;
-    DBUtil::getDataInfo(fmt::format("select {} from {}", column, TABLE_TREASURE_WINGS), select_treasure_wings_calback,
-                        &value);
+    const std::string query = fmt::format("select {} from {}", column, TABLE_TREASURE_WINGS);
+    if (const int result = DBUtil::getDataInfo(query, select_treasure_wings_calback, &value);
+        result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg))
+        DBUtil::fallbackTaken(DataController::databasePath(), query);
     return value;
 }
 

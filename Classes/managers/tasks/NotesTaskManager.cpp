@@ -229,10 +229,21 @@ bool NotesTaskManager::initLocalData() {
     bool kept = true;
     {
         sql::Transaction whole;
-        localData();
+        // What is drawn, and whether the tables are whole, stand on the save: while it cannot be read, nothing is drawn
+        // or made again, and memory keeps the missions it shows.
+        if (!whole.readable()) {
+            whole.abandon();
+            return false;
+        }
         const std::string drawnOrBookkeeping =
             fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
-        DBUtil::getDataInfo(kTaskTable.selectSql(drawnOrBookkeeping, runCopy_), select_task_callback, &rows);
+        if (const int result =
+                DBUtil::getDataInfo(kTaskTable.selectSql(drawnOrBookkeeping, runCopy_), select_task_callback, &rows);
+            result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg)) {
+            whole.abandon();
+            return false;
+        }
+        localData();
 
         const int found = static_cast<int>(rows.size());
         if (found >= 2 && found <= 4) {

@@ -112,8 +112,12 @@ bool MonsterManager::commitDataToDB(TOLM_MODE mode) const {
         for (const Struct_KnownMonster& known : knownMonsters) {
             const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
             int rows = 0;
-            DBUtil::getDataInfo(fmt::format("select count(*) from {} where {}", TABLE_MONSTERS, itsRow),
-                                select_monsters_calback, &rows);
+            // A row whose presence could not be read is neither inserted nor updated: the commit keeps nothing then.
+            if (DBUtil::getDataInfo(fmt::format("select count(*) from {} where {}", TABLE_MONSTERS, itsRow),
+                                    select_monsters_calback, &rows) != DBUtil::kSucceeded) {
+                stored = false;
+                break;
+            }
             const int result = rows > 0 ? DBUtil::updateData(sql::update(TABLE_MONSTERS, savedFields(known), itsRow))
                                         : DBUtil::insertData(sql::insert(TABLE_MONSTERS, savedFields(known)));
             stored = result == DBUtil::kSucceeded && stored;
