@@ -114,19 +114,11 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
 // Offers
 
 void TownsRootLayer::offerRating() {
-    const long long now = DataController::getNetworkTime();
-    if (!game().isRateOpen || GameController::getIsGotGiveCommentReward() ||
-        !DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now))
-        return;
     // Asked once: the question is marked as asked before it shows.
-    const auto markAsked = [now] {
-        return GameController::setIsGotGiveCommentReward(true) && GameController::setCommentTime(now);
-    };
-    if (!saveCycle::keptOrTold(markAsked)) return;
+    if (!game().isRateOpen || !ShareUtil::markRatingOffered(DataController::getNetworkTime())) return;
     TipsLayer* box = TipsLayer::createNormal(localText(700060), {}, ShareUtil::contentActive, {});
     box->switchBtImage(TipsLayer::enumBtImage::GoRefuse);
     box->show();
-    notActedOn(ShareUtil::markRatingOffered(now), "told");
 }
 
 bool TownsRootLayer::offerPhoneBinding() {
@@ -202,7 +194,7 @@ void TownsRootLayer::askAboutCutOffRun() {
 bool TownsRootLayer::abandonCutOffRun() {
     const TOLM_MODE mode = chosenMode();
     // Not kept, the run still waits to be continued, and the player has been told.
-    if (run_give_up::giveUp(run_give_up::From::Town) == run_give_up::GiveUp::NotSaved) return false;
+    if (run_give_up::giveUp(run_give_up::From::Town) != run_give_up::GiveUp::Given) return false;
     TolmBuffManager::getInstance()->getBuffLayer();
     UMengUtil::userOperation(USER_OPERATION_KEY::AbandonRun);
     settleWhatIsOwed();

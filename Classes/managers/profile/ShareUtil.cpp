@@ -82,8 +82,22 @@ void ShareUtil::contentPassive() {
 }
 
 bool ShareUtil::markRatingOffered(long long now) {
-    return saveCycle::keptOrTold(
-        [now] { return GameController::setIsGotGiveCommentReward(true) && GameController::setCommentTime(now); });
+    sql::Transaction offered;
+    // Whether it is due stands on the save: while the save cannot be read it is neither offered nor marked.
+    if (!offered.readable()) {
+        offered.abandon();
+        saveCycle::tellUnreadable();
+        return false;
+    }
+    if (GameController::getIsGotGiveCommentReward() ||
+        !DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now)) {
+        offered.abandon();
+        return false;
+    }
+    if (!GameController::setIsGotGiveCommentReward(true) || !GameController::setCommentTime(now)) offered.abandon();
+    if (offered.commit()) return true;
+    if (!offered.nested()) saveCycle::readBackAndTell();
+    return false;
 }
 
 void MyShareLibs::doShare(SHARE_TYPE target, ShareLayerType, const std::string& content, const std::string& link) {

@@ -19,8 +19,10 @@ public:
     static void contentActive();
     /// Asks the player for a rating, at most once a day until the rating reward is settled. The game never calls it.
     static void contentPassive();
-    /// The town's own rating prompt has been shown at `now`: it is not offered again, in one write with its time.
-    /// False, and told, when the save did not keep it.
+    /// Whether the town's own rating prompt is due at `now`: once, unless its reward is settled, and not before the
+    /// noon after the last one. When it is, it is marked as offered, in one write with its time, before it shows.
+    /// Read and marked in one operation; false when it is not due, and, told, when the save could not be read or did
+    /// not keep the mark.
     [[nodiscard]] static bool markRatingOffered(long long now);
 };
 

@@ -333,7 +333,7 @@ void GameLogic::doFunctionBeforeExitTolm() {
 }
 
 bool GameLogic::discardRunEffects(const std::string& reason) {
-    if (run_give_up::giveUp(run_give_up::From::RunToTitle) == run_give_up::GiveUp::NotSaved) return false;
+    if (run_give_up::giveUp(run_give_up::From::RunToTitle) != run_give_up::GiveUp::Given) return false;
     // A run let go is no longer committed when the game goes to the background.
     game().isAbandonRun = true;
     UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), reason);

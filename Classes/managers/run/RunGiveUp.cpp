@@ -24,13 +24,19 @@ bool canContinueCutOffRun() {
 }
 
 GiveUp giveUp(From from) {
+    // What the run let go is read from the save and its run copies: while the save cannot be read nothing is let go.
+    sql::Transaction whole;
+    if (!whole.readable()) {
+        whole.abandon();
+        saveCycle::tellUnreadable();
+        return GiveUp::Unreadable;
+    }
     const TOLM_MODE mode = chosenMode();
     EquipmentManager& bag = *EquipmentManager::getInstance();
     TolmBuffManager& buffs = *TolmBuffManager::getInstance();
     // A run that the save did not let go goes on with the boosts and buffs that its next commit keeps.
     const GoodsList boostsBefore = bag.getGoodsVec(GOODS_TYPE::ItemPlus);
     const TolmBuffManager::Held buffsBefore = buffs.held();
-    sql::Transaction whole;
     if (!bag.cleanEatPlus(mode)) whole.abandon();
     if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();

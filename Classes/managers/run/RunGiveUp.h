@@ -23,6 +23,9 @@ enum class [[nodiscard]] GiveUp{
     Given,
     /// The save could not keep it: the run waits as it did, the player has been told, and the town is read again.
     NotSaved,
+    /// The save could not be read just now, as while another program holds it: nothing was let go or changed, and the
+    /// player has been told; the run waits as it did, to be given up once the save can be read.
+    Unreadable,
 };
 
 /// Whether the run that a killed game left stands on a floor that the tables know; one that does not cannot be loaded.

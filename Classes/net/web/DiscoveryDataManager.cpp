@@ -134,11 +134,19 @@ bool DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) 
 }
 
 DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamonds) {
-    // Whether the offer was taken already is the save's own: while it cannot be read nothing is given.
-    if (!saveCycle::readableOrTold()) return Bonus::Unreadable;
-    if (calculationMoreGameStatus() != kGetBonus) return Bonus::NotOffered;
-    MoreGameItemData* featured = featuredIn(moreGameArr);
+    // Whether the offer was taken already is the save's own, read in the operation that gives it: while the save
+    // cannot be read nothing is given.
     sql::Transaction together;
+    if (!together.readable()) {
+        together.abandon();
+        saveCycle::tellUnreadable();
+        return Bonus::Unreadable;
+    }
+    if (calculationMoreGameStatus() != kGetBonus) {
+        together.abandon();
+        return Bonus::NotOffered;
+    }
+    MoreGameItemData* featured = featuredIn(moreGameArr);
     if (!GameController::addDiamond(featured->value) || !updateMoreGameReceiveVersion(featured)) together.abandon();
     if (!together.commit()) return Bonus::NotSaved;
     diamonds = featured->value;

@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/profile/ShareUtil.h"
 #include "state/GameController.h"
 #include "tests/managers/achievements/AchievementTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -115,6 +117,29 @@ TEST_F(ShareRewards, AKillAtAnyWriteOfTheRatingKeepsItsRewardExactlyWithItsMark)
         },
         [before] { return diamonds() == before + (GameController::getIsGotGiveCommentReward() ? 100 : 0); });
     EXPECT_GE(kills, 1);
+}
+
+// The town's own prompt is due once, and is read and marked as offered in one operation before it shows: while the
+// save cannot be read it is neither offered nor marked, and the player is told once.
+TEST_F(ShareRewards, TheTownsRatingPromptIsMarkedOnceWhenDueAndNeitherWhileTheSaveIsLocked) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(GameController::setIsGotGiveCommentReward(false));
+        ASSERT_TRUE(GameController::setCommentTime(kLastShare));
+    }
+    {
+        const LockedSave locked;
+        EXPECT_FALSE(ShareUtil::markRatingOffered(kStartTime));
+    }
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_FALSE(GameController::getIsGotGiveCommentReward());
+
+    EXPECT_FALSE(ShareUtil::markRatingOffered(kLastShare + 3600)) << "not before the next noon";
+    EXPECT_TRUE(ShareUtil::markRatingOffered(kStartTime));
+    EXPECT_TRUE(GameController::getIsGotGiveCommentReward());
+    EXPECT_EQ(GameController::getGiveCommentTime(), kStartTime);
+    EXPECT_FALSE(ShareUtil::markRatingOffered(kStartTime + 7 * 24 * 3600)) << "offered once";
+    EXPECT_EQ(player.told.size(), 1u);
 }
 
 }  // namespace

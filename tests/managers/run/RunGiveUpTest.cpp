@@ -2,14 +2,18 @@
 
 #include "Layer/shell/LoadingSteps.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/RunHandover.h"
 #include "roles/hero/HeroManager.h"
 #include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WholeSave.h"
 #include "tests/support/WriteKills.h"
@@ -128,4 +132,26 @@ TEST_F(RunGiveUp, AGiveUpThatTheSaveRefusesLeavesTheRunWaiting) {
 
     EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Given);
     EXPECT_EQ(DataController::getNextTolmRewardIDs(), "");
+}
+
+// While another program holds the save locked, the give-up reads nothing to let go, changes nothing and tells once:
+// the run waits with its boost, to be given up once the lock has gone.
+TEST_F(RunGiveUp, AGiveUpWhileTheSaveIsLockedLetsNothingGoAndTellsOnce) {
+    cutOffRun(TOLM_MODE_ENDLESS);
+    const Save before = wholeSave();
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave locked;
+        EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Unreadable);
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(wholeSave(), before);
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS);
+    EXPECT_FALSE(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus).empty()) << "the boost drunk";
+
+    EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Given);
+    EXPECT_TRUE(isRunCopySpent());
 }
