@@ -42,6 +42,18 @@ constexpr int kGoldBoost = 110020;
 
 /// The run's rows that still fail under a lock.
 constexpr WaitingForAMend kWaitingForAMend[] = {
+    {Refusing::Locked, "a golden touch",
+     "the missions' panel, refreshed inside the work, reads the npc tasks (DataController::getNewTaskString) and "
+     "stops the check build (readers)"},
+    {Refusing::Locked, "an enchantment at the desk",
+     "the missions' panel, refreshed inside the work, reads the npc tasks (DataController::getNewTaskString) and "
+     "stops the check build (readers)"},
+    {Refusing::Locked, "a run given up after a death",
+     "the loading goes on past the refused give-up and reads the town under the lock: the check build stops in "
+     "the bag's read (handover: the give-up's loading step)"},
+    {Refusing::Writing, "a run given up after a death",
+     "the loading goes on past the refused give-up: he arrives in town with the run not given up, told twice "
+     "(handover: the give-up's loading step)"},
     {Refusing::Writing, "the stairs taken by their button",
      "the floor changes in memory, with its counts, while the save keeps the floor that he left, and nothing is "
      "told: the floor change does not yet learn as it opens that the save takes no writes (runfaults, with the "
@@ -52,10 +64,6 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
     {Refusing::Writing, "the fountain's wish paid for",
      "the wish's gold is taken in memory while the box says that nothing has changed (migrate's door in the "
      "result's commit)"},
-    {Refusing::Locked, "a golden touch",
-     "the missions' panel, refreshed inside the work, reads the npc tasks and stops the check build (readers)"},
-    {Refusing::Locked, "an enchantment at the desk",
-     "the missions' panel, refreshed inside the work, reads the npc tasks and stops the check build (readers)"},
     {Refusing::Locked, "a paid chest's goods let go for a full bag",
      "the run's commit under the goods' hand-over reads the save without asking whether it can (tables, with the "
      "door)"},
@@ -65,11 +73,6 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
     {Refusing::Writing, "the return to town by wings", "the game ends as on a device that is full (handover)"},
     {Refusing::Locked, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
     {Refusing::Writing, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
-    {Refusing::Locked, "a run given up after a death",
-     "the run is not given up, and the loading reads the town back under the lock: the check build stops in the "
-     "bag's read (readers)"},
-    {Refusing::Writing, "a run given up after a death",
-     "he arrives in town with the run not given up, told twice (readers)"},
 };
 
 class RefusingSaveInARun;
