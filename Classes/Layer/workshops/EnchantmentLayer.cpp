@@ -171,10 +171,8 @@ void EnchantmentLayer::doEnchantment() {
         enchantment_work::doEnchantment(offer_, *equipment_.goods()->asEquipment(), materials);
     switch (done.outcome) {
         case enchantment_work::Outcome::LacksMp: return updateIndicatorText(EnchantmentIndicateType::LacksMp);
-        case enchantment_work::Outcome::NotSaved:
-            tellNotSaved();
-            updateEnchantmentResultInfo();
-            return updateConfirmButton();
+        case enchantment_work::Outcome::NotSaved: tellNotSaved(); [[fallthrough]];
+        case enchantment_work::Outcome::Unreadable: updateEnchantmentResultInfo(); return updateConfirmButton();
         case enchantment_work::Outcome::Done: break;
     }
     // The pieces are used up; their cells show until the result.

@@ -129,7 +129,7 @@ void GoldenTouchLayer::doGoldenTouch() {
     if (touch.outcome != golden_touch::Outcome::Gilded) {
         if (touch.outcome == golden_touch::Outcome::BagFull) {
             TipsLayer::tell(localText(kBagFullText));
-        } else {
+        } else if (touch.outcome == golden_touch::Outcome::NotSaved) {
             tellNotSaved();
         }
         return;

@@ -12,6 +12,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 namespace enchantment_work {
 
@@ -24,6 +25,12 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     EquipmentManager& bag = *EquipmentManager::getInstance();
     const EquipmentManager::Held bagBefore = bag.held();
     sql::Transaction work;
+    // What the tasks count stands on the save: while it cannot be read nothing is drawn.
+    if (!work.readable()) {
+        work.abandon();
+        saveCycle::tellUnreadable();
+        return {Outcome::Unreadable};
+    }
     std::string resultText = offer.applyTo(piece);
     hero->addMp(-offer.mpCost, false);
     for (GoodsData* material : materials)
