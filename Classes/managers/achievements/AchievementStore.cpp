@@ -255,10 +255,15 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     const Entries& entries = getAllAchieveEntity(false);
     const auto found = entries.find(achievementId);
     if (found == entries.end() || !found->second->waitsForCollection()) return Collection::NotWaiting;
-    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
+    // The reward's mark and the balances it adds to are the save's own: while it cannot be read nothing is collected.
+    sql::Transaction together;
+    if (!together.readable()) {
+        together.abandon();
+        saveCycle::tellUnreadable();
+        return Collection::Unreadable;
+    }
     const AchieveEntity& entry = *found->second;
     GameController& game = *GameController::getInstance();
-    sql::Transaction together;
     if (!setIsGotRewards(achievementId, true)) together.abandon();
     if (entry.rewardCoins > 0 && !game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins)) together.abandon();
     if (entry.rewardGems > 0 && !GameController::addDiamond(entry.rewardGems)) together.abandon();

@@ -140,14 +140,26 @@ bool SignDataManage::drawReward() {
 }
 
 SignDataManage::Collection SignDataManage::collectReward() {
-    // The lamps lit and the reward waiting are the save's own, not a fallback's.
-    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
+    // The lamps lit, the reward waiting and the room in the bag are the save's own, read in the operation that hands
+    // the reward over.
+    sql::Transaction together;
+    if (!together.readable()) {
+        together.abandon();
+        saveCycle::tellUnreadable();
+        return Collection::Unreadable;
+    }
     const LampReward reward = storedReward();
-    if (reward.count < 0 || getSignLampNumber() < kLamps) return Collection::NotLit;
+    if (reward.count < 0 || getSignLampNumber() < kLamps) {
+        together.abandon();
+        return Collection::NotLit;
+    }
     EquipmentManager& inventory = *EquipmentManager::getInstance();
     const engine::RefPtr<ItemData> item(reward.kind == kItem ? rewardItem(reward) : nullptr);
-    if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
-    sql::Transaction together;
+    if (const std::optional<bool> room = item ? inventory.knownRoomFor(GoodsList{item.get()}) : true; !room || !*room) {
+        together.abandon();
+        if (!room) saveCycle::tellUnreadable();
+        return room ? Collection::BagFull : Collection::Unreadable;
+    }
     if (!drawReward()) together.abandon();
     if (reward.kind == kGold && reward.count > 0 &&
         !GameController::getInstance()->addGold(TOLM_MODE_NORMAL, reward.count))

@@ -140,12 +140,20 @@ Struct_OrvaneReward* bundleOf(const Json& answer) {
 std::string requestBody(const std::string& code) { return bodyOf(code).dump(); }
 
 void redeem(const std::string& code) {
-    // The check is written down in the save before it goes: while the save cannot be read it is not sent.
-    if (!saveCycle::readableOrTold()) return;
-    const std::string askedId = owed::ask(owed::Source::GiftCode, code);
-    if (askedId.empty()) {
-        tellNotSaved();
-        return;
+    // The check is written down in the save before it goes: while the save cannot be read or keep it, it is not sent.
+    std::string askedId;
+    {
+        sql::Transaction asking;
+        if (!asking.readable()) {
+            asking.abandon();
+            return saveCycle::tellUnreadable();
+        }
+        askedId = owed::ask(owed::Source::GiftCode, code);
+        if (askedId.empty()) asking.abandon();
+        if (!asking.commit()) {
+            tellNotSaved();
+            return;
+        }
     }
     send(code, askedId);
 }
