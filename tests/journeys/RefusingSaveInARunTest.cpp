@@ -42,12 +42,6 @@ constexpr int kGoldBoost = 110020;
 
 /// The run's rows that still fail under a lock.
 constexpr WaitingForAMend kWaitingForAMend[] = {
-    {Refusing::Locked, "a golden touch",
-     "the missions' panel, refreshed inside the work, reads the npc tasks (DataController::getNewTaskString) and "
-     "stops the check build (readers)"},
-    {Refusing::Locked, "an enchantment at the desk",
-     "the missions' panel, refreshed inside the work, reads the npc tasks (DataController::getNewTaskString) and "
-     "stops the check build (readers)"},
     {Refusing::Locked, "a run given up after a death",
      "the loading goes on past the refused give-up and reads the town under the lock: the check build stops in "
      "the bag's read (handover: the give-up's loading step)"},
