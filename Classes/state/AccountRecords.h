@@ -124,5 +124,7 @@ public:
     static std::optional<std::string> knownPurchasedNumber();
     [[nodiscard]] static bool DB_setPurchasedNumber(const std::string& literal);
     static std::string DB_getWebPackagesIdAndLimitNum();
+    /// Nothing when the save could not be read just now.
+    static std::optional<std::string> knownWebPackagesIdAndLimitNum();
     [[nodiscard]] static bool DB_setWebPackagesIdAndLimitNum(const std::string& literal);
 };

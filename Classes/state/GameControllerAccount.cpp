@@ -260,6 +260,7 @@ std::optional<std::string> AccountRecords::knownAllPackagesId() { return kAllPac
 std::optional<std::string> AccountRecords::knownPurchasedNumber() { return kPurchasedNumber.read(); }
 bool AccountRecords::DB_setPurchasedNumber(const std::string& literal) { return kPurchasedNumber.setLiteral(literal); }
 std::string AccountRecords::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
+std::optional<std::string> AccountRecords::knownWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.read(); }
 bool AccountRecords::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
     return kWebPackagesIdAndLimitNum.setLiteral(literal);
 }

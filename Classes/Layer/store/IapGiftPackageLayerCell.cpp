@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -40,6 +41,9 @@ bool IapGiftPackageLayerCell::init(int packId) {
     packageId = packId;
 
     const bool firstPurchase = pack->packType == IapShopDataManage::FirstPurchase;
+    // A claim stands on no count of purchases.
+    drawnUntold = pack->leftUntold() && !firstPurchase && pack->packType != IapShopDataManage::SecondPayGift;
+    if (drawnUntold) tellUnreadable();
     paper = sprite(firstPurchase ? "ui_iapshop_paper_2.png" : "ui_iapshop_paper_1.png");
     setContentSize(paper->getContentSize());
     setAnchorPoint(anchor::kCentre);
@@ -117,6 +121,8 @@ void IapGiftPackageLayerCell::drawPrice(const store::StorePack& pack) {
               firstPurchase ? Vec2{widthOf(paper) - 144, heightOf(paper) - 51} : Vec2{widthOf(paper) / 2, 47});
     const bool soldOut =
         pack.price != store::PackPrice::FirstCharge && pack.price != store::PackPrice::Other && !pack.onSale();
+    // A limited pack whose purchases the save has not told is shown neither on sale nor sold out.
+    if (drawnUntold && pack.price != store::PackPrice::FirstCharge && pack.price != store::PackPrice::Other) return;
     if (soldOut) holder->setPosition({widthOf(paper) / 2, 47});
     store::fillPriceRow(holder, pack, pack.onSale());
     if (pack.price == store::PackPrice::FirstCharge && !GameController::getIsGivenIsFirstPay() &&

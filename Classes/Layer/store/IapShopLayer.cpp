@@ -36,6 +36,16 @@ constexpr float kColumnPitch = 253;
 constexpr int kFreeMarkTag = 100;
 constexpr int kRestoreZOrder = 1998;
 constexpr char kFreeMark[] = "fx-firstchargeget-hint2.png";
+constexpr char kDrawAgainKey[] = "drawAgainOnceTold";
+
+/// Whether the save tells the tiers' first-purchase flags, which their badges stand on.
+bool firstPurchasesTold() {
+    for (int tier = 0; tier < static_cast<int>(priceTiers::kCount); ++tier) {
+        const int flag = static_cast<int>(GameController::FirstPurchase::CouponOne) + tier;
+        if (!GameController::knownFirstPurchase(static_cast<GameController::FirstPurchase>(flag))) return false;
+    }
+    return true;
+}
 
 struct TabLook {
     const char* picture;
@@ -184,8 +194,18 @@ void IapShopLayer::showOverlay(bool shown) {
     spinner->setVisible(shown);
 }
 
+void IapShopLayer::drawAgainOnceTold(std::function<bool()> told) {
+    unschedule(kDrawAgainKey);
+    schedule(kDrawAgainKey, 1, [this, told = std::move(told)](float) {
+        if (requestPending || !told()) return;
+        unschedule(kDrawAgainKey);
+        onRefresh(nullptr);
+    });
+}
+
 bool IapShopLayer::openTab(int tab, bool hideOverlay) {
     if (requestPending) return false;
+    unschedule(kDrawAgainKey);
     currentTab = tab;
     if (!buildingView) SoundController::PlaySoundWithType(kTapSound);
     tierCells.clear();
@@ -240,6 +260,7 @@ void IapShopLayer::fillCouponTab(Node* container) {
         card->numberSet(i, row);
         tierCells.push_back(card);
     }
+    if (std::ranges::any_of(tierCells, &StoreCard::drawnUntold)) drawAgainOnceTold(firstPurchasesTold);
     const float width = widthOf(container);
     Label* userId = textLabel(fmt::format("USER ID:{}", DataController::getWebUserID()), 0.7f, {55, 42, 25});
     userId->setOpacity(179);

@@ -107,6 +107,9 @@ private:
     void fillExchangeTab(engine::Node* container);
     void showOverlay(bool shown);
     void markFreePacks();
+    /// Draws the tab again once the save tells what a card was drawn without (`StoreCard::drawnUntold`), as once
+    /// another program's lock has gone: `told` reads it, each second until it answers true.
+    void drawAgainOnceTold(std::function<bool()> told);
     void offerRestore();
     void restore();
 

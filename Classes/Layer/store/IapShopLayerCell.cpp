@@ -75,7 +75,8 @@ void IapShopLayerCell::numberSet(int index, int row) {
     // The first purchase of a tier is credited twice over: the badge shows what comes on top of the amount. A flag
     // that the save has not told shows no badge, rather than one on a guess.
     const std::optional<bool> first = isFirstPurchase(index);
-    if (!first) tellUnreadable();
+    drawnUntold = !first;
+    if (drawnUntold) tellUnreadable();
     const int bonus = !first ? 0 : *first ? tier.coupons + 2 * tier.bonus : tier.bonus;
     const int column = index - 2 * row;
     const std::string price = fmt::format("{}{}{}", currencySymbol, tier.price,

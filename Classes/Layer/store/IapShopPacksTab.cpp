@@ -16,6 +16,7 @@
 #include "foundation/TimeUnits.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/store/StoreLists.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -46,6 +47,9 @@ int progress() {
     const int extra = difficulty >= 2 && difficulty <= 4 ? 100 * (difficulty - 1) : 0;
     return state.getMaxFloor(TOLM_MODE_NORMAL, difficulty) + extra;
 }
+
+/// Whether the save tells the drawn packs and the purchases of each pack, which the cards stand on.
+bool packPurchasesTold() { return store::DrawnPacks::known() && GameController::knownWebPackagesIdAndLimitNum(); }
 
 std::vector<std::shared_ptr<GiftPackageData>> shownServerPacks() {
     const int reached = progress();
@@ -79,9 +83,12 @@ void IapShopLayer::httpRequestTimeServerCallback(bool success) {
         return;
     }
     backKeyEnabled = true;
-    // While the save cannot be read just now, the packs stay as it last told them, and the player is told why.
-    if (!IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false)) tellUnreadable();
+    // While the save cannot be read just now, the packs stay as it last told them, and the player is told why; they
+    // are drawn once it can.
+    const bool drawn = IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
+    if (!drawn) tellUnreadable();
     showSwitchTabToPacks();
+    if (!drawn) drawAgainOnceTold(packPurchasesTold);
 }
 
 void IapShopLayer::showSwitchTabToPacks() {
@@ -89,8 +96,9 @@ void IapShopLayer::showSwitchTabToPacks() {
     const float width = widthOf(container);
     const auto onCredited = [this] { callBackLightIcon(); };
     float depth = 15;
+    bool untold = false;
     for (const Section& section : kSections) {
-        std::vector<Node*> cards;
+        std::vector<StoreCard*> cards;
         if (section.tag == 0) {
             if (GiftPackageManager::getInstance()->packages.empty()) continue;
             for (const auto& pack : shownServerPacks())
@@ -131,7 +139,8 @@ void IapShopLayer::showSwitchTabToPacks() {
         }
         depth += heightOf(header) + 10;
         for (std::size_t k = 0; k < cards.size(); ++k) {
-            Node* card = cards[k];
+            StoreCard* card = cards[k];
+            untold = untold || card->drawnUntold;
             const float x = static_cast<float>(k % 2) * 253 + widthOf(card) / 2 + 12;
             const float y = -(depth + 5 + heightOf(card) / 2 + static_cast<float>(k / 2) * kPackPitch);
             place(container, card, {x, y});
@@ -139,6 +148,7 @@ void IapShopLayer::showSwitchTabToPacks() {
         depth += static_cast<float>((cards.size() - 1) / 2 + 1) * kPackPitch + 10;
     }
     tabLists[1] = hangList(container, depth);
+    if (untold) drawAgainOnceTold(packPurchasesTold);
 }
 
 void IapShopLayer::updateTimeLabel(float) {

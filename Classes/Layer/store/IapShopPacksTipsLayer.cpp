@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/WholeRange.h"
 #include "managers/pets/PetManager.h"
@@ -39,6 +40,7 @@ bool IapShopPacksTipsLayer::init() {
     pack = store::StorePack::local(toInt(packId));
     // An unknown pack leaves the backdrop alone, which any tap closes.
     if (!pack) return true;
+    if (pack->leftUntold()) tellUnreadable();
     if (pack->packType == IapShopDataManage::FirstPurchase) {
         addPaper("ui_iapshop_tips_paper1.png");
         firstPayPacks();
@@ -57,7 +59,8 @@ void IapShopPacksTipsLayer::firstPayPacks() {
     Sprite* flag = sprite("ui_iapshop_flag.png");
     place(paper, flag, {w / 2, h - heightOf(flag) / 2 + 37});
     place(paper, titleLabel(localText(pack->row["name"].stringOr("")), 1, kTitleInk), {w / 2, h - 13});
-    place(paper, textLabel(fmt::format("{}{}", localText(700123), pack->left()), 0.6f, kPaperInk), {w / 2, h - 60});
+    if (!pack->leftUntold())
+        place(paper, textLabel(fmt::format("{}{}", localText(700123), pack->left()), 0.6f, kPaperInk), {w / 2, h - 60});
 
     Node* rows = Node::create();
     addGoods(rows, pack->goods, kFirstPayCell);
@@ -76,7 +79,7 @@ void IapShopPacksTipsLayer::ordinaryPacks() {
     place(paper,
           textLabel(localText(pack->row["name"].stringOr("")), nameScale(), kNameInk, {.wrap = 240, .lineHeight = 30}),
           {248, 482}, {0, 0});
-    addPurchasesLeft({248, 448}, pack->left());
+    if (!pack->leftUntold()) addPurchasesLeft({248, 448}, pack->left());
 
     Node* text = Node::create();
     const float scale = 0.65f;

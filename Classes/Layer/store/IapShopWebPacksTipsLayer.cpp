@@ -4,6 +4,7 @@
 #include "Layer/store/IapShopWebPacksTipsLayer.h"
 #include "engine/render/SpriteFrame.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/WholeRange.h"
 #include "state/GameController.h"
@@ -56,7 +57,10 @@ void IapShopWebPacksTipsLayer::ordinaryPacks() {
               scaled(styledLabel(package->name.front(), static_cast<float>(package->name.front().fontSize), 240),
                      nameScale()),
               {248, 482}, {0, 0});
-    if (pack.limit != 0) addPurchasesLeft({248, 448}, std::max(pack.limit - pack.purchased, 0));
+    if (pack.leftUntold())
+        tellUnreadable();
+    else if (pack.limit != 0)
+        addPurchasesLeft({248, 448}, std::max(pack.limit - pack.purchased, 0));
 
     Node* text = Node::create();
     float used = 0;

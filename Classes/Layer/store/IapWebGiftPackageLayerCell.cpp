@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -34,6 +35,8 @@ bool IapWebGiftPackageLayerCell::init(std::shared_ptr<GiftPackageData> from) {
     packageId = pack->id;
     const long long endTime = std::atoll(pack->endTime.c_str());
     const store::StorePack description = store::StorePack::fromServer(pack);
+    drawnUntold = description.leftUntold();
+    if (drawnUntold) tellUnreadable();
 
     background = sprite("ui_iapshop_paper_1.png");
     setContentSize(background->getContentSize());
@@ -59,7 +62,8 @@ bool IapWebGiftPackageLayerCell::init(std::shared_ptr<GiftPackageData> from) {
         schedule("updateTimeLabel", 1.0f, [this](float seconds) { updateTimeLabel(seconds); });
     }
     Node* priceHolder = place(background, scaled(Node::create(), 0.8f), {widthOf(background) / 2, 47});
-    store::fillPriceRow(priceHolder, description, description.onSale());
+    // Neither on sale nor sold out while the save has not told its purchases.
+    if (!drawnUntold) store::fillPriceRow(priceHolder, description, description.onSale());
 
     listenForTouches({packIcon, 1.1f, 1}, [this] {
         SoundController::PlaySoundWithType(kTapSound);

@@ -100,7 +100,9 @@ void PackTipsLayer::addBuyButton(const store::StorePack& pack) {
     const bool limited = paid || pack.price == PackPrice::Advert;
     std::string picture = "ui_iapshop_btn_tips.png";
     Node* priceRow = Node::create();
-    if (limited && pack.limit != 0 && pack.limit - pack.purchased <= 0) {
+    if (limited && pack.leftUntold()) {
+        // Neither on sale nor sold out on a guess: the buy reads the purchases again as it goes.
+    } else if (limited && pack.limit != 0 && pack.limit - pack.purchased <= 0) {
         picture = "ui_iapshop_btn_tips_03.png";
         buyable = false;
     } else if (pack.price == PackPrice::Advert) {

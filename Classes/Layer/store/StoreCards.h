@@ -25,6 +25,10 @@ public:
     /// The picture goes back; a tap runs the card's action.
     void onTouchEnded(const engine::Touch& touch);
 
+    /// Drawn while the save could not be read just now and had not told a value that the card stands on since the
+    /// game started: what stands on it is left out, and the store draws the card again once the save tells it.
+    bool drawnUntold = false;
+
 protected:
     /// How the card looks while pressed: the picture that grows, none for no change, and its two scales.
     struct PressLook {

@@ -179,7 +179,7 @@ void fillPriceRow(Node* holder, const StorePack& pack, bool onSale) {
 }
 
 Label* purchasesLeftLabel(const StorePack& pack) {
-    if (pack.limit < 2) return nullptr;
+    if (pack.limit < 2 || pack.leftUntold()) return nullptr;
     return centred(textLabel(localText(kLeftText, pack.left()), 0.6f, kWarningRed));
 }
 

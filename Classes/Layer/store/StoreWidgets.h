@@ -39,7 +39,7 @@ void fillPriceRow(engine::Node* holder, const StorePack& pack, bool onSale);
 /// The sold-out label, at x = 3 in a price holder.
 engine::Label* placeSoldOut(engine::Node* holder);
 
-/// "%d left", or none when the pack's limit is below 2.
+/// "%d left", or none when the pack's limit is below 2 or the save has not told its purchases.
 engine::Label* purchasesLeftLabel(const StorePack& pack);
 
 /// The two steps of a purchase that belong to the card selling the pack: telling the store that the pack's goods are

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "foundation/SoleInstance.h"
@@ -26,12 +28,26 @@ std::shared_ptr<GiftPackageData> GiftPackageManager::getPackageDataById(int id) 
 
 // The counts are kept as "7x2_9x1": the pack id and its purchases, one record a pack bought at least once.
 
-int GiftPackageManager::getPackagePurchasedNumberById(int id) const {
-    for (const std::string& record : GameController::split(GameController::DB_getWebPackagesIdAndLimitNum(), "_")) {
+namespace {
+
+int purchasesIn(const std::string& counts, int id) {
+    for (const std::string& record : GameController::split(counts, "_")) {
         const std::vector<std::string> pieces = GameController::split(record, "x");
         if (!pieces.empty() && number(pieces[0]) == id) return pieces.size() > 1 ? number(pieces[1]) : 0;
     }
     return 0;
+}
+
+}  // namespace
+
+int GiftPackageManager::getPackagePurchasedNumberById(int id) const {
+    return purchasesIn(GameController::DB_getWebPackagesIdAndLimitNum(), id);
+}
+
+std::optional<int> GiftPackageManager::shownPackagePurchasedNumberById(int id) const {
+    if (std::optional<std::string> told = GameController::knownWebPackagesIdAndLimitNum()) countsLastRead_ = told;
+    if (!countsLastRead_) return std::nullopt;
+    return purchasesIn(*countsLastRead_, id);
 }
 
 bool GiftPackageManager::addPackagePurchasedNumberById(int id) {

@@ -1,5 +1,7 @@
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "foundation/DataController.h"
@@ -46,13 +48,33 @@ Value IapShopDataManage::getPackageConfByID(const std::string& id) const {
     return row.value() ? *row.value() : Value::map();
 }
 
-int IapShopDataManage::getPackagePurchasedNumberById(const std::string& id) const {
-    const store::DrawnPacks drawn = store::DrawnPacks::stored();
+namespace {
+
+/// The count at the last place of the pack in the list; 0 when it is not in it.
+int purchasesIn(const store::DrawnPacks& drawn, const std::string& id) {
     int count = 0;
     for (std::size_t i = 0; i < drawn.ids.size(); ++i) {
         if (drawn.ids[i] == id) count = drawn.count(i);
     }
     return count;
+}
+
+}  // namespace
+
+int IapShopDataManage::getPackagePurchasedNumberById(const std::string& id) const {
+    return purchasesIn(store::DrawnPacks::stored(), id);
+}
+
+std::optional<int> IapShopDataManage::shownPackagePurchasedNumberById(const std::string& id) const {
+    const store::DrawnPacks* drawn = shownDrawnPacks();
+    if (!drawn) return std::nullopt;
+    return purchasesIn(*drawn, id);
+}
+
+const store::DrawnPacks* IapShopDataManage::shownDrawnPacks() const {
+    if (std::optional<store::DrawnPacks> told = store::DrawnPacks::known())
+        drawnLastRead_ = std::make_unique<store::DrawnPacks>(std::move(*told));
+    return drawnLastRead_.get();
 }
 
 bool IapShopDataManage::updatePackagePurchasedNumberById(const std::string& id) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     engine::Value getPackageConfByID(const std::string& id) const;
     /// How often a pack of the drawn list has been bought; 0 when it is not in the list.
     int getPackagePurchasedNumberById(const std::string& id) const;
+    /// The same as a screen shows it: as the save tells it now, or, while it cannot, as it last told it; nothing when
+    /// it has not told the drawn list since the game started.
+    std::optional<int> shownPackagePurchasedNumberById(const std::string& id) const;
     /// Counts one purchase at every place of that pack in the drawn list, in the purchase's commit; false when the save
     /// refused it.
     [[nodiscard]] bool updatePackagePurchasedNumberById(const std::string& id) const;
@@ -138,6 +142,8 @@ private:
     friend struct std::default_delete<IapShopDataManage>;
 
     std::vector<engine::Value> candidates(IapShopType kind, bool anyFloor) const;
+    /// The drawn list as the save tells it now, kept; or, while it cannot, the one last kept.
+    const store::DrawnPacks* shownDrawnPacks() const;
     /// Draws the list anew or carries it on; false when the save refused a part of it.
     [[nodiscard]] bool drawPackages(const store::DrawnPacks& stored, bool force);
     /// Writes the purchase and its order id to the save together; false when the save refused it.
@@ -152,4 +158,6 @@ private:
     engine::Table giftPackTable;
     /// The ids of tags 4, 1, 2, 5 and 3, in that order.
     std::vector<std::string> tagPackageLists[5];
+    /// The drawn list as the save last told it; none since the game started.
+    mutable std::unique_ptr<store::DrawnPacks> drawnLastRead_;
 };

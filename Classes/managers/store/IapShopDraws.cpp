@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "foundation/DataController.h"
 #include "foundation/Weights.h"
@@ -166,9 +168,14 @@ bool IapShopDataManage::refreshOrCreateIapPackage(bool force) {
     const std::optional<store::DrawnPacks> stored = store::DrawnPacks::known();
     if (!stored) return false;
     // The drawn list, its counts and the times of its draws are kept together, or the list stays as it was drawn.
-    if (saveCycle::keptOrTold([this, force, &stored] { return drawPackages(*stored, force); })) return true;
+    if (saveCycle::keptOrTold([this, force, &stored] { return drawPackages(*stored, force); })) {
+        // The cards show their counts as the save tells them as the list is drawn, should it be locked before them.
+        shownDrawnPacks();
+        return true;
+    }
     for (auto& list : tagPackageLists) list.clear();
     for (const std::string& id : stored->ids) addTagPackageVector(id);
+    drawnLastRead_ = std::make_unique<store::DrawnPacks>(*stored);
     return true;
 }
 

@@ -53,8 +53,10 @@ std::optional<StorePack> StorePack::local(int id) {
     pack.formerAmount = row["original_price"].intOr(0);
     pack.limit = row["limit_num"].intOr(0);
     pack.petId = row["petid"].intOr(0);
-    pack.purchased = IapShopDataManage::getInstance()->getPackagePurchasedNumberById(std::to_string(id)) +
-                     packsWaiting().waitingPurchases(false, id);
+    const std::optional<int> counted =
+        IapShopDataManage::getInstance()->shownPackagePurchasedNumberById(std::to_string(id));
+    pack.purchasedTold = counted.has_value();
+    pack.purchased = counted.value_or(0) + packsWaiting().waitingPurchases(false, id);
     const std::vector<int> items = row["item"].asInts();
     const std::vector<int> counts = row["num"].asInts();
     for (std::size_t i = 0; i < items.size() && i < counts.size(); ++i) pack.goods.push_back({items[i], counts[i]});
@@ -70,8 +72,9 @@ StorePack StorePack::fromServer(std::shared_ptr<GiftPackageData> from) {
     pack.amount = money ? from->grade : from->price;
     pack.formerAmount = money ? from->originalgrade : from->originalprice;
     pack.limit = from->limitnum;
-    pack.purchased = GiftPackageManager::getInstance()->getPackagePurchasedNumberById(from->id) +
-                     packsWaiting().waitingPurchases(true, from->id);
+    const std::optional<int> counted = GiftPackageManager::getInstance()->shownPackagePurchasedNumberById(from->id);
+    pack.purchasedTold = counted.has_value();
+    pack.purchased = counted.value_or(0) + packsWaiting().waitingPurchases(true, from->id);
     for (const MailRewardData& goods : from->content)
         if (makesGoods(goods.id)) pack.goods.push_back({goods.id, goods.num});
     pack.serverPack = std::move(from);

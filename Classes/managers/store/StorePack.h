@@ -33,8 +33,10 @@ struct StorePack {
     int amount = 0;
     int formerAmount = 0;  ///< 0 when there is none
     int limit = 0;         ///< 0 is no limit
-    /// The purchases counted in the save, and those paid whose goods wait to be given.
+    /// The purchases counted in the save, and those paid whose goods wait to be given. Those of the save are as it
+    /// last told them while it cannot be read just now, and left out where it has told none since the game started.
     int purchased = 0;
+    bool purchasedTold = true;
     int petId = 0;
     std::vector<records::Goods> goods;
     engine::Table row;                            ///< a local pack's row
@@ -50,6 +52,8 @@ struct StorePack {
     bool onSale() const;
     /// The purchases left; never below 0.
     int left() const { return limit > purchased ? limit - purchased : 0; }
+    /// What is left of a limited pack stands on purchases that the save has not told: a screen shows nothing of it.
+    bool leftUntold() const { return limit != 0 && !purchasedTold; }
     std::string rewardText() const { return records::rewardText(goods); }
     /// The bag places that the goods take: one for each piece of equipment, one for any other goods.
     int bagSlots() const;

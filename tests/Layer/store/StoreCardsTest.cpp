@@ -251,6 +251,75 @@ TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
     EXPECT_TRUE(unknown && unknown->getChildren().empty());
 }
 
+// While another program holds the save, a pack's card and popup show its purchases as the save last told them; where
+// it has told none since the game started, they show neither what is left nor a price or a sold-out mark on a guess,
+// and the player is told why.
+TEST_F(StoreCards, APackDrawnWhileTheSaveCannotBeReadShowsItsPurchasesAsTheSaveLastToldThem) {
+    const auto setBought = [](const char* counts) {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(DataController::setAllPackagesId("3001_3003"));
+        ASSERT_TRUE(DataController::setPurchasedNumber(counts));
+    };
+    // Made on the scene shown, as the store makes them, so that what they tell shows over them.
+    const auto onScene = [this](auto make) {
+        driver.show(Node::create());
+        auto* made = make();
+        runningScene()->addChild(made);
+        made->setPosition({320, 568});
+        driver.step();
+        return made;
+    };
+    const auto card = [onScene](int id) { return onScene([id] { return IapGiftPackageLayerCell::create(id, {}); }); };
+    const auto popup = [this] {
+        driver.show(Node::create());
+        runningScene()->addChild(IapShopPacksTipsLayer::create("3001", {}));
+        driver.step();
+    };
+    setBought("0_0");
+    {
+        const LockedSave locked;
+        EXPECT_TRUE(card(3001)->drawnUntold);
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText)));
+        for (const char* guess : {"left", "Sold out", "symbol_gaming_diamond.png", "$"})
+            EXPECT_FALSE(driver.sees(guess)) << guess << driver.tree();
+        popup();
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText)));
+        EXPECT_FALSE(driver.sees(localText(700123))) << driver.tree();
+    }
+    card(3001);
+    EXPECT_TRUE(driver.sees("3 left")) << driver.tree();
+    setBought("2_1");
+    card(3003);
+    {
+        const LockedSave locked;
+        EXPECT_FALSE(card(3001)->drawnUntold);
+        EXPECT_TRUE(driver.sees("1 left")) << "as the save last told" << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText)));
+        popup();
+        EXPECT_TRUE(driver.sees(localText(700123) + "1")) << driver.tree();
+        card(3003);
+        EXPECT_TRUE(driver.sees("Sold out"));
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText)));
+    }
+}
+
+// The coupon tab drawn while the save cannot be read shows no badge that the save has not told, and draws them once
+// it can, without being opened again.
+TEST_F(StoreCards, TheCouponTabDrawsTheBadgesThatTheSaveCouldNotTellOnceItCan) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    {
+        const LockedSave locked;
+        driver.show(Node::create());
+        runningScene()->addChild(IapShopLayer::create(IapShopLayer::kCouponTab));
+        settle();
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText)));
+        EXPECT_FALSE(driver.sees("Bonus")) << driver.tree();
+        driver.wait(2);
+        EXPECT_FALSE(driver.sees("Bonus"));
+    }
+    EXPECT_TRUE(driver.until("Bonus+60", 3)) << driver.tree();
+}
+
 TEST_F(StoreCards, ALocalPackCardOpensItsPopupOnATapAndNotOnADrag) {
     {
         const DBUtil::PreparingSave preparing;
