@@ -39,7 +39,6 @@ Node* CampShopLayer::createShopNode() {
 }
 
 Node* CampShopLayer::createGoodsNode() {
-    if (!shops().initCampData()) saveCycle::tellUnreadable();
     Node* counter =
         named(createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.8f, .russian = 0.7f}), "campTopNode");
     emptyLabel_->setScale(TextScales{.english = 0.9f, .german = 0.9f, .russian = 0.9f}.current());
@@ -54,6 +53,8 @@ void CampShopLayer::updateShop(bool renewed) {
 }
 
 const GoodsList& CampShopLayer::stock() const { return shops().campShopGoods; }
+
+bool CampShopLayer::readStock() { return shops().initCampData(); }
 
 SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const {
     return renewed ? SHOP_REFRESH_TYPE::CampRenewed : SHOP_REFRESH_TYPE::Camp;

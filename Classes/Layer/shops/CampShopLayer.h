@@ -25,6 +25,7 @@ private:
     SHOP_REFRESH_TYPE rowType(bool renewed) const override;
     ShopPrice priceOf(const GoodsData& goods) const override;
     ShopCounter counter() const override { return ShopCounter::Camp; }
+    bool readStock() override;
     GoodsView* getSelectInShopView(engine::Vec2 point) const override;
     bool canDrag(const GoodsView& cell) const override;
 

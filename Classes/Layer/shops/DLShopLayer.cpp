@@ -16,7 +16,6 @@ TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
 }  // namespace
 
 Node* DLShopLayer::createShopNode() {
-    shops().initDlData();
     Node* counter = createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.9f, .russian = 0.8f});
     emptyLabel_->setScale(TextScales{.english = 0.9f}.current());
     if (hasLongWords()) emptyLabel_->setAlignment(HAlign::Center);
@@ -24,6 +23,8 @@ Node* DLShopLayer::createShopNode() {
 }
 
 const GoodsList& DLShopLayer::stock() const { return shops().dlPointShopGoods; }
+
+bool DLShopLayer::readStock() { return shops().initDlData(); }
 
 SHOP_REFRESH_TYPE DLShopLayer::rowType(bool renewed) const {
     return renewed ? SHOP_REFRESH_TYPE::DreamRenewed : SHOP_REFRESH_TYPE::Dream;

@@ -14,4 +14,7 @@ private:
     SHOP_REFRESH_TYPE rowType(bool renewed) const override;
     ShopPrice priceOf(const GoodsData& goods) const override { return dreamPrice(goods); }
     ShopCounter counter() const override { return ShopCounter::Dream; }
+    bool readStock() override;
+    /// Its gate stands only in the dream mode, whose purse it shows also while the save cannot tell the mode chosen.
+    TOLM_MODE purseMode() const override { return TOLM_MODE_DREAM; }
 };

@@ -97,8 +97,7 @@ void ShopLayer::addGoodsRow(Node* counter) {
 
 Node* ShopLayer::createBagPanel() {
     bagBox_ = BagBox::createWithListener(this, BagBox_Type::Service);
-    place(bagBox_, WealthStatusBar::create(GameController::getInstance()->getChooseTolmMode()),
-          {SharedApi::IsIPad() ? -345 : -305, 167}, anchor::kBottomLeft);
+    place(bagBox_, WealthStatusBar::create(purseMode()), {SharedApi::IsIPad() ? -345 : -305, 167}, anchor::kBottomLeft);
     selection_.showStep(DestroySelection::Step::Begin);
     return bagPanel(bagBox_);
 }
@@ -107,6 +106,8 @@ Node* ShopLayer::createDetailPanel() {
     detailBox_ = GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop);
     return detailPanel(detailBox_);
 }
+
+TOLM_MODE ShopLayer::purseMode() const { return GameController::getInstance()->getChooseTolmMode(); }
 
 void ShopLayer::placeBagButton(Button* button, float fromRight) {
     place(bagBox_, button, {widthOf(bagBox_) / 2 - fromRight, (heightOf(bagBox_) - heightOf(button)) / 2 - 14}, 1000);

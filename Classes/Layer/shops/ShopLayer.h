@@ -71,6 +71,8 @@ protected:
     virtual SHOP_REFRESH_TYPE rowType(bool renewed) const = 0;
     virtual ShopPrice priceOf(const GoodsData& goods) const = 0;
     virtual ShopCounter counter() const = 0;
+    /// The mode whose purse the bag shows.
+    virtual TOLM_MODE purseMode() const;
     virtual void openQuantityDialog(ShopDialogLayer* dialog);
     virtual GoodsView* getSelectInShopView(engine::Vec2 point) const;
     virtual bool canDrag(const GoodsView& cell) const;

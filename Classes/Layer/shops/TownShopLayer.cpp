@@ -22,6 +22,7 @@ constexpr int kFreeRefreshText = 521066;
 constexpr int kEmptyStockText = 521067;
 constexpr int kPaidRefreshQuestion = 700029;
 constexpr const char* kButtonBox = "toucharea";
+constexpr const char* kGuideAfterBox = "guideAfterBox";
 
 }  // namespace
 
@@ -32,12 +33,15 @@ bool TownShopLayer::init() {
     if (!ShopLayer::init()) return false;
     if (countdownLabel_) schedule("refreshCountdown", 1, [this](float seconds) { refreshCountdown(seconds); });
     refreshRefreshMenuTime();
+    if (countdownLabel_ && !renewalShown_) told_ = tellUnreadable();
     if (secondsSinceRefresh_ < kRefreshPeriod) game().httpRequestTimeServer(this);
     refreshCountdown(0);
     return true;
 }
 
 Node* TownShopLayer::createGoodsCounter(int titleText, TextScales titleScales) {
+    stockTold_ = readStock();
+    if (!stockTold_) told_ = tellUnreadable();
     const float centre = windowCentre().x;
     Node* counter = createCounter("ui_tolmshop_banner.png");
     addTitle(counter, titleText, titleScales);
@@ -68,7 +72,21 @@ void TownShopLayer::addRefreshButton(Node* counter) {
 
 void TownShopLayer::updateShop(bool renewed) {
     ShopLayer::updateShop(renewed);
-    emptyLabel_->setVisible(stock().empty());
+    showEmptyLabel();
+}
+
+void TownShopLayer::showEmptyLabel() {
+    // Shelves that the save has not told are not said to be bare.
+    emptyLabel_->setVisible(!refreshPending_ && stockTold_ && stock().empty());
+}
+
+void TownShopLayer::nodeDidShow() {
+    if (!told_.showing()) return ShopLayer::nodeDidShow();
+    schedule(kGuideAfterBox, 0.25f, [this](float) {
+        if (told_.showing()) return;
+        unschedule(kGuideAfterBox);
+        ShopLayer::nodeDidShow();
+    });
 }
 
 // Touches
@@ -107,23 +125,35 @@ std::optional<std::int64_t> TownShopLayer::lastRenewal() {
 
 void TownShopLayer::refreshRefreshMenuTime() {
     const std::optional<std::int64_t> renewed = lastRenewal();
+    renewalShown_ = renewed.has_value();
     if (!renewed) return;
     secondsSinceRefresh_ = static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - *renewed);
 }
 
+void TownShopLayer::readUntold() {
+    if (refreshPending_) return;
+    if (!stockTold_ && readStock()) {
+        stockTold_ = true;
+        updateShop(false);
+    }
+    if (!renewalShown_) refreshRefreshMenuTime();
+}
+
 void TownShopLayer::refreshCountdown(float seconds) {
     secondsSinceRefresh_ += seconds;
+    if (seconds > 0) readUntold();
     refreshRefreshStatus();
     if (!countdownLabel_) return;
     const float left = kRefreshPeriod - secondsSinceRefresh_;
     countdownLabel_->setText(left > 0 ? splitTime(static_cast<int>(left)) : localText(kCountdownOverText));
-    countdownLabel_->setVisible(left > 0);
+    countdownLabel_->setVisible(renewalShown_ && left > 0);
 }
 
 void TownShopLayer::refreshRefreshStatus() {
     if (!refreshButton_) return;
-    const bool free = secondsSinceRefresh_ > kRefreshPeriod;
-    priceLabel_->setVisible(!free);
+    // Neither the price nor a free renewal is shown on a guess.
+    const bool free = renewalShown_ && secondsSinceRefresh_ > kRefreshPeriod;
+    priceLabel_->setVisible(renewalShown_ && !free);
     freeLabel_->setVisible(free);
     // Long words take the crystal's room.
     refreshButton_->setAttachment("ui_tolmshop_btn_refresh_crystal", free && hasLongWords()
@@ -147,7 +177,7 @@ void TownShopLayer::setWaiting(bool waiting) {
     refreshPending_ = waiting;
     blackCover_->setVisible(waiting);
     loadingCircle_->setVisible(waiting);
-    emptyLabel_->setVisible(!waiting && stock().empty());
+    showEmptyLabel();
 }
 
 std::optional<bool> TownShopLayer::isRenewalFree() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Layer/shops/ShopLayer.h"
+#include "foundation/Notices.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 
 /// The base of the town's shops, whose stock is renewed for free after four hours by the server's clock, or at any
@@ -26,13 +27,18 @@ protected:
     using ShopLayer::ShopLayer;
 
     /// The server's time at the last renewal, as the save last told it while it cannot be read just now; nothing when
-    /// it has not told it since the shop opened.
+    /// it has not told it since the shop opened, and the button and the countdown show none.
     std::optional<std::int64_t> lastRenewal();
 
-    /// A counter with the row of goods and the refresh button. The stock must be ready.
+    /// Reads the stock from the save, or draws it where the save holds none; while the save cannot be read just now
+    /// it reads and draws nothing, the stock staying as memory last read it, and answers false.
+    virtual bool readStock() = 0;
+    /// A counter with the row of goods and the refresh button, on the stock that it reads.
     engine::Node* createGoodsCounter(int titleText, TextScales titleScales);
 
     bool canDrag(const GoodsView& cell) const override;
+    /// A guide waits for the box that the opening put up: it would stop the box under it, which it covers.
+    void nodeDidShow() override;
     void beginHandle(engine::Vec2 point) override;
     void endHandle(const engine::Touch& touch) override;
     void close() override;
@@ -45,6 +51,10 @@ private:
     void refreshRefreshMenuTime();
     void refreshCountdown(float seconds);
     void refreshRefreshStatus();
+
+    /// What the counter was drawn without while the save could not be read is read again, and drawn once it is.
+    void readUntold();
+    void showEmptyLabel();
 
     void clickRefreshMenu();
     void setWaiting(bool waiting);
@@ -60,5 +70,11 @@ private:
     float secondsSinceRefresh_ = 0;
     bool refreshPressed_ = false;
     bool refreshPending_ = false;
+    /// The button and the countdown stand on a renewal time that the save told; they are left out while it has not.
+    bool renewalShown_ = false;
+    /// The stock was read as the counter was built, or since.
+    bool stockTold_ = true;
     std::optional<std::int64_t> renewalTold_;
+    /// What the opening told of the save, while it stands.
+    Notice told_;
 };

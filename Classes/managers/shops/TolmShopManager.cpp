@@ -126,3 +126,18 @@ bool TolmShopManager::removeData(const GoodsData* goods) {
     std::erase_if(tolmShopGoods, [goods](const GoodsData* offered) { return offered == goods; });
     return true;
 }
+
+bool TolmShopManager::readOrDraw(const ShopStock& stock, bool (TolmShopManager::*draw)()) {
+    // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn.
+    sql::Transaction opening;
+    if (!opening.readable()) {
+        opening.abandon();
+        return false;
+    }
+    if (stock.isSaved())
+        stock.read();
+    else if (!(this->*draw)())
+        opening.abandon();
+    notActedOn(opening.commit(), "loading");
+    return true;
+}

@@ -55,12 +55,13 @@ public:
     /// Draws the stock anew when the save has none, as a load does: one that the save refused is drawn again next time.
     /// While the save cannot be read just now, nothing is read or drawn: the list keeps the stock last read from the
     /// save. Answers whether the save could be read.
-    bool initCampData();
+    bool initCampData() { return readOrDraw(camp(), &TolmShopManager::refreshCampShop); }
     void readCampSaveData() { camp().read(); }
     [[nodiscard]] bool refreshCampShop();
     /// Prices the saved stock at tenths of its full prices; discounts do not multiply.
     [[nodiscard]] bool discountCampData(int tenths);
-    /// A watched video prices the saved stock at a draw of `kVideoDiscounts`, in tenths of the full prices.
+    /// A watched video prices the saved stock at a draw of `kVideoDiscounts`, in tenths of the full prices; where the
+    /// save holds no stock yet, one is drawn for it first.
     static constexpr std::pair<int, int> kVideoDiscounts{5, 9};
     [[nodiscard]] bool discountCampByVideo();
     [[nodiscard]] bool saveAllCampData() { return camp().save(); }
@@ -76,7 +77,8 @@ public:
 
     // The dream's point shop: all goods of the stages that the normal mode has opened (TownStocks.cpp).
 
-    void initDlData() { dream().isSaved() ? readDlPointSaveData() : notActedOn(refreshDlPointShop(), "loading"); }
+    /// As the camp's.
+    bool initDlData() { return readOrDraw(dream(), &TolmShopManager::refreshDlPointShop); }
     void readDlPointSaveData() { dream().read(); }
     [[nodiscard]] bool refreshDlPointShop() { return dream().replaceWith(openStagesOf(getDlPointShopDict())); }
     [[nodiscard]] bool saveAllDlPointData() { return dream().save(); }
@@ -123,6 +125,9 @@ private:
     /// The floor's wares were let go with it, and their table waits for a commit to drop it.
     bool waresLeft_ = false;
 
+    /// Reads the stock, or draws it with `draw` where the save holds none, in one opening of the save; reads and draws
+    /// nothing while the save cannot be read just now, and answers false then.
+    bool readOrDraw(const ShopStock& stock, bool (TolmShopManager::*draw)());
     ShopStock merchant();
     ShopStock merchant(TOLM_MODE mode);
     ShopStock camp();

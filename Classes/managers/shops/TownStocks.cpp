@@ -123,21 +123,6 @@ Table TolmShopManager::getCampShopDict() {
     return Table::load(fmt::format("secretshop_{}.plist", difficulty));
 }
 
-bool TolmShopManager::initCampData() {
-    // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn.
-    sql::Transaction opening;
-    if (!opening.readable()) {
-        opening.abandon();
-        return false;
-    }
-    if (camp().isSaved())
-        readCampSaveData();
-    else if (!refreshCampShop())
-        opening.abandon();
-    notActedOn(opening.commit(), "loading");
-    return true;
-}
-
 bool TolmShopManager::refreshCampShop() {
     const Table brackets = getCampShopDict();
     return camp().replaceWith(brackets ? drawCampGoods(brackets[(bestFloor() - 1) / kFloorsPerBracket]) : GoodsList{});
@@ -161,6 +146,9 @@ bool TolmShopManager::discountCampData(int tenths) {
 }
 
 bool TolmShopManager::discountCampByVideo() {
+    // A video watched is never lost: a stock that the save does not hold yet, as one that the shop could not draw
+    // while the save could not be read, is drawn first, as the shop's opening would, and given the discount.
+    if (!camp().isSaved() && !refreshCampShop()) return false;
     return discountCampData(XqUtils::getRandomInt(kVideoDiscounts.first, kVideoDiscounts.second));
 }
 

@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPaidRefreshQuestion = 700029, kTooFewCrystals = 700103;
-constexpr int kEmptyStock = 521067;
+constexpr int kEmptyStock = 521067, kFreeRefreshText = 521066;
 
 class TownShops : public ShopTest<TownTest> {
 protected:
@@ -36,16 +36,18 @@ protected:
         awaitShop();
     }
 
-    void openDreamShop() {
-        if (!driver.sees("TownsDreamTolmLayer")) {
-            {
-                const DBUtil::PreparingSave preparing;
-                EXPECT_TRUE(GameController::setUnlockTolmMode(TOLM_MODE_DREAM));
-            }
-            enterTown();
-            tapBox("bound_5");
-            driver.wait(3);
+    void showDreamGate() {
+        if (driver.sees("TownsDreamTolmLayer")) return;
+        {
+            const DBUtil::PreparingSave preparing;
+            EXPECT_TRUE(GameController::setUnlockTolmMode(TOLM_MODE_DREAM));
         }
+        enterTown();
+        tapBox("bound_5");
+        driver.wait(3);
+    }
+    void openDreamShop() {
+        showDreamGate();
         tapBox("bound_3");
         awaitShop();
     }
@@ -213,6 +215,41 @@ TEST_F(TownShops, TheCampOpenedWhileTheSaveCannotBeReadDrawsNoStockOfItsOwn) {
     }
 }
 
+// A counter opened while another program holds the save, on a game that has not read it yet, shows no price of a
+// renewal, no count-down and no bare shelves on a guess, and tells the player once; once the lock has gone it shows,
+// without being opened again, the free renewal and the stock that the save holds. The dream's purse stays the dream's.
+TEST_F(TownShops, ACounterThatTheSaveHasNotToldShowsNothingOnAGuessAndIsDrawnOnceItCan) {
+    for (const bool dream : {false, true}) {
+        if (dream) showDreamGate();
+        {
+            const LockedSave locked;
+            dream ? openDreamShop() : open(kGoodsPage);
+            EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << dream << driver.tree();
+            answer(true);
+            EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+            driver.wait(2);
+            EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+            for (const std::string& guess : {std::string("150"), localText(kFreeRefreshText), std::string("04:00:00"),
+                                             std::string("03:59:5"), localText(kEmptyStock)})
+                EXPECT_FALSE(driver.sees(guess)) << dream << ' ' << guess;
+            EXPECT_TRUE(row().getCells().empty()) << dream;
+            if (dream) EXPECT_TRUE(driver.sees("ui_banner_itemlist_dreamcrystal.png")) << driver.tree();
+        }
+        driver.wait(1.5f);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+        EXPECT_TRUE(driver.sees(localText(kFreeRefreshText))) << dream << driver.tree();
+        EXPECT_FALSE(driver.sees("150")) << dream;
+        if (dream) {
+            EXPECT_TRUE(says(kEmptyStock)) << "the save's dream stock is empty until the floors open it";
+        } else {
+            ASSERT_FALSE(camp().empty());
+            EXPECT_TRUE(isOnShelf(camp().front()->goods_id));
+            EXPECT_FALSE(says(kEmptyStock));
+        }
+        closeShop();
+    }
+}
+
 TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
     open(kGoodsPage);
     const std::vector<int> stock = serials(camp());
@@ -239,6 +276,35 @@ TEST_F(TownShops, AVideoDiscountsTheStockButNotOnceTheShopIsGone) {
     ASSERT_TRUE(driver.until("50%"));
     EXPECT_EQ(camp().back()->price, full / 2);
     EXPECT_EQ(DataController::getADShopNum(), seen + 1);
+}
+
+// A video watched once the lock under which the camp opened has gone gives its discount with its count, also where
+// the save holds no stock yet: the stock is drawn for it.
+TEST_F(TownShops, AVideoWatchedAfterTheLockGivesTheDiscountThatItCounts) {
+    {
+        const LockedSave locked;
+        open(kGoodsPage);
+        answer(true);
+    }
+    alwaysDraw(0);
+    const int seen = DataController::getADShopNum();
+    for (const bool withoutStock : {false, true}) {
+        if (withoutStock) {
+            {
+                const DBUtil::PreparingSave preparing;
+                ASSERT_TRUE(shops().clearCampSaveData());
+            }
+            shops().campShopGoods.clear();
+            shop()->updateShop(false);
+            ASSERT_FALSE(driver.sees("50%"));
+        }
+        press("ui_shop_btn_free.png");
+        ASSERT_TRUE(driver.until("50%")) << withoutStock << driver.tree();
+        EXPECT_EQ(DataController::getADShopNum(), seen + 1 + withoutStock);
+        shops().readCampSaveData();
+        ASSERT_FALSE(camp().empty()) << withoutStock;
+        for (const GoodsData* goods : camp()) EXPECT_EQ(goods->discount, 5) << withoutStock;
+    }
 }
 
 TEST_F(TownShops, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheVideoExactlyWhenItsDiscountIsKept) {
