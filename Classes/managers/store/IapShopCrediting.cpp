@@ -277,8 +277,11 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
     const std::optional<bool> alreadyCredited = orderCredited(orderId);
     const Tier* coupons = couponTier(productType);
     const std::optional<bool> firstOfTier = coupons ? coupons->knownFirst() : std::optional<bool>(false);
-    if (!saveCycle::readOrTold(alreadyCredited, firstOfTier)) {
+    if (!alreadyCredited || !firstOfTier) {
+        // The platform has taken the payment: the player is told that it waits for its restore, never that nothing
+        // has changed, which would ask him to pay again.
         logError("The purchase {} of product {} waits: the save cannot be read just now", orderId, productType);
+        notices().tell(localText(kPaymentWaitsText));
         events::post("IAP_TIPS_LAYER_CLOSE");
         return settle(false);
     }

@@ -290,7 +290,8 @@ TEST_F(StoreCrediting, ACouponChangeThatTheServiceDoesNotMakeIsToldAsAWaitingPay
 }
 
 // Another program holds the save locked: the first-purchase flag of a tier bought before cannot be read, and must not
-// be taken for its fallback, "not bought yet", which would pay the bonus again.
+// be taken for its fallback, "not bought yet", which would pay the bonus again. A payment delivered meanwhile is told
+// to wait for its restore.
 TEST_F(StoreCrediting, ATierWhoseFirstPurchaseFlagCannotBeReadIsNeitherBegunNorCreditedAndIsToldOnce) {
     AgreeingPlayer player;
     serveNotices(&player);
@@ -312,7 +313,8 @@ TEST_F(StoreCrediting, ATierWhoseFirstPurchaseFlagCannotBeReadIsNeitherBegunNorC
         EXPECT_TRUE(asked.empty()) << "nothing asked of the coupon service: " << asked.front().body;
         EXPECT_THAT(settled, ElementsAre(true, false)) << "the order waits to be delivered again";
     }
-    EXPECT_EQ(player.told, std::vector(2, localText(kUnreadableText)));
+    // A purchase not begun has changed nothing; one that the platform delivered has been paid, and waits.
+    EXPECT_EQ(player.told, (std::vector{localText(kUnreadableText), localText(IapShopDataManage::kPaymentWaitsText)}));
     EXPECT_TRUE(IapShopDataManage::readyToBuy(50103));
     EXPECT_TRUE(IapShopDataManage::readyToBuy(kGiftPack102001)) << "a pack without a first-purchase bonus";
 
