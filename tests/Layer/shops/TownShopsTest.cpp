@@ -250,6 +250,21 @@ TEST_F(TownShops, ACounterThatTheSaveHasNotToldShowsNothingOnAGuessAndIsDrawnOnc
     }
 }
 
+// A first visit opened while the save cannot be read explains trading once the box that says so has been answered: the
+// guide would stop the box under it, which could then be answered no more.
+TEST_F(TownShops, TheFirstVisitsGuideWaitsForTheBoxOfTheLockedSave) {
+    for (const int step : {1000002, 1000003}) DataController::setIsFinishGuide(step, false);
+    const LockedSave locked;
+    open(kGoodsPage);
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << driver.tree();
+    EXPECT_FALSE(driver.sees("NoviceGuideLayer"));
+    answer(true);
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+    EXPECT_TRUE(driver.sees("NoviceGuideLayer"));
+}
+
 TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
     open(kGoodsPage);
     const std::vector<int> stock = serials(camp());
