@@ -403,6 +403,14 @@ void OwedGoods::closeBagCallback() {
     const long long row = std::exchange(waitingForRoom_, 0);
     const std::shared_ptr<void> offer = std::exchange(waitingOffer_, {});
     if (row == 0) return;
-    if (const std::optional<Entry> entry = rewardQueue.find(row)) return checkBagIsFull(*entry);
+    const std::optional<std::vector<Entry>> bundles = rewardQueue.knownBundles();
+    if (!bundles) {
+        // The row stays owed, with the very goods that it showed, for the next offer.
+        offering_.reset();
+        currentReward.reset();
+        return saveCycle::tellUnreadable();
+    }
+    if (const auto entry = std::ranges::find(*bundles, row, &Entry::row); entry != bundles->end())
+        return checkBagIsFull(*entry);
     finished(row);
 }

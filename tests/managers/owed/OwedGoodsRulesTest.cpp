@@ -153,6 +153,28 @@ TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoo
     EXPECT_EQ(player.told.size(), 2u);
 }
 
+// The bag that he opened to make room closes while another program holds the save: he is told once, and the goods stay
+// owed, the very ones he was shown, to come at the next offer.
+TEST_F(OwedGoodsRules, ABagClosedWhileTheSaveIsLockedLeavesTheVeryGoodsOwedForTheNextOffer) {
+    fillBag(sample::kSword);
+    ASSERT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kArmor, 1}})));
+    ASSERT_TRUE(player.makeRoom);
+    const GoodsData* shown = player.offered.at(0).get();
+    std::exchange(player.makeRoom, {})();
+    makeRoom(sample::kSword, 1);
+    {
+        const LockedSave locked;
+        goods().closeBagCallback();
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    }
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+    goods().offerOwed();
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    ASSERT_EQ(player.offered.size(), 1u);
+    EXPECT_EQ(player.offered[0].get(), shown) << "the goods that he was shown";
+    EXPECT_EQ(player.told.size(), 1u);
+}
+
 TEST_F(OwedGoodsRules, LettingGoOnAFullBagDropsThatBundlesGoodsOnlyAndTheNextFollows) {
     fillBag(sample::kSword);
     EXPECT_TRUE(goods().addOrvaneRewards(bundle(0, {{sample::kSword, 1}})));
