@@ -119,16 +119,8 @@ namespace {
 
 using namespace refusal_tables;
 
-/// The town's rows that still fail under a lock.
-constexpr WaitingForAMend kWaitingForAMend[] = {
-    {Refusing::Locked, "a purchase of diamonds delivered",
-     "tells that nothing has changed and to try again, where the payment waits for its restore (screens: the "
-     "purchase's door in IapShopCrediting)"},
-    {Refusing::Locked, "a purchase of the explorer supply delivered",
-     "tells that nothing has changed and to try again, where the payment waits for its restore (screens)"},
-    {Refusing::Locked, "a purchase of the adventure pass delivered",
-     "tells that nothing has changed and to try again, where the payment waits for its restore (screens)"},
-};
+/// The town's rows that still fail under a lock: none, as it stands.
+constexpr std::span<const WaitingForAMend> kWaitingForAMend;
 
 using Refusal = Refused<Driver>;
 
