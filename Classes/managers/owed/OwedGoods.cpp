@@ -206,11 +206,20 @@ void OwedGoods::forgetUnkept(long long row) {
 
 bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle) {
     const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
-    const std::optional<Entry> asked = owed::find(askedId);
-    if (!asked || !asked->asked) return true;
     long long row = 0;
     {
         sql::Transaction together;
+        // Whether the request still waits is read from the save: while it cannot be read it stays asked.
+        if (!together.readable()) {
+            together.abandon();
+            saveCycle::tellUnreadable();
+            return false;
+        }
+        const std::optional<Entry> asked = owed::find(askedId);
+        if (!asked || !asked->asked) {
+            together.abandon();
+            return true;
+        }
         row = takeBundle(*bundle, asked->source);
         if (row == 0 || !owed::drop(asked->row)) together.abandon();
         if (!together.commit()) {
@@ -224,6 +233,13 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
 }
 
 bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
+    sql::Transaction together;
+    // Which requests still wait is read from the save: while it cannot be read they all stay asked.
+    if (!together.readable()) {
+        together.abandon();
+        saveCycle::tellUnreadable();
+        return false;
+    }
     std::string rewardText;
     std::vector<Entry> credited;
     for (const std::string& id : askedIds) {
@@ -232,8 +248,10 @@ bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
         if (!asked->rewardText.empty()) rewardText += (rewardText.empty() ? "" : ";") + asked->rewardText;
         credited.push_back(std::move(*asked));
     }
-    if (credited.empty()) return true;
-    sql::Transaction together;
+    if (credited.empty()) {
+        together.abandon();
+        return true;
+    }
     for (const Entry& asked : credited)
         if (!owed::drop(asked.row)) together.abandon();
     if (!rewardText.empty() && rewardQueue.append(credited.front().source, rewardText) == 0) together.abandon();

@@ -278,6 +278,31 @@ TEST_F(OwedGoodsRules, ARequestIsCreditedOnceHoweverOftenItsAnswerComes) {
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 7);
 }
 
+// A service's answer that comes while another program holds the save credits nothing and tells once: the request
+// stays asked, and the answer asked for again is credited once.
+TEST_F(OwedGoodsRules, AnAnswerThatComesWhileTheSaveIsLockedLeavesTheRequestAskedAndTellsOnce) {
+    const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
+    const int gold = GameController::DB_getGold(kNormal, false);
+    const std::string mail = owed::ask(Source::Mail, "11", "93002,50");
+    const std::string code = owed::ask(Source::GiftCode, "WELCOME");
+    ASSERT_FALSE(mail.empty() || code.empty());
+    {
+        const LockedSave locked;
+        EXPECT_FALSE(goods().creditAsked({mail}));
+        EXPECT_FALSE(goods().creditBundle(code, bundle(7, {})));
+    }
+    EXPECT_EQ(player.told, std::vector<std::string>(2, localText(kUnreadableText)));
+    EXPECT_EQ(owed::asked(Source::Mail).size(), 1u);
+    EXPECT_EQ(owed::asked(Source::GiftCode).size(), 1u);
+
+    EXPECT_TRUE(goods().creditAsked({mail}));
+    EXPECT_TRUE(goods().creditBundle(code, bundle(7, {})));
+    EXPECT_TRUE(goods().creditBundle(code, bundle(7, {})));
+    takeAllOwed();
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds + 50);
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 7);
+}
+
 TEST_F(OwedGoodsRules, GoodsWhoseHandOverTheSaveRefusesAreNeitherShownNorHeldAndComeOnceLater) {
     struct : FullBagAnswers {
         Notice tell(std::string text, Answer onOk) override {
