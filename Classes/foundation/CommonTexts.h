@@ -21,5 +21,6 @@ inline constexpr int kSpendCouponsQuestion = 700149;
 inline constexpr int kNotSavedText = 700171;
 /// What the game brought up to date on its own, as on the way into the town, and the save could not keep.
 inline constexpr int kCatchUpNotSavedText = 700195;
-/// A change refused because the save could not be read just now, as while another program holds it: nothing happened.
+/// A change refused because another program holds the save just now, by an exclusive lock or a write of its own under
+/// way, so that it could not be read or written: nothing happened, and the player may try again in a moment.
 inline constexpr int kUnreadableText = 700193;

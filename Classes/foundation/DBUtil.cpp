@@ -63,6 +63,11 @@ struct Connection {
     int operations = 0;
     /// Whether the operation open on it read the file as it opened, and so holds it readable until its end.
     bool operationReadable = false;
+    /// Whether, as it opened, no other program held the file against its writes.
+    bool operationWritable = false;
+    /// Whether the operation took the file's write lock as it opened (`BEGIN IMMEDIATE`), so that its savepoint's
+    /// release is followed by the commit of that transaction.
+    bool holdsWriteLock = false;
     /// The table that the running statement wrote while no operation was open on the save; empty when none.
     std::string loneWrite;
     /// The table or view that the statement being compiled drops, as its drop asks next whether its rows may go.
@@ -100,7 +105,10 @@ struct OpenedAhead {
 
 std::unique_ptr<OpenedAhead> openedAhead;
 
-DBUtil::Refusal latestRefusal;
+/// What the running statement waits for, while it runs.
+std::optional<database_file::Wanting> statementWants;
+/// While the opening operation asks whether the save can be read, once its write lock could not be had.
+bool askingOnly = false;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
@@ -312,14 +320,23 @@ std::int64_t pagesTouched(sqlite3* handle) {
 /// A statement that reached the file's pages held a lock of it, so it tells the file's wait that the file was free
 /// again. One that reached none, as a savepoint opened or released with nothing in it, took no lock and tells nothing.
 void noteResult(const std::string& path, Connection& connection, int result) {
+    statementWants.reset();
     connection.lastResult = result;
     if (!DBUtil::pDB || result == SQLITE_BUSY || result == SQLITE_LOCKED) return;
     if (pagesTouched(DBUtil::pDB) != connection.pagesTouched) database_file::lockSeenFree(path);
 }
 
 /// Before each statement on the open access, for `noteResult`.
+/// Inside an operation that opened without the write lock, since another program held the file, a statement waits
+/// as a write does: only a write needs a lock then, and it does not wait again for a lock that the opening waited for.
 void noteStart() {
-    if (DBUtil::pDB) currentConnection().pagesTouched = pagesTouched(DBUtil::pDB);
+    if (!DBUtil::pDB) return;
+    Connection& connection = currentConnection();
+    connection.pagesTouched = pagesTouched(DBUtil::pDB);
+    const bool heldAgainstWrites = connection.gameSave && connection.operations > 0 && !connection.operationWritable;
+    statementWants.emplace(askingOnly          ? database_file::Lock::Asking
+                           : heldAgainstWrites ? database_file::Lock::Writing
+                                               : database_file::Lock::Reading);
 }
 
 void noteResult(int result) { noteResult(accesses.back().file->first, currentConnection(), result); }
@@ -373,11 +390,26 @@ bool openSavepoint() {
     return true;
 }
 
+/// The release of the outermost savepoint of a transaction begun with the write lock, which then commits it.
+int commitWithWriteLock(const std::string& path) {
+    const database_file::Wanting writing(database_file::Lock::Writing);
+    const int result = sqlite3_exec(DBUtil::pDB, "COMMIT", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        DBUtil::errMsg = sqlite3_errmsg(DBUtil::pDB);
+        noteFailure(result);
+    } else {
+        database_file::lockSeenFree(path, database_file::Lock::Writing);
+    }
+    return result;
+}
+
 bool closeSavepoint(bool keep) {
-    Connection& connection = currentConnection();
+    auto& [path, connection] = *accesses.back().file;
     const bool outermost = --connection.transactions == 0;
+    const bool withWriteLock = outermost && std::exchange(connection.holdsWriteLock, false);
     if (keep && !connection.transactionLost) {
-        if (execute("RELEASE access") == SQLITE_OK) return true;
+        if (execute("RELEASE access") == SQLITE_OK && (!withWriteLock || commitWithWriteLock(path) == SQLITE_OK))
+            return true;
         engine::logError("The transaction could not be committed: {}", DBUtil::errMsg);
         // An inner scope that wanted its writes kept and lost them takes the outer one down with it.
         if (!outermost) connection.transactionLost = true;
@@ -385,15 +417,36 @@ bool closeSavepoint(bool keep) {
     const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO access; RELEASE access";
     ++epoch;
     sqlite3_exec(DBUtil::pDB, undo, nullptr, nullptr, nullptr);
-    if (connection.gameSave) latestRefusal = {latestRefusal.serial + 1, connection.lostToLock};
     if (outermost) connection.transactionLost = false;
     return false;
 }
 
-bool finishTransaction(bool keep) {
-    if (accesses.empty() || !std::exchange(accesses.back().inTransaction, false)) return false;
-    --currentConnection().operations;
-    return closeSavepoint(keep);
+DBUtil::Ended finishTransaction(bool keep) {
+    if (accesses.empty() || !std::exchange(accesses.back().inTransaction, false)) return DBUtil::Ended::Refused;
+    Connection& connection = currentConnection();
+    --connection.operations;
+    if (closeSavepoint(keep)) return DBUtil::Ended::Kept;
+    return connection.lostToLock ? DBUtil::Ended::Held : DBUtil::Ended::Refused;
+}
+
+/// Takes the write lock of the game's save for the operation that opens on it, when no transaction is open on its
+/// connection: answers whether it was taken, and whether another's lock kept it from being taken. It is asked outside
+/// any statement's count of failures, since only a write that the operation makes would need it.
+struct WriteLock {
+    bool taken = false;
+    bool heldElsewhere = false;
+};
+
+WriteLock takeWriteLock(const std::string& path) {
+    if (!DBUtil::pDB || !sqlite3_get_autocommit(DBUtil::pDB)) return {};
+    const database_file::Wanting writing(database_file::Lock::Writing);
+    const int result = sqlite3_exec(DBUtil::pDB, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        database_file::lockSeenFree(path, database_file::Lock::Writing);
+        return {true, false};
+    }
+    if (!sqlite3_get_autocommit(DBUtil::pDB)) sqlite3_exec(DBUtil::pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {false, result == SQLITE_BUSY || result == SQLITE_LOCKED};
 }
 
 int loadRecordCount(void* count, int, char** values, char**) {
@@ -543,19 +596,38 @@ void DBUtil::beginTransaction() {
             opening = false;
         }
     }
+    auto& [path, connection] = *accesses.back().file;
+    const bool opensOperation = connection.operations == 0 && connection.gameSave;
+    // The outermost operation on the save takes its write lock first, so that another program's write under way is
+    // known before anything is decided; when that lock is held elsewhere, it opens to read alone.
+    WriteLock writeLock;
+    if (opensOperation && connection.transactions == 0) writeLock = takeWriteLock(path);
+    if (opensOperation) connection.holdsWriteLock = writeLock.taken;
     accesses.back().inTransaction = openSavepoint();
-    if (!accesses.back().inTransaction) return;
-    Connection& connection = currentConnection();
-    // The outermost operation on the save reads it at once, which takes its shared lock: the operation knows there
-    // whether the save can be read, and holds it readable until it ends. The read only asks, so its failure costs the
-    // operation nothing: one that writes nothing, as a run's whose changes wait in memory, is kept all the same.
-    if (connection.operations++ == 0 && connection.gameSave) {
-        const FailuresAllowed asking;
-        connection.operationReadable = execute("select count(*) from sqlite_master") == SQLITE_OK;
+    if (!accesses.back().inTransaction) {
+        if (std::exchange(connection.holdsWriteLock, false)) sqlite3_exec(pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
     }
+    ++connection.operations;
+    if (!opensOperation) return;
+    // Then it reads the save, which takes its shared lock: the operation knows there whether the save can be read, and
+    // holds it readable until it ends. The read only asks, so its failure costs the operation nothing: one that writes
+    // nothing, as a run's whose changes wait in memory, is kept all the same. When the wait for the write lock has
+    // passed, the read asks without waiting again.
+    connection.operationWritable = !writeLock.heldElsewhere;
+    const bool lostToLockBefore = connection.lostToLock;
+    {
+        const FailuresAllowed asking;
+        askingOnly = writeLock.heldElsewhere;
+        connection.operationReadable = execute("select count(*) from sqlite_master") == SQLITE_OK;
+        askingOnly = false;
+    }
+    connection.lostToLock = lostToLockBefore;
+    if (!connection.operationReadable) connection.operationWritable = false;
 }
 
-bool DBUtil::endTransaction() { return finishTransaction(true); }
+bool DBUtil::endTransaction() { return finishTransaction(true) == Ended::Kept; }
+DBUtil::Ended DBUtil::endOperation() { return finishTransaction(true); }
 void DBUtil::rollbackTransaction() { finishTransaction(false); }
 
 void DBUtil::loseTransaction() {
@@ -568,6 +640,12 @@ bool DBUtil::operationReadable() {
     if (!gameSavePath) return false;
     const auto save = connections.find(gameSavePath());
     return save != connections.end() && save->second.operations > 0 && save->second.operationReadable;
+}
+
+bool DBUtil::operationWritable() {
+    if (!gameSavePath) return false;
+    const auto save = connections.find(gameSavePath());
+    return save != connections.end() && save->second.operations > 0 && save->second.operationWritable;
 }
 
 void DBUtil::fallbackTaken(const std::string& path, std::string_view what) {
@@ -606,8 +684,6 @@ DBUtil::FailuresAllowed::FailuresAllowed() { ++failuresAllowed; }
 DBUtil::FailuresAllowed::~FailuresAllowed() { --failuresAllowed; }
 
 std::uint64_t DBUtil::writeEpoch() { return epoch; }
-DBUtil::Refusal DBUtil::lastRefusal() { return latestRefusal; }
-void DBUtil::noteRefusal(bool forLock) { latestRefusal = {latestRefusal.serial + 1, forLock}; }
 std::uint64_t DBUtil::failures() { return failedStatements; }
 
 std::uint64_t DBUtil::writesTo(const std::string& table) {

@@ -51,8 +51,21 @@ public:
 
     static int initDB(const std::string& path);
     static void closeDB();  ///< rolls back a transaction that this access left unfinished
+    /// The outermost operation on the game's save, as it opens, takes the save's write lock and reads it, so that it
+    /// knows whether it can be read and written (`operationReadable`, `operationWritable`). When another program's
+    /// write is under way, it opens for reading alone. A lock that the wait could not outlast is not waited for again
+    /// by the read that follows.
     static void beginTransaction();
     [[nodiscard]] static bool endTransaction();  ///< false when there was none, or when it could not be committed
+    /// How a transaction ended that was to be kept.
+    enum class Ended {
+        Kept,
+        Refused,  ///< the file could not keep it, or a statement of it failed
+        /// Another program's lock refused a statement of it, or the commit itself.
+        Held,
+    };
+    /// `endTransaction`, answering why it was not kept.
+    [[nodiscard]] static Ended endOperation();
     static void rollbackTransaction();
     /// Rolls back the open access's transaction, as `rollbackTransaction` does; within another, that one then keeps
     /// nothing either.
@@ -61,6 +74,10 @@ public:
     /// every read of it until the operation ends can be made. False while another program holds it locked, and outside
     /// an operation.
     static bool operationReadable();
+    /// Whether no other program held the game's save against the writes of the operation open on it, as it opened:
+    /// it then holds the save's write lock until it ends. False while another program's write is under way or it holds
+    /// the save exclusively, and outside an operation. A device that refuses writes does not make it false.
+    static bool operationWritable();
     /// Said by a reader that turns a failed read of the file at `path` into its fallback value (a column's `get`, a
     /// count, rows, whether a table exists): inside an operation on the game's save the check build stops there, naming
     /// the callers, as at a write outside an operation, since the operation would decide on a value that the save never
@@ -123,17 +140,6 @@ public:
         static inline int living_ = 0;
         static inline int gamePlaying_ = 0;
     };
-    /// What stopped the game's save from keeping an operation, or a scope within one, that it did not keep, as the
-    /// screens tell it: counted, so that one refusal is told once.
-    struct Refusal {
-        std::uint64_t serial = 0;  ///< 0 before the first
-        /// Another program held the save locked, so that what the operation stood on could not be read, or what it
-        /// wrote could not be kept, just now; otherwise the file could not keep it, or the operation gave it up.
-        bool forLock = false;
-    };
-    static Refusal lastRefusal();
-    /// Counts a refusal that no transaction made, as that of an operation that could not read what it decides on.
-    static void noteRefusal(bool forLock);
     /// Called as an operation opens on the game's save, while no other is open there, before its transaction begins:
     /// what the layers above owe the save is settled there (a read-back that could not be made). Operations that it
     /// opens itself do not call it again.

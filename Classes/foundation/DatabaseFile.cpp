@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "foundation/SqlStatements.h"
 
@@ -24,12 +25,18 @@ std::atomic<std::chrono::milliseconds::rep> lockWaitMs{database_file::kLockWait.
 
 constexpr std::chrono::milliseconds kLockPoll{5};
 
-/// The wait for the locks of one file, shared by its connections, which the thread that opens the save ahead uses too.
-struct FileWait {
+/// One wait for a lock of a file.
+struct Wait {
     /// When the statements began to find the file locked, on the steady clock; 0 while it was last found free.
     std::atomic<std::int64_t> lockedSinceUs{0};
     /// When a statement last found it locked.
     std::atomic<std::int64_t> lastFoundLockedUs{0};
+};
+
+/// The waits for the locks of one file, shared by its connections, which the thread that opens the save ahead uses
+/// too: for reading, and for writing.
+struct FileWait {
+    Wait reading, writing;
     std::atomic<unsigned> waitsBegun{0};
 };
 
@@ -49,18 +56,51 @@ std::int64_t steadyUs() {
         .count();
 }
 
-/// Called by SQLite while a lock that the statement needs is held elsewhere: waits a little each time, until the wait
-/// that began with the first statement to find the file locked has passed.
-int waitForLock(void* file, int) {
-    FileWait& wait = *static_cast<FileWait*>(file);
-    const std::int64_t now = steadyUs();
-    const std::int64_t limit = lockWaitMs.load(std::memory_order_relaxed) * 1000;
+thread_local database_file::Lock wanted = database_file::Lock::Reading;
+
+/// When the wait that this statement belongs to began: with the first statement to find the file locked, or anew when
+/// the statements left it alone for longer than the wait. Only the first of those counts a wait begun, unless
+/// `counted` is false.
+std::int64_t waitingSince(FileWait& file, Wait& wait, std::int64_t now, std::int64_t limit, bool counted = true) {
     const std::int64_t lastFound = wait.lastFoundLockedUs.exchange(now);
     std::int64_t since = wait.lockedSinceUs.load();
     if (since == 0 || now - lastFound > limit) {
         since = now;
         wait.lockedSinceUs.store(now);
-        ++wait.waitsBegun;
+        if (counted) ++file.waitsBegun;
+    }
+    return since;
+}
+
+/// The start of the wait of the reads, while it lasts; 0 otherwise.
+std::int64_t readersWaitingSince(const FileWait& file, std::int64_t now, std::int64_t limit) {
+    const std::int64_t since = file.reading.lockedSinceUs.load();
+    return since != 0 && now - file.reading.lastFoundLockedUs.load() <= limit ? since : 0;
+}
+
+/// Called by SQLite while a lock that the statement needs is held elsewhere: waits a little each time, until the wait
+/// that began with the first statement to find the file locked has passed.
+int waitForLock(void* opened, int) {
+    FileWait& file = *static_cast<FileWait*>(opened);
+    const std::int64_t now = steadyUs();
+    const std::int64_t limit = lockWaitMs.load(std::memory_order_relaxed) * 1000;
+    std::int64_t since = 0;
+    switch (wanted) {
+        case database_file::Lock::Reading: since = waitingSince(file, file.reading, now, limit); break;
+        case database_file::Lock::Writing: {
+            // The reads that find the file locked find it locked for a write too: their wait is the write's.
+            const std::int64_t readers = readersWaitingSince(file, now, limit);
+            since = waitingSince(file, file.writing, now, limit, readers == 0);
+            if (readers != 0 && readers < since) since = readers;
+            break;
+        }
+        case database_file::Lock::Asking: {
+            // Asked once the write lock could not be had within the wait: the reads that follow wait no more either.
+            const std::int64_t writers = file.writing.lockedSinceUs.load();
+            waitingSince(file, file.reading, now, limit, false);
+            if (writers != 0 && writers < file.reading.lockedSinceUs.load()) file.reading.lockedSinceUs.store(writers);
+            return 0;
+        }
     }
     if (now - since >= limit) return 0;
     std::this_thread::sleep_for(kLockPoll);
@@ -97,7 +137,14 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
 
 std::chrono::milliseconds database_file::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
 void database_file::setLockWait(std::chrono::milliseconds wait) { lockWaitMs.store(wait.count()); }
-void database_file::lockSeenFree(std::string_view path) { waitOf(path).lockedSinceUs.store(0); }
+void database_file::lockSeenFree(std::string_view path) { lockSeenFree(path, Lock::Reading); }
+void database_file::lockSeenFree(std::string_view path, Lock taken) {
+    FileWait& file = waitOf(path);
+    file.reading.lockedSinceUs.store(0);
+    if (taken == Lock::Writing) file.writing.lockedSinceUs.store(0);
+}
+database_file::Wanting::Wanting(Lock lock) : before_(std::exchange(wanted, lock)) {}
+database_file::Wanting::~Wanting() { wanted = before_; }
 unsigned database_file::lockWaitsBegun(std::string_view path) { return waitOf(path).waitsBegun.load(); }
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }

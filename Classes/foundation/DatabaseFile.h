@@ -29,7 +29,28 @@ void setLockWait(std::chrono::milliseconds wait);
 /// up seconds for each read. Only a statement that took a lock of the file, and so found it free, ends that
 /// (`lockSeenFree`); one that took none, as the opening of a savepoint, tells nothing. A lock found again after the
 /// statements have left the file alone for longer than the wait is waited for anew.
+///
+/// A write waits on a wait of its own, since another program's write under way keeps out the writers but lets the
+/// readers go on: a read that finds the file free ends only the wait of the reads, and only a write lock taken ends
+/// that of the writes (`lockSeenFree` with `Lock::Writing`). A lock that keeps the reads out keeps the writes out as
+/// well, so a write waits no longer than the reads have waited.
 void lockSeenFree(std::string_view path);
+/// What the statements run on this thread wait for, when the file is locked: the lock for reading (as ever, outside
+/// a `Wanting`), the lock for writing, or none at all (`Asking`), for a read that only asks whether the file can be
+/// read once a write lock could not be had within the wait.
+enum class Lock { Reading, Writing, Asking };
+void lockSeenFree(std::string_view path, Lock taken);
+/// Sets what the statements of this thread wait for, for as long as it lives.
+class Wanting {
+public:
+    explicit Wanting(Lock lock);
+    ~Wanting();
+    Wanting(const Wanting&) = delete;
+    Wanting& operator=(const Wanting&) = delete;
+
+private:
+    Lock before_;
+};
 /// How many times the statements on the file began to wait for a lock on it.
 unsigned lockWaitsBegun(std::string_view path);
 

@@ -10,6 +10,9 @@
 namespace engine {
 class Node;
 }
+namespace sql {
+class Commit;
+}
 class GoodsData;
 
 /// The currencies that a box of goods can list, in the order of its row.
@@ -84,15 +87,31 @@ inline Notices& notices() { return Served<Notices>::get(); }
 inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
-/// Tells the player that what he just did could not be saved, and so did not happen: the one way every screen and rule
-/// says so. `onOk` follows the player's OK. When another program's lock refused it, he is told instead that the save
-/// cannot be read just now (`tellUnreadable`), and a refusal already told is not told again.
+
+// Telling the player that what he asked for did not happen, the one way every screen and rule says so. One refusal is
+// told once: while its box stands no second box is put up, and the caller's `onOk` is kept to follow the player's OK
+// of the box that stands; nor is it told again in the frame (the moment) in which it was told, when `onOk` follows at
+// once. A commit carries which refusal it is; a tell without one tells the last that the save met.
+
+/// Tells the player what a commit answered: nothing when it was kept (`onOk` follows at once), that it was not saved
+/// (`tellNotSaved`) when the device refused it, and that the save cannot be used just now (`tellSaveHeld`) when
+/// another program held it. While a catch-up (`CatchingUp`) is under way, a refusal is noted for it instead, and
+/// `onOk` follows at once.
+Notice tellRefused(sql::Commit why, Notices::Answer onOk = {});
+/// Tells the player that what he just did could not be saved, and so did not happen. `onOk` follows the player's OK.
 /// While a catch-up (`CatchingUp`) is under way, the refusal is noted for it instead, and `onOk` follows at once.
 Notice tellNotSaved(Notices::Answer onOk = {});
+/// Tells the player that another program is using the save just now, so that what he asked for was refused before
+/// anything changed (an operation's `Unreadable`, a commit `Held`), and that he may try again in a moment; the one
+/// way the game says that the save cannot be used just now.
+Notice tellSaveHeld(Notices::Answer onOk = {});
+/// `tellSaveHeld`, by its former name; it goes once every caller has moved to it.
+Notice tellUnreadable(Notices::Answer onOk = {});
 
 /// While one lives, the game brings what it keeps up to date on its own, as on the way into the town (its task lists,
 /// packs, pass and buffs). The player asked for none of it and cannot try any of it again, so the save's refusals are
-/// not told one by one: `tellNotSaved` notes them, and `tellCatchUpNotSaved` tells them once, when the town stands.
+/// not told one by one: `tellNotSaved` and `tellRefused` note them, and `tellCatchUpNotSaved` tells them once, when the
+/// town stands.
 class CatchingUp {
 public:
     CatchingUp();
@@ -103,7 +122,3 @@ public:
 /// Tells the player once that what the game brought up to date could not be saved and is tried again at the next
 /// start, when the save refused any of it since the last telling; otherwise shows nothing.
 Notice tellCatchUpNotSaved();
-/// Tells the player that the save cannot be read just now, so that what he asked for was refused before anything
-/// changed (an operation's `Unreadable`). A refusal is told once, by this or by `tellNotSaved`: no second box is put
-/// up while the first stands, nor in the frame in which it was told, unless the save refused something else since.
-Notice tellUnreadable(Notices::Answer onOk = {});

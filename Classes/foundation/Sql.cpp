@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <ostream>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -68,17 +69,38 @@ Transaction::~Transaction() {
 }
 
 bool Transaction::readable() const { return DBUtil::operationReadable(); }
+bool Transaction::writable() const { return DBUtil::operationWritable(); }
 
-bool Transaction::commit() {
-    if (std::exchange(finished_, true)) return false;
-    const std::uint64_t refusalsBefore = DBUtil::lastRefusal().serial;
+Commit Transaction::commit() {
+    if (std::exchange(finished_, true)) return Commit::NotSaved;
     // What an abandoned scope wrote is undone at once, so that what is read next is the save as it stands.
-    if (abandoned_)
+    if (abandoned_) {
         DBUtil::rollbackTransaction();
-    else if (DBUtil::endTransaction())
-        return true;
-    unreadable_ = DBUtil::lastRefusal().serial != refusalsBefore && DBUtil::lastRefusal().forLock;
-    return false;
+        return Commit::refusal(Commit::NotSaved);
+    }
+    switch (DBUtil::endOperation()) {
+        case DBUtil::Ended::Kept: return Commit::Kept;
+        case DBUtil::Ended::Held: return Commit::refusal(Commit::Held);
+        case DBUtil::Ended::Refused: break;
+    }
+    return Commit::refusal(Commit::NotSaved);
+}
+
+namespace {
+std::uint64_t refusals = 0;
+}
+
+Commit Commit::refusal(Answer why) {
+    Commit refused(why);
+    if (why != Kept) refused.serial_ = ++refusals;
+    return refused;
+}
+
+std::uint64_t Commit::refusalsMet() { return refusals; }
+
+void PrintTo(Commit commit, std::ostream* out) {
+    constexpr const char* kNames[] = {"Kept", "NotSaved", "Held"};
+    *out << kNames[commit.answer()];
 }
 
 }  // namespace sql

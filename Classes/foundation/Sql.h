@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -38,10 +40,53 @@ public:
     Access& operator=(const Access&) = delete;
 };
 
+/// What a commit answers: whether the save kept the operation, and when not, why. Only a kept commit is true, so
+/// that `if (!operation.commit()) return Outcome::NotSaved;` reads it.
+class [[nodiscard]] Commit {
+public:
+    enum [[nodiscard]] Answer : std::uint8_t {
+        Kept,
+        /// The device refused it (full, failing, or a file that takes no writes), or the operation gave itself up.
+        NotSaved,
+        /// Another program held the save, by a read or a write lock of its own, so that the operation could not read
+        /// what it stood on or keep what it wrote just now; nothing of it was kept.
+        Held,
+    };
+
+    constexpr Commit(Answer answer) : answer_(answer) {}  // NOLINT(google-explicit-constructor): an answer's word
+    /// A refusal met anew, counted so that it is told once however many of the callers tell it.
+    static Commit refusal(Answer why);
+    /// The count of the refusals met so far (`refusal`): a tell that is given no commit tells the last of them.
+    static std::uint64_t refusalsMet();
+
+    explicit operator bool() const { return answer_ == Kept; }
+    bool kept() const { return answer_ == Kept; }
+    bool notSaved() const { return answer_ == NotSaved; }
+    bool held() const { return answer_ == Held; }
+    Answer answer() const { return answer_; }
+    /// Which refusal this is, as `refusalsMet` counted it; 0 for a kept commit or one made from a bare answer.
+    std::uint64_t serial() const { return serial_; }
+
+    friend bool operator==(Commit first, Commit second) { return first.answer_ == second.answer_; }
+    friend void PrintTo(Commit commit, std::ostream* out);
+
+private:
+    Answer answer_;
+    std::uint64_t serial_ = 0;
+};
+
+/// What an operation must be able to do with the save as it opens (`saveCycle::openedOrTold`).
+enum class Needs {
+    Reading,
+    /// Reading, and writing what it decides.
+    Writing,
+};
+
 /// Makes every access to the file within its scope one transaction. What the scope wrote is kept only once `commit`
-/// has answered true: a scope left without it, by a return or an exception, keeps nothing. Scopes nest.
+/// has answered that it was kept: a scope left without it, by a return or an exception, keeps nothing. Scopes nest.
 ///
 ///     sql::Transaction together;
+///     if (!saveCycle::openedOrTold(together)) return Outcome::Unreadable;
 ///     ...
 ///     if (!together.commit()) return Outcome::NotSaved;
 ///
@@ -58,18 +103,20 @@ public:
 
     /// Nothing written within this scope will be kept, even by a later `commit`.
     void abandon() { abandoned_ = true; }
-    /// Commits what the scope wrote at once and answers whether the file kept it; when not, nothing of it is kept.
-    /// The end of the scope then does nothing more. Within an outer scope, what is kept stands or falls with it.
-    [[nodiscard]] bool commit();
+    /// Commits what the scope wrote at once and answers whether the file kept it, and why not; when not, nothing of it
+    /// is kept. The end of the scope then does nothing more. Within an outer scope, what is kept stands or falls with
+    /// it. A scope abandoned answers `NotSaved`.
+    Commit commit();
     /// Whether a scope around this one holds the transaction: that one then answers for what this one kept.
     bool nested() const { return nested_; }
     /// Whether the save could be read as the operation opened: the outermost one on the game's save takes its shared
-    /// lock then, so that every read until the end can be made. An operation that decides on the save asks this once,
-    /// before it decides anything, and is refused when it is false.
+    /// lock then, so that every read until the end can be made. An inner scope answers the outer's.
     bool readable() const;
-    /// After a commit that answered false: whether it was because another program held the save locked, so that the
-    /// save could not be read or take the writes just now, rather than because it could not keep them.
-    bool unreadable() const { return unreadable_; }
+    /// Whether no other program held the save against the operation's writes as it opened: the outermost one on the
+    /// game's save takes its write lock then, and holds it to its end, so that what it decides can be kept. False while
+    /// another program's write is under way, or it holds the save exclusively. A device that refuses the writes is
+    /// known only at the commit (`Commit::NotSaved`). An inner scope answers the outer's.
+    bool writable() const;
 
 private:
     Access access_;
@@ -81,7 +128,6 @@ private:
     bool nested_ = false;
     bool abandoned_ = false;
     bool finished_ = false;
-    bool unreadable_ = false;
 };
 
 }  // namespace sql

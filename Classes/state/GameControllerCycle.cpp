@@ -121,7 +121,7 @@ bool GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
         written = DB_setFinishDiffculty(each, DB_getFinishDiffculty(each, fromRunTwin), toRunTwin) && written;
     }
     if (!written) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 void GameController::clearManagerCache() { gameServices().forgetManagers(); }

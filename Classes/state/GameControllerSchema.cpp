@@ -140,7 +140,7 @@ bool GameController::initRootTable() {
         return true;
     }
     if (!createIfMissing(Target::Root) || !insertSeedRow(Target::Root, {})) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool GameController::initTable() {
@@ -163,7 +163,7 @@ bool GameController::initCommonDatabase(int gold, int floor, int maxFloor, int b
     // A run twin without its row would keep nothing of a run and bring only zeros home.
     const bool seeded = (!newGame && !isEmpty(Target::RunTwin)) || insertSeedRow(Target::RunTwin, start);
     if (!whole || !seeded || (newGame && !insertSeedRow(Target::State, start))) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool GameController::updateTable() {

@@ -149,11 +149,11 @@ bool ensureTable() {
     // Whether the table is there is read from the save: nothing is made or taken over while it cannot be read.
     if (!together.readable()) {
         together.abandon();
-        return together.commit();
+        return together.commit().kept();
     }
-    if (DBUtil::tableIsExist(kTable)) return together.commit();
+    if (DBUtil::tableIsExist(kTable)) return together.commit().kept();
     if (!sql::run(kOwedTable.createSql()) || !takeOverOlderTables()) together.abandon();
-    return together.commit();
+    return together.commit().kept();
 }
 
 long long owe(Source source, const std::string& rewardText, const std::string& detail) {
@@ -227,7 +227,7 @@ int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("sou
 bool oweWheelPrize(int kind, const std::string& reward) {
     sql::Transaction together;
     // Settling a save that owes nothing yet leaves it without the table.
-    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return together.commit();
+    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return together.commit().kept();
     const bool settled =
         ensureTable() && sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
     const bool owed = kind == 0 || owe(Source::Wheel, reward, std::to_string(kind)) != 0;

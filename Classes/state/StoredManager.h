@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "foundation/GameModes.h"
-
-namespace sql {
-class Transaction;
-}
+#include "foundation/Sql.h"
 
 /// A manager that keeps part of the player's state in the save, as seen by the save cycle (docs/architecture.md).
 /// Each step does nothing unless the manager takes part in it, so a manager overrides only its own. A new stored
@@ -91,14 +88,17 @@ void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
 /// which stands where it was. In a run, memory goes on and the run's next commit writes it again. A save that cannot
 /// be read just now is not read into memory, which would take every value for its fallback: the town is read back as
-/// the next operation opens (`DBUtil::operationOpens`), or at the next `readableOrTold` that finds the save readable.
+/// the next operation opens (`DBUtil::operationOpens`), or at the next `openedOrTold` that finds the save readable.
 void readBack();
 /// `readBack`, then the player is told that it was not saved (`tellNotSaved`), or, when the save could not be read
-/// back or another program's lock refused the commit, that it cannot be read just now.
+/// back, that another program is using it just now (`tellSaveHeld`).
 void readBackAndTell();
-/// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
-/// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
-[[nodiscard]] bool committed(sql::Transaction& operation);
+/// The same after a commit that answered `why`: held by another program, the player is told so (`tellRefused`).
+void readBackAndTell(sql::Commit why);
+/// Commits an operation's transaction and answers whether the save kept it, and why not. When it did not, memory
+/// follows the save (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player
+/// (`tellRefused`, or `tellNotSaved` from the operation's outcome).
+sql::Commit committed(sql::Transaction& operation);
 /// For a write that is all an operation stores, as a changed record of the town: runs it in a transaction of its own
 /// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
 /// (`readBackAndTell`), or, during a catch-up (`CatchingUp`), told with the rest of it once the town stands.
@@ -106,22 +106,31 @@ void readBackAndTell();
 /// The same for a write that the player did not ask for and is not told of, as the start-up's and a load's own: when
 /// the save did not keep it, `what` did not happen is logged. Answers whether the save kept it.
 [[nodiscard]] bool keptOrLogged(const std::function<bool()>& write, std::string_view what);
-/// Tells the player that the save cannot be read just now, so that nothing was done (`tellUnreadable`): a refusal of
-/// its own, which the door of the save counts, so that the player hears of it once.
+
+/// The door of an operation that decides on the save, asked once as it opens, before it decides, asks or pays
+/// anything: answers whether the save could be read, and, unless the operation only reads (`sql::Needs::Reading`),
+/// whether another program held it against the operation's writes (`sql::Transaction::readable`, `writable`). When
+/// not, the operation is abandoned, and the player is told once that another program is using the save just now
+/// (`tellSaveHeld`); the operation then answers `Unreadable`, where its outcome has the word.
+///
+///     sql::Transaction together;
+///     if (!saveCycle::openedOrTold(together)) return Outcome::Unreadable;
+[[nodiscard]] bool openedOrTold(sql::Transaction& operation, sql::Needs needs = sql::Needs::Writing);
+
+// The former doors, which go once every caller has moved to `openedOrTold`.
+
+/// Tells the player that another program is using the save just now, as a refusal of its own (`tellSaveHeld`).
 void tellUnreadable();
-/// For an operation that decides on values of the save (`Column::read`, `GameController::knownGold`...): answers
-/// whether every one of them was read, and when one was not, tells the player so once. The operation is then refused,
-/// before it writes anything or asks anything of a service: it answers `Unreadable`, where its outcome has the word.
-/// For an operation of the town whose price, reward, room or mark of what was given stands on the save as it is now,
-/// before it changes anything: answers whether the save can be read, and when it cannot, as while another program holds
-/// it locked, tells the player so once; the operation is then refused. A read-back owed since the save last could not
-/// be read is made first, so that the operation decides on what the save holds.
-[[nodiscard]] bool readableOrTold();
+/// Answers whether values that an operation read were all read, and when one was not, tells the player once. An
+/// operation that asks `openedOrTold` as it opens can read every value of the save until it ends.
 template <class... Read>
 [[nodiscard]] bool readOrTold(const Read&... reads) {
     if ((reads.has_value() && ...)) return true;
     tellUnreadable();
     return false;
 }
+/// `openedOrTold` of an operation of its own, which it then ends: answers whether the save could be read and written
+/// as it asked.
+[[nodiscard]] bool readableOrTold();
 
 }  // namespace saveCycle

@@ -20,7 +20,7 @@ texts({
     700170: "Nothing more can be saved on this device. Your game is kept as it was at its last save, and ends here.",
     700171: "This could not be saved, so nothing has changed. Please try again.",
     700191: "Your coupons are spent, but the game could not save what they bought. It will be yours the next time the game starts.",
-    700193: "The game cannot read its save just now, so nothing has changed. Please try again in a moment.",
+    700193: "Another program is using the save just now, so nothing has changed. Please try again in a moment.",
     700195: "The game could not save what it brought up to date just now, so nothing has changed. You can play on: it will try again the next time the game starts.",
     700196: "No answer came from the coupon service. If it took your coupons, what they bought will be yours the next time the town opens.",
     700197: "No answer came from the coupon service, so this revival did not happen. If it took your coupons, they will come back the next time the town opens.",

@@ -11,6 +11,7 @@
 
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
@@ -903,6 +904,81 @@ TEST_F(Database, AnotherProgramsWriteUnderWayLetsTheSaveBeReadButNotWritten) {
     writing.change("insert into notes values('theirs')");
     writing.release();
     EXPECT_THAT(notes(), ElementsAre("first", "theirs"));
+}
+
+// The outermost operation takes the save's write lock as it opens, and reads it, so that it knows there whether it can
+// be read and written: another program's write under way leaves it to read alone, an exclusive lock to do neither, and
+// an inner scope answers the outer's. The first to meet the lock waits for it; those after it do not wait again. One
+// that wrote nothing is kept all the same.
+TEST_F(Database, AnOperationKnowsAsItOpensWhetherAnotherProgramHoldsTheSaveAgainstItsReadsOrItsWrites) {
+    using namespace std::chrono_literals;
+    startWithNotes();
+    const auto opened = [] {
+        sql::Transaction operation;
+        const std::pair could{operation.readable(), operation.writable()};
+        {
+            sql::Transaction inner;
+            EXPECT_EQ(std::pair(inner.readable(), inner.writable()), could) << "an inner scope";
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(operation.commit(), sql::Commit::Kept) << "asking costs an operation that changed nothing its commit";
+        return could;
+    };
+    for (const auto kind : {LockedSave::Writing, LockedSave::Exclusive}) {
+        SCOPED_TRACE(kind == LockedSave::Writing ? "another program's write under way" : "an exclusive lock");
+        EXPECT_EQ(opened(), std::pair(true, true)) << "while nobody else holds the save";
+        const unsigned waitsBefore = database_file::lockWaitsBegun(path());
+        const LockedSave locked(kind, 300ms);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(opened(), std::pair(kind == LockedSave::Writing, false));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms) << "the first waits for the lock";
+        const auto after = std::chrono::steady_clock::now();
+        for (int again = 0; again < 3; ++again) EXPECT_EQ(opened(), std::pair(kind == LockedSave::Writing, false));
+        EXPECT_LT(std::chrono::steady_clock::now() - after, 300ms) << "those after it do not wait again";
+        EXPECT_EQ(database_file::lockWaitsBegun(path()) - waitsBefore, 1u);
+    }
+    EXPECT_EQ(opened(), std::pair(true, true)) << "once the lock is gone";
+    EXPECT_THAT(notes(), ElementsAre("first"));
+}
+
+// A commit answers whether the save kept the operation, and when not, why: the device refused it, or the operation
+// gave itself up (not saved), or another program held the save, against the operation's writes as it opened, or
+// against the commit itself while it was reading (held). Only a kept commit is true.
+TEST_F(Database, ACommitAnswersWhetherTheSaveKeptTheOperationOrWhyNot) {
+    using namespace std::chrono_literals;
+    startWithNotes();
+    const auto written = [](const std::string& note, bool givenUp = false) {
+        sql::Transaction operation;
+        notActedOn(add(note), "transaction");
+        if (givenUp) operation.abandon();
+        return operation.commit();
+    };
+    EXPECT_EQ(written("kept"), sql::Commit::Kept);
+    EXPECT_TRUE(written("kept too"));
+    EXPECT_EQ(written("given up", true), sql::Commit::NotSaved);
+    EXPECT_FALSE(written("given up", true));
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(written("refused by the device"), sql::Commit::NotSaved);
+    }
+    for (const auto kind : {LockedSave::Writing, LockedSave::Exclusive}) {
+        const LockedSave locked(kind);
+        const sql::Commit held = written("held");
+        EXPECT_EQ(held, sql::Commit::Held);
+        EXPECT_FALSE(held);
+    }
+    {
+        const auto waitBefore = database_file::lockWait();
+        database_file::setLockWait(20ms);
+        database_file::Handle reader;
+        ASSERT_EQ(database_file::open(path(), DBUtil::pageKey(), reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader.get(), "begin; select count(*) from notes", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(written("held at the commit"), sql::Commit::Held) << "another program reads it as it is committed";
+        sqlite3_exec(reader.get(), "rollback", nullptr, nullptr, nullptr);
+        database_file::setLockWait(waitBefore);
+    }
+    EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept too"));
 }
 
 // An operation reads the save as it opens, and so knows whether it can decide on it: not while another program holds

@@ -890,13 +890,13 @@ using RefusedCommits = TownTest;
 TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAsTheNextOperationOpens) {
     const HomeManager& home = *HomeManager::getInstance();
     const int experienceBefore = home.exp;
-    const auto refusedOperation = [](bool forLock) {
+    const auto refusedOperation = [](sql::Commit answer) {
         sql::Transaction operation;
         notActedOn(sql::run("update table_GameController set _gold = _gold where _id = 1"), "transaction");
-        EXPECT_FALSE(saveCycle::committed(operation));
-        EXPECT_EQ(operation.unreadable(), forLock);
-        tellNotSaved();
-        tellUnreadable();
+        const sql::Commit kept = saveCycle::committed(operation);
+        EXPECT_EQ(kept, answer);
+        tellRefused(kept);
+        tellSaveHeld();
         tellNotSaved();
     };
     Notices& served = notices();
@@ -904,11 +904,11 @@ TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAsTheNextO
     serveNotices(&player);
     {
         const RefusedWrites refused;
-        refusedOperation(false);
+        refusedOperation(sql::Commit::NotSaved);
     }
     {
         LockedSave locked;
-        refusedOperation(true);
+        refusedOperation(sql::Commit::Held);
         locked.change(fmt::format("insert into hero_home_appearance (exp) values ({})", experienceBefore + 7));
     }
     serveNotices(&served);

@@ -223,7 +223,7 @@ bool AchievementManager::commitDataToDB() {
     lastSent_.epoch = DBUtil::writeEpoch();
     lastSent_.connection = DBUtil::pDB;
     // One that the save does not keep moves the epoch, so the next commit sends its changes again.
-    return whole.commit();
+    return whole.commit().kept();
 }
 
 void AchievementManager::markAgainWhatAnUndoneCommitSent() {

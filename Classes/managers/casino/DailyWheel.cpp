@@ -177,7 +177,7 @@ SpinPrize DailyWheel::handOver(bool quietly) {
 bool DailyWheel::letGo() {
     sql::Transaction together;
     if (!SpinnerRecord::settle()) together.abandon();
-    return saveCycle::committed(together);
+    return saveCycle::committed(together).kept();
 }
 
 SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
@@ -194,7 +194,7 @@ namespace {
 [[nodiscard]] bool openSpin(int boughtToday, const std::function<bool()>& pay) {
     sql::Transaction together;
     if (!SpinnerRecord::setCanRotate(true) || !pay() || !SpinnerRecord::setSpins(boughtToday)) together.abandon();
-    return saveCycle::committed(together);
+    return saveCycle::committed(together).kept();
 }
 
 }  // namespace

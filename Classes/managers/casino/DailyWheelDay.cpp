@@ -91,7 +91,7 @@ GoodsList stillOwed() {
     }
     written = inventory().addGoodsDataSave(SAVE_TYPE::Spinner, kept) && written;
     if (!written) together.abandon();
-    return together.commit();
+    return together.commit().kept();
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ public:
             wrote(events_.commitDataToDB(TOLM_MODE_NORMAL));
             kTownEventChange.set(fmt::format("{},{}", events_.townResults_, *townEvent));
         }
-        const bool kept = saveCycle::committed(transaction_);
+        const bool kept = saveCycle::committed(transaction_).kept();
         if (townEvent && kept) DataController::setTownsEventObjectID(*townEvent);
         if (marked) kTownEventChange.set({});
         serveNotices(&notices_.shown());

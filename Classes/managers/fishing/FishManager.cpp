@@ -68,7 +68,7 @@ void FishManager::createTables() {
         if (!catchTable().create() ||
             !storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate()))
             together.abandon();
-        carried = together.commit();
+        carried = together.commit().kept();
     }
     if (!carried) return;
     DataController::setFishingNum(0);
@@ -137,7 +137,7 @@ bool FishManager::refreshByVideo(TileData* dungeonPond) {
     sql::Transaction refreshed;
     if (!dungeonPond) {
         if (!giveBackCatches(kVideoCatches)) refreshed.abandon();
-        return saveCycle::committed(refreshed);
+        return saveCycle::committed(refreshed).kept();
     }
     const TileData before = *dungeonPond;
     dungeonPond->fishingNumber = std::max(dungeonPond->fishingNumber - kVideoCatches, 0);

@@ -35,7 +35,7 @@ bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool 
     sql::Transaction together;
     if (!receive(mode, goods, isNew)) together.abandon();
     if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
-    return together.commit();
+    return together.commit().kept();
 }
 
 bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {

@@ -41,7 +41,7 @@ bool EquipmentManager::updateData(TOLM_MODE mode, bool run) {
     // it.
     knownPages();
     shownWarehouseSections();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 void EquipmentManager::file(SAVE_TYPE place, const GoodsList& loaded) {

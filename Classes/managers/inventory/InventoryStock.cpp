@@ -26,7 +26,7 @@ bool EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods)
         stock_[place].push_back(one);
         if (!write(one->makeSaveSql(writeToTemp_), Write::AtOnce)) transaction.abandon();
     }
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {

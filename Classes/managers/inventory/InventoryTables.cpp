@@ -45,7 +45,7 @@ bool EquipmentManager::initTable() {
     if (!write(statements, Write::AtOnce)) transaction.abandon();
     for (const TOLM_MODE mode : newModes)
         if (!addInitEquipment(mode)) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool EquipmentManager::updateTable() {
@@ -121,7 +121,7 @@ bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
                        write(ItemChoiceData::makeTransferSql(mode, fromRun, toRun), Write::AtOnce) &&
                        (mode != TOLM_MODE_DREAM || !fromRun || giveWingsBack());
     if (!moved) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool EquipmentManager::enterRun(TOLM_MODE mode) {

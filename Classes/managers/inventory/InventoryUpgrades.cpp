@@ -60,7 +60,7 @@ bool EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool
     if (!target || !material || target->strengthen_level >= kMaxStrengthenLevel) return false;
     sql::Transaction transaction;
     if (!destoryEqupmentOrItem(material)) transaction.abandon();
-    if (!success) return transaction.commit();
+    if (!success) return transaction.commit().kept();
 
     const int oldLevel = target->strengthen_level;
     target->setStrengthenLevel(oldLevel + 1);
@@ -79,7 +79,7 @@ bool EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool
         if (!updateEquipment(piece, writeToTemp_)) transaction.abandon();
     }
     triggerEquipmentQuity();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool EquipmentManager::doReform(GoodsData* target, int index, bool free) {

@@ -83,7 +83,7 @@ bool TreasureItemManager::initTreasureWingsTable() {
     // The table and its one row are made together.
     sql::Transaction made;
     if (!sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(wingsFields())})) made.abandon();
-    return made.commit();
+    return made.commit().kept();
 }
 
 bool TreasureItemManager::dropTable() { return kWingsTable.drop(); }

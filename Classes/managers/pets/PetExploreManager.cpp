@@ -178,7 +178,7 @@ bool PetExploreManager::recallPetExploreData() {
     for (Pet* pet : pets().getPetList()) {
         if (pet->getPetData()->now_act_status == PetState::kExploring && !rest(pet)) together.abandon();
     }
-    return together.commit();
+    return together.commit().kept();
 }
 
 bool PetExploreManager::faultToleranceExploreData() {

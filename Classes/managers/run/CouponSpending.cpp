@@ -208,7 +208,7 @@ const sql::Table kSpendTable{CouponSpending::kTable,
 [[nodiscard]] bool ensureTable() {
     sql::Transaction made;
     if (!sql::run(kSpendTable.createSql())) made.abandon();
-    return made.commit();
+    return made.commit().kept();
 }
 
 /// The spends still owed, or whose coupons are still to go back.
@@ -224,7 +224,7 @@ std::optional<sql::Row> spendRow(const std::string& spendId) {
 /// Runs `writes` as one transaction; true only when they all held and the file kept them.
 [[nodiscard]] bool commitTogether(const std::function<bool()>& writes) {
     sql::Transaction together;
-    if (writes()) return together.commit();
+    if (writes()) return together.commit().kept();
     together.abandon();
     return false;
 }

@@ -58,7 +58,7 @@ bool GameLogic::initTolmData() {
     // Empty, not missing: a kill before the first floor is saved resumes from them.
     MapManager& floors = *MapManager::getInstance();
     if (!floors.dropTable() || !floors.initTable() || !saveCycle::enterRun(mode)) whole.abandon();
-    return whole.commit();
+    return whole.commit().kept();
 }
 
 void GameLogic::initCrashData() {
@@ -78,5 +78,5 @@ bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
     const bool written = saveCycle::commitToSave(chosenMode()) &&
                          (type != COMMIT_DATA_TYPE::WithFloor || MapManager::getInstance()->commitDataToDB(true));
     if (!written) whole.abandon();
-    return whole.commit();
+    return whole.commit().kept();
 }

@@ -166,16 +166,25 @@ void readBack() {
 void readBackAndTell() {
     readBack();
     if (readBackOwed) {
-        ::tellUnreadable();
+        ::tellSaveHeld();
     } else {
         ::tellNotSaved();
     }
 }
 
-bool committed(sql::Transaction& operation) {
-    if (operation.commit()) return true;
-    if (!operation.nested()) readBack();
-    return false;
+void readBackAndTell(sql::Commit why) {
+    readBack();
+    if (readBackOwed && !why.held()) {
+        ::tellSaveHeld();
+    } else {
+        ::tellRefused(why);
+    }
+}
+
+sql::Commit committed(sql::Transaction& operation) {
+    const sql::Commit kept = operation.commit();
+    if (!kept && !operation.nested()) readBack();
+    return kept;
 }
 
 bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
@@ -186,25 +195,28 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
     return false;
 }
 
-void tellUnreadable() {
-    DBUtil::noteRefusal(true);
-    ::tellUnreadable();
+bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
+    if (operation.readable() && (needs == sql::Needs::Reading || operation.writable())) return true;
+    operation.abandon();
+    ::tellRefused(sql::Commit::refusal(sql::Commit::Held));
+    return false;
 }
 
+void tellUnreadable() { ::tellRefused(sql::Commit::refusal(sql::Commit::Held)); }
+
 bool readableOrTold() {
-    if (!saveReadable()) {
-        tellUnreadable();
-        return false;
-    }
-    if (readBackOwed) readBack();
+    sql::Transaction asking;
+    if (!openedOrTold(asking)) return false;
+    notActedOn(asking.commit(), "unchanged");
     return true;
 }
 
 bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
     if (!write()) alone.abandon();
-    if (alone.commit()) return true;
-    if (!alone.nested() && !readingBack) readBackAndTell();
+    const sql::Commit kept = alone.commit();
+    if (kept) return true;
+    if (!alone.nested() && !readingBack) readBackAndTell(kept);
     return false;
 }
 

@@ -51,10 +51,11 @@ GoodsData* ShopStock::recordOf(const sql::Row& row, const GoodsList& stored) con
 
 bool ShopStock::save() const {
     sql::Transaction whole;
-    // Whether the table has this layout is read from the save: nothing is decided while it cannot be read.
+    // Whether the table has this layout is read from the save: nothing is decided while it cannot be read. The stock
+    // is saved within the commit of the run or of an operation, whose caller tells the player.
     if (!whole.readable()) {
         whole.abandon();
-        return whole.commit();
+        return false;
     }
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
@@ -69,7 +70,7 @@ bool ShopStock::save() const {
     for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
     const bool written = sql::run(rows) && (!layout_.place || inventory().addGoodsDataSave(*layout_.place, goods_));
     if (!emptied || !written) whole.abandon();
-    return whole.commit();
+    return whole.commit().kept();
 }
 
 sql::Statements ShopStock::savedForm(bool runCopy) const {
@@ -114,7 +115,7 @@ bool ShopStock::remove(GoodsData* goods) const {
     sql::Transaction whole;
     std::erase(goods_, sold);
     if (!inventory().deleteGoodsDataSave(sold) || !sql::run(deleteSql(sold))) whole.abandon();
-    return whole.commit();
+    return whole.commit().kept();
 }
 
 bool ShopStock::storeCount(const GoodsData* goods) const { return goods && sql::run(updateSql(goods)); }

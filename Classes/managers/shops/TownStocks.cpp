@@ -7,6 +7,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/shops/TolmShopManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 

@@ -62,7 +62,7 @@ bool PackGrants::ensureTable() {
     // In a commit of its own, or with the caller's.
     sql::Transaction made;
     if (!sql::run(kOrderTable.createSql())) made.abandon();
-    return made.commit();
+    return made.commit().kept();
 }
 
 bool PackGrants::owe(int packId) {

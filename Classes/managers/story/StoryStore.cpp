@@ -104,7 +104,7 @@ bool StoryStore::initTable() {
         return true;
     }
     if (!table_.create() || !insertMissingRows()) allOrNothing.abandon();
-    return allOrNothing.commit();
+    return allOrNothing.commit().kept();
 }
 
 bool StoryStore::updateTable() {

@@ -125,7 +125,7 @@ bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList&
     textOf(type) = task_rules::listText(kept);
     if (!updateNewTaskDatas()) together.abandon();
     AchievementManager::getInstance()->doAchieveCompleteMission();
-    return together.commit();
+    return together.commit().kept();
 }
 
 bool NewTaskManager::displayableNewTaskMark() const {

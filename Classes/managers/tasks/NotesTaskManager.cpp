@@ -263,7 +263,7 @@ bool NotesTaskManager::initLocalData() {
             rebuild = true;
         }
         // Missions drawn in a commit that the save did not keep are not shown; those that it holds are.
-        kept = whole.commit();
+        kept = whole.commit().kept();
         if (!kept) rows.resize(std::min<std::size_t>(rows.size(), found));
     }
     rebuildTried_ = true;
@@ -271,7 +271,7 @@ bool NotesTaskManager::initLocalData() {
         // Once a process, broken tables are made again from the configuration, in one commit.
         sql::Transaction anew;
         if (!dropTable() || !addAllTableToDB()) anew.abandon();
-        return anew.commit();
+        return anew.commit().kept();
     }
     for (size_t i = 0; i < workingSet_.size() && i < rows.size(); ++i) fill(*workingSet_[i], rows[i]);
     return kept;

@@ -137,7 +137,7 @@ bool TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
     // The lists follow from the tasks, so that lists that the save did not keep are made again at the next settlement.
     sql::Transaction lists;
     if (!updateAllNPCEventID()) lists.abandon();
-    const bool kept = lists.commit();
+    const bool kept = lists.commit().kept();
     events::post(kNpcTaskUpdateEvent);
     return kept;
 }

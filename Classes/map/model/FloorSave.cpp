@@ -154,7 +154,7 @@ sql::Statements dropStatements() {
 [[nodiscard]] bool runAllOrNothing(const sql::Statements& batch) {
     sql::Transaction transaction;
     if (!sql::run(batch)) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> ow
         if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameController::addDiamond(-price) ||
             !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
             opening.abandon();
-        kept = opening.commit();
+        kept = opening.commit().kept();
     }
     if (!kept) {
         bag.putBack(bagBefore);
@@ -159,7 +159,7 @@ bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
         sql::Transaction handOver;
         if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
             handOver.abandon();
-        kept = handOver.commit();
+        kept = handOver.commit().kept();
     }
     if (kept) return true;
     // The save still owes them, as memory does again: the chest offers them when it is met next.

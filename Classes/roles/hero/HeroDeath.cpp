@@ -161,7 +161,7 @@ bool Hero::keepRevivalForVideo() {
     notActedOn(record.addNowHp(getMaxHp()), "memory");
     notActedOn(record.addNowMp(getMaxMp()), "memory");
     if (!countRevival() || !gameServices().commitAllDataToDb()) revival.abandon();
-    return revival.commit();
+    return revival.commit().kept();
 }
 
 void Hero::forgoRevivalForVideo() {

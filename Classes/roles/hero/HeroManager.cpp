@@ -286,7 +286,7 @@ bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy)
 
     sql::Transaction wholeOrNothing;
     if (!sql::run(batch)) wholeOrNothing.abandon();
-    return wholeOrNothing.commit();
+    return wholeOrNothing.commit().kept();
 }
 
 bool HeroManager::enterRun(TOLM_MODE mode) {

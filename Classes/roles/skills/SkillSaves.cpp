@@ -127,7 +127,7 @@ bool SkillManager::transferData(TOLM_MODE mode, bool fromTemp, bool toTemp) {
     // A copy first empties its target, so one that fails halfway must leave nothing behind.
     sql::Transaction transaction;
     if (!sql::run(batch)) transaction.abandon();
-    return transaction.commit();
+    return transaction.commit().kept();
 }
 
 bool SkillManager::initTable() { return runOnEveryTable(SkillData::makeInitSql, RunesData::makeInitSql); }

@@ -35,7 +35,7 @@ protected:
     bool commitRun(bool othersHold = true) {
         sql::Transaction commit;
         if (!story.commitDataToDB() || !othersHold) commit.abandon();
-        return commit.commit();
+        return commit.commit().kept();
     }
 
     void collectChapter(int position) {
@@ -84,7 +84,7 @@ TEST_F(StoryProgress, APageOfACommitThatTheSaveDidNotKeepIsWrittenByTheNextCommi
              sql::Transaction operation;
              EXPECT_TRUE(commitRun());
              operation.abandon();
-             return operation.commit();
+             return operation.commit().kept();
          }},
     };
     for (const auto& [refusal, commit] : refusals) {
