@@ -614,20 +614,20 @@ void DBUtil::beginTransaction() {
     // holds it readable until it ends. The read only asks, so its failure costs the operation nothing: one that writes
     // nothing, as a run's whose changes wait in memory, is kept all the same. When the wait for the write lock has
     // passed, the read asks without waiting again.
+    // An operation so held that gives itself up was refused for the lock.
     connection.operationWritable = !writeLock.heldElsewhere;
-    const bool lostToLockBefore = connection.lostToLock;
+    if (writeLock.heldElsewhere) connection.lostToLock = true;
     {
         const FailuresAllowed asking;
         askingOnly = writeLock.heldElsewhere;
         connection.operationReadable = execute("select count(*) from sqlite_master") == SQLITE_OK;
         askingOnly = false;
     }
-    connection.lostToLock = lostToLockBefore;
     if (!connection.operationReadable) connection.operationWritable = false;
 }
 
 bool DBUtil::endTransaction() { return finishTransaction(true) == Ended::Kept; }
-DBUtil::Ended DBUtil::endOperation() { return finishTransaction(true); }
+DBUtil::Ended DBUtil::endOperation(bool keep) { return finishTransaction(keep); }
 void DBUtil::rollbackTransaction() { finishTransaction(false); }
 
 void DBUtil::loseTransaction() {
@@ -651,6 +651,8 @@ bool DBUtil::operationWritable() {
 void DBUtil::fallbackTaken(const std::string& path, std::string_view what) {
     if (const auto file = connections.find(path); file != connections.end()) noteFallback(file->second, what);
 }
+
+bool DBUtil::onGameSave() { return !accesses.empty() && currentConnection().gameSave; }
 
 bool DBUtil::inTransaction() { return !accesses.empty() && currentConnection().transactions > 0; }
 

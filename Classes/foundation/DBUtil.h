@@ -64,8 +64,9 @@ public:
         /// Another program's lock refused a statement of it, or the commit itself.
         Held,
     };
-    /// `endTransaction`, answering why it was not kept.
-    [[nodiscard]] static Ended endOperation();
+    /// `endTransaction`, or with `keep` false `rollbackTransaction`, answering why it was not kept: held when a
+    /// statement of it failed for another's lock.
+    [[nodiscard]] static Ended endOperation(bool keep = true);
     static void rollbackTransaction();
     /// Rolls back the open access's transaction, as `rollbackTransaction` does; within another, that one then keeps
     /// nothing either.
@@ -83,6 +84,8 @@ public:
     /// the callers, as at a write outside an operation, since the operation would decide on a value that the save never
     /// gave. An operation asks `operationReadable` (`sql::Transaction::readable`) instead, before it decides.
     static void fallbackTaken(const std::string& path, std::string_view what);
+    /// Whether the open access is to the game's save.
+    static bool onGameSave();
     /// Whether the open access's file is inside a transaction, which a write would then join.
     static bool inTransaction();
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <utility>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 
@@ -57,7 +58,15 @@ Transaction::Transaction(std::string_view fileName, [[maybe_unused]] std::source
 // after its start is leaving it, is a commit forgotten: the check build stops there first, and an inner one costs the
 // scope around it its commit, which would otherwise keep the operation with this part of it missing.
 Transaction::~Transaction() {
-    if (finished_ || abandoned_ || std::uncaught_exceptions() > exceptionsAtStart_) return;
+    if (finished_) return;
+    // A scope given up without a commit is refused as well, which its callers may tell from their outcome.
+    if (abandoned_ || std::uncaught_exceptions() > exceptionsAtStart_) {
+        const bool onGameSave = DBUtil::onGameSave();
+        const DBUtil::Ended ended = DBUtil::endOperation(false);
+        if (onGameSave)
+            notActedOn(Commit::refusal(ended == DBUtil::Ended::Held ? Commit::Held : Commit::NotSaved), "told");
+        return;
+    }
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
     std::fprintf(stderr, "A transaction on %s was left neither committed nor abandoned: it was opened at %s:%u in %s\n",
                  fileName_.c_str(), openedAt_.file_name(), static_cast<unsigned>(openedAt_.line()),
@@ -73,12 +82,9 @@ bool Transaction::writable() const { return DBUtil::operationWritable(); }
 
 Commit Transaction::commit() {
     if (std::exchange(finished_, true)) return Commit::NotSaved;
-    // What an abandoned scope wrote is undone at once, so that what is read next is the save as it stands.
-    if (abandoned_) {
-        DBUtil::rollbackTransaction();
-        return Commit::refusal(Commit::NotSaved);
-    }
-    switch (DBUtil::endOperation()) {
+    // What an abandoned scope wrote is undone at once, so that what is read next is the save as it stands. One that
+    // gave itself up because a statement of it met another's lock answers so.
+    switch (DBUtil::endOperation(!abandoned_)) {
         case DBUtil::Ended::Kept: return Commit::Kept;
         case DBUtil::Ended::Held: return Commit::refusal(Commit::Held);
         case DBUtil::Ended::Refused: break;
@@ -88,15 +94,19 @@ Commit Transaction::commit() {
 
 namespace {
 std::uint64_t refusals = 0;
-}
+bool lastHeld = false;
+}  // namespace
 
 Commit Commit::refusal(Answer why) {
     Commit refused(why);
-    if (why != Kept) refused.serial_ = ++refusals;
+    if (why == Kept) return refused;
+    refused.serial_ = ++refusals;
+    lastHeld = why == Held;
     return refused;
 }
 
 std::uint64_t Commit::refusalsMet() { return refusals; }
+bool Commit::lastRefusalHeld() { return lastHeld; }
 
 void PrintTo(Commit commit, std::ostream* out) {
     constexpr const char* kNames[] = {"Kept", "NotSaved", "Held"};

@@ -44,7 +44,7 @@ public:
 /// that `if (!operation.commit()) return Outcome::NotSaved;` reads it.
 class [[nodiscard]] Commit {
 public:
-    enum [[nodiscard]] Answer : std::uint8_t {
+    enum [[nodiscard]] Answer{
         Kept,
         /// The device refused it (full, failing, or a file that takes no writes), or the operation gave itself up.
         NotSaved,
@@ -58,6 +58,9 @@ public:
     static Commit refusal(Answer why);
     /// The count of the refusals met so far (`refusal`): a tell that is given no commit tells the last of them.
     static std::uint64_t refusalsMet();
+    /// Whether the last refusal met was held by another program. Only `tellNotSaved` asks it, for the callers that
+    /// still tell a refused commit from an outcome that has no word for it; it goes once each tells from the answer.
+    static bool lastRefusalHeld();
 
     explicit operator bool() const { return answer_ == Kept; }
     bool kept() const { return answer_ == Kept; }
@@ -105,7 +108,7 @@ public:
     void abandon() { abandoned_ = true; }
     /// Commits what the scope wrote at once and answers whether the file kept it, and why not; when not, nothing of it
     /// is kept. The end of the scope then does nothing more. Within an outer scope, what is kept stands or falls with
-    /// it. A scope abandoned answers `NotSaved`.
+    /// it. A scope abandoned answers `NotSaved`, or `Held` when a statement of its transaction had met another's lock.
     Commit commit();
     /// Whether a scope around this one holds the transaction: that one then answers for what this one kept.
     bool nested() const { return nested_; }

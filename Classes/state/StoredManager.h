@@ -129,8 +129,8 @@ template <class... Read>
     tellUnreadable();
     return false;
 }
-/// `openedOrTold` of an operation of its own, which it then ends: answers whether the save could be read and written
-/// as it asked.
+/// `openedOrTold` of an operation of its own that only reads, which it then ends: answers whether the save could be
+/// read as it asked. An operation that moves to `openedOrTold` asks there whether it can write as well.
 [[nodiscard]] bool readableOrTold();
 
 }  // namespace saveCycle

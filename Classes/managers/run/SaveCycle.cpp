@@ -206,7 +206,7 @@ void tellUnreadable() { ::tellRefused(sql::Commit::refusal(sql::Commit::Held)); 
 
 bool readableOrTold() {
     sql::Transaction asking;
-    if (!openedOrTold(asking)) return false;
+    if (!openedOrTold(asking, sql::Needs::Reading)) return false;
     notActedOn(asking.commit(), "unchanged");
     return true;
 }
