@@ -125,7 +125,7 @@ bool doubleTheBag() {
         // A copy that fails costs the commit its answer.
         if (!sql::run(fmt::format("insert into {0} ({1}) select {2} from {0}", *table, list, values))) break;
     }
-    return whole.commit();
+    return whole.commit().kept();
 }
 
 struct SaveRead : Stage<GameTest> {

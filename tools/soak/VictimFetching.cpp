@@ -157,7 +157,7 @@ void Victim::answerFullBag() {
                     inventory().destoryEqupmentOrItem(goods))
                     ++freed;
             }
-            require(oneSweep.commit(), "the room made in the bag is not saved");
+            require(oneSweep.commit().kept(), "the room made in the bag is not saved");
         }
         noteStep();
         require(driver_.tap(TipsLayer::kCleanPicture) && driver_.until("BagEquipLayer"),
@@ -189,7 +189,7 @@ void Victim::fillBag() {
             piece->gild();
             if (!inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
         }
-        require(oneSweep.commit(), "the filled bag is not saved");
+        require(oneSweep.commit().kept(), "the filled bag is not saved");
     }
     noteStep();
 }

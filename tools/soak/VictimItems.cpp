@@ -103,7 +103,7 @@ void Victim::bringToBag(int goodsId, bool closeDailyDungeon) {
         reach(bag().judgeJoinBag(GoodsList{goods}), "the bag has no room for the find");
         if (!bag().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) find.abandon();
         if (closeDailyDungeon && !DataController::setDailyDuplicateSwitch(false)) find.abandon();
-        require(find.commit(), fmt::format("the find of {} is not kept", goodsId));
+        require(find.commit().kept(), fmt::format("the find of {} is not kept", goodsId));
     }
     noteStep();
 }
