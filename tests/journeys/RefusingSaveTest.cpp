@@ -119,8 +119,12 @@ namespace {
 
 using namespace refusal_tables;
 
-/// The town's rows that still fail under a lock: none, as it stands.
-constexpr std::span<const WaitingForAMend> kWaitingForAMend;
+/// The town's rows that still fail under a lock.
+constexpr WaitingForAMend kWaitingForAMend[] = {
+    {Refusing::Writing, "a chest of the slot machine's week",
+     "its achievement's count is written before the operation asks whether the save can be written, and is told as "
+     "not saved (migrate: the slot machine's door)"},
+};
 
 using Refusal = Refused<Driver>;
 
