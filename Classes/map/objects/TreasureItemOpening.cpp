@@ -80,8 +80,12 @@ void TreasureItem::askForPrice() {
 
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
+    // The quote before the chest opens; the opening's own operation decides on the purse again.
     const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return;
+    if (!diamonds) {
+        tellSaveHeld();
+        return;
+    }
     if (*diamonds < price) {
         notices().ask(localText(kTooFewDiamondsText),
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
@@ -97,10 +101,18 @@ void TreasureItem::payAndOpen(int price) {
 void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> owed) {
     const int price = std::exchange(priceDue_, std::nullopt).value_or(0);
     EquipmentManager& bag = *EquipmentManager::getInstance();
+    // The price, the goods and the opening are decided and kept in one operation, refused before anything changes
+    // while another program holds the save.
+    sql::Transaction opening;
+    if (!saveCycle::openedOrTold(opening)) return closeAgain();
     const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return closeAgain();
-    if (*diamonds < price) {
+    if (!diamonds || *diamonds < price) {
+        opening.abandon();
         closeAgain();
+        if (!diamonds) {
+            tellSaveHeld();
+            return;
+        }
         notices().ask(localText(kTooFewDiamondsText),
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
@@ -112,20 +124,15 @@ void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods, RefPtr<GoodsData> ow
     // Goods that the bag has no room for stay owed on the chest's cell, saved with the price and the opening.
     if (owed && tile) tile->expandField = fmt::format("{} {}", owed->goods_id, makingSeed_);
     const CountsBefore counts;
-    bool kept = false;
-    {
-        sql::Transaction opening;
-        if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameController::addDiamond(-price) ||
-            !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
-            opening.abandon();
-        kept = opening.commit().kept();
-    }
-    if (!kept) {
+    if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameController::addDiamond(-price) ||
+        !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+        opening.abandon();
+    if (const sql::Commit kept = opening.commit(); !kept) {
         bag.putBack(bagBefore);
         counts.putBack();
         if (tile) tile->expandField = owedBefore;
         closeAgain();
-        tellNotSaved();
+        tellRefused(kept);
         return;
     }
     countOpening();
@@ -154,14 +161,18 @@ bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
     const EquipmentManager::Held bagBefore = bag.held();
     const std::string owedBefore = std::exchange(tile->expandField, std::string());
     const CountsBefore counts;
-    bool kept = false;
+    // Nothing while another program holds the save, which the door has told the player.
+    std::optional<sql::Commit> kept;
     {
         sql::Transaction handOver;
-        if ((goods && !Hero::addEquipmenOrItem(goods)) || !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
-            handOver.abandon();
-        kept = handOver.commit().kept();
+        if (saveCycle::openedOrTold(handOver)) {
+            if ((goods && !Hero::addEquipmenOrItem(goods)) ||
+                !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+                handOver.abandon();
+            kept = handOver.commit();
+        }
     }
-    if (kept) return true;
+    if (kept && *kept) return true;
     // The save still owes them, as memory does again: the chest offers them when it is met next.
     bag.putBack(bagBefore);
     counts.putBack();
@@ -170,7 +181,7 @@ bool TreasureItem::settleOwedGoods(RefPtr<GoodsData> goods) {
         noRoom_.withdraw();
         hideGoodsPopup();
     }
-    tellNotSaved();
+    if (kept) tellRefused(*kept);
     return false;
 }
 
