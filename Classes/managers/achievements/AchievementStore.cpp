@@ -257,11 +257,7 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     if (found == entries.end() || !found->second->waitsForCollection()) return Collection::NotWaiting;
     // The reward's mark and the balances it adds to are the save's own: while it cannot be read nothing is collected.
     sql::Transaction together;
-    if (!together.readable()) {
-        together.abandon();
-        saveCycle::tellUnreadable();
-        return Collection::Unreadable;
-    }
+    if (!saveCycle::openedOrTold(together)) return Collection::Unreadable;
     const AchieveEntity& entry = *found->second;
     GameController& game = *GameController::getInstance();
     if (!setIsGotRewards(achievementId, true)) together.abandon();

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
@@ -143,11 +144,7 @@ SignDataManage::Collection SignDataManage::collectReward() {
     // The lamps lit, the reward waiting and the room in the bag are the save's own, read in the operation that hands
     // the reward over.
     sql::Transaction together;
-    if (!together.readable()) {
-        together.abandon();
-        saveCycle::tellUnreadable();
-        return Collection::Unreadable;
-    }
+    if (!saveCycle::openedOrTold(together)) return Collection::Unreadable;
     const LampReward reward = storedReward();
     if (reward.count < 0 || getSignLampNumber() < kLamps) {
         together.abandon();
@@ -157,7 +154,7 @@ SignDataManage::Collection SignDataManage::collectReward() {
     const engine::RefPtr<ItemData> item(reward.kind == kItem ? rewardItem(reward) : nullptr);
     if (const std::optional<bool> room = item ? inventory.knownRoomFor(GoodsList{item.get()}) : true; !room || !*room) {
         together.abandon();
-        if (!room) saveCycle::tellUnreadable();
+        if (!room) tellRefused(sql::Commit::refusal(sql::Commit::Held));
         return room ? Collection::BagFull : Collection::Unreadable;
     }
     if (!drawReward()) together.abandon();

@@ -144,10 +144,7 @@ void redeem(const std::string& code) {
     std::string askedId;
     {
         sql::Transaction asking;
-        if (!asking.readable()) {
-            asking.abandon();
-            return saveCycle::tellUnreadable();
-        }
+        if (!saveCycle::openedOrTold(asking)) return;
         askedId = owed::ask(owed::Source::GiftCode, code);
         if (askedId.empty()) asking.abandon();
         if (!asking.commit()) {

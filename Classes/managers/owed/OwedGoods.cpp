@@ -210,11 +210,7 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
     {
         sql::Transaction together;
         // Whether the request still waits is read from the save: while it cannot be read it stays asked.
-        if (!together.readable()) {
-            together.abandon();
-            saveCycle::tellUnreadable();
-            return false;
-        }
+        if (!saveCycle::openedOrTold(together)) return false;
         const std::optional<Entry> asked = owed::find(askedId);
         if (!asked || !asked->asked) {
             together.abandon();
@@ -235,11 +231,7 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
 bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
     sql::Transaction together;
     // Which requests still wait is read from the save: while it cannot be read they all stay asked.
-    if (!together.readable()) {
-        together.abandon();
-        saveCycle::tellUnreadable();
-        return false;
-    }
+    if (!saveCycle::openedOrTold(together)) return false;
     std::string rewardText;
     std::vector<Entry> credited;
     for (const std::string& id : askedIds) {
@@ -300,7 +292,10 @@ void OwedGoods::offerNext() {
     if (!offering_.expired() || waitingOffer_) return;
     // What is owed is read from the save: while it cannot be read, it all stays owed for the next offer.
     const std::optional<std::vector<Entry>> bundles = rewardQueue.knownBundles();
-    if (!bundles) return saveCycle::tellUnreadable();
+    if (!bundles) {
+        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        return;
+    }
     for (const Entry& entry : *bundles) {
         // In a run only what the run itself brought comes: what the town owes would go to a bag that a death empties.
         if (inDungeon() && !madeInThisGame_.contains(entry.row)) continue;
@@ -334,10 +329,10 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
             return;
         case HandOver::NotSaved: offering_.reset(); return saveCycle::readBackAndTell();
         case HandOver::Unreadable:
-            // The row stays owed, with the very goods that it showed, for the next offer.
+            // The row stays owed, with the very goods that it showed, for the next offer; the player has been told.
             offering_.reset();
             currentReward.reset();
-            return saveCycle::tellUnreadable();
+            return;
         case HandOver::NoRoom: break;
     }
     // A bundle's currencies were paid when it came: the question names only what waits with the goods.
@@ -355,14 +350,12 @@ OwedGoods::HandOver OwedGoods::handOver(const Entry& entry, const GoodsList& goo
     EquipmentManager* inventory = EquipmentManager::getInstance();
     sql::Transaction together;
     // The room in the bag and the debt itself are read from the save: while it cannot be read, nothing changes.
-    if (!together.readable()) {
-        together.abandon();
-        return HandOver::Unreadable;
-    }
+    if (!saveCycle::openedOrTold(together)) return HandOver::Unreadable;
     if (!goods.empty()) {
         const std::optional<bool> room = inventory->knownRoomFor(goods);
         if (!room || !*room) {
             together.abandon();
+            if (!room) tellRefused(sql::Commit::refusal(sql::Commit::Held));
             return room ? HandOver::NoRoom : HandOver::Unreadable;
         }
     }
@@ -426,7 +419,8 @@ void OwedGoods::closeBagCallback() {
         // The row stays owed, with the very goods that it showed, for the next offer.
         offering_.reset();
         currentReward.reset();
-        return saveCycle::tellUnreadable();
+        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        return;
     }
     if (const auto entry = std::ranges::find(*bundles, row, &Entry::row); entry != bundles->end())
         return checkBagIsFull(*entry);

@@ -84,11 +84,7 @@ void ShareUtil::contentPassive() {
 bool ShareUtil::markRatingOffered(long long now) {
     sql::Transaction offered;
     // Whether it is due stands on the save: while the save cannot be read it is neither offered nor marked.
-    if (!offered.readable()) {
-        offered.abandon();
-        saveCycle::tellUnreadable();
-        return false;
-    }
+    if (!saveCycle::openedOrTold(offered)) return false;
     if (GameController::getIsGotGiveCommentReward() ||
         !DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now)) {
         offered.abandon();

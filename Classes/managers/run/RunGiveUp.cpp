@@ -26,11 +26,7 @@ bool canContinueCutOffRun() {
 GiveUp giveUp(From from) {
     // What the run let go is read from the save and its run copies: while the save cannot be read nothing is let go.
     sql::Transaction whole;
-    if (!whole.readable()) {
-        whole.abandon();
-        saveCycle::tellUnreadable();
-        return GiveUp::Unreadable;
-    }
+    if (!saveCycle::openedOrTold(whole)) return GiveUp::Unreadable;
     const TOLM_MODE mode = chosenMode();
     EquipmentManager& bag = *EquipmentManager::getInstance();
     TolmBuffManager& buffs = *TolmBuffManager::getInstance();

@@ -26,11 +26,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     const EquipmentManager::Held bagBefore = bag.held();
     sql::Transaction work;
     // What the tasks count stands on the save: while it cannot be read nothing is drawn.
-    if (!work.readable()) {
-        work.abandon();
-        saveCycle::tellUnreadable();
-        return {Outcome::Unreadable};
-    }
+    if (!saveCycle::openedOrTold(work)) return {Outcome::Unreadable};
     std::string resultText = offer.applyTo(piece);
     hero->addMp(-offer.mpCost, false);
     for (GoodsData* material : materials)

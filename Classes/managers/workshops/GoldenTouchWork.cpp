@@ -30,11 +30,7 @@ Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher) {
     Touch touch;
     sql::Transaction work;
     // The room in the bag and the tasks' counts stand on the save: while it cannot be read nothing is touched.
-    if (!work.readable()) {
-        work.abandon();
-        saveCycle::tellUnreadable();
-        return {.outcome = Outcome::Unreadable};
-    }
+    if (!saveCycle::openedOrTold(work)) return {.outcome = Outcome::Unreadable};
     if (!isMaterial(goods)) {
         bag.doGoldPoint(&goods);
         touch.gilded = &goods;

@@ -137,11 +137,7 @@ DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamo
     // Whether the offer was taken already is the save's own, read in the operation that gives it: while the save
     // cannot be read nothing is given.
     sql::Transaction together;
-    if (!together.readable()) {
-        together.abandon();
-        saveCycle::tellUnreadable();
-        return Bonus::Unreadable;
-    }
+    if (!saveCycle::openedOrTold(together)) return Bonus::Unreadable;
     if (calculationMoreGameStatus() != kGetBonus) {
         together.abandon();
         return Bonus::NotOffered;
