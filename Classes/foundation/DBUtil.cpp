@@ -587,15 +587,6 @@ void DBUtil::closeDB() {
 
 void DBUtil::beginTransaction() {
     if (accesses.empty() || accesses.back().inTransaction) return;
-    if (Connection& connection = currentConnection();
-        connection.gameSave && connection.operations == 0 && operationOpens) {
-        // What it does may open operations of its own, which find this one not yet open.
-        static bool opening = false;
-        if (!std::exchange(opening, true)) {
-            operationOpens();
-            opening = false;
-        }
-    }
     auto& [path, connection] = *accesses.back().file;
     const bool opensOperation = connection.operations == 0 && connection.gameSave;
     // The outermost operation on the save takes its write lock first, so that another program's write under way is
@@ -640,6 +631,16 @@ bool DBUtil::operationReadable() {
     if (!gameSavePath) return false;
     const auto save = connections.find(gameSavePath());
     return save != connections.end() && save->second.operations > 0 && save->second.operationReadable;
+}
+
+bool DBUtil::saveReadableNow() {
+    if (!gameSavePath) return false;
+    const bool opened = initDB(gameSavePath()) == SQLITE_OK;
+    askingOnly = true;
+    const bool readable = opened && execute("select count(*) from sqlite_master") == SQLITE_OK;
+    askingOnly = false;
+    closeDB();
+    return readable;
 }
 
 bool DBUtil::operationWritable() {

@@ -143,10 +143,9 @@ public:
         static inline int living_ = 0;
         static inline int gamePlaying_ = 0;
     };
-    /// Called as an operation opens on the game's save, while no other is open there, before its transaction begins:
-    /// what the layers above owe the save is settled there (a read-back that could not be made). Operations that it
-    /// opens itself do not call it again.
-    static inline void (*operationOpens)() = nullptr;
+    /// Asks the game's save, outside any operation and without waiting for a lock, whether it can be read just now: a
+    /// probe that may be made each frame while another program holds it.
+    static bool saveReadableNow();
     /// Changes whenever a file may hold other rows than this process last wrote to it: each time a connection is
     /// opened or closed, and each time a transaction is rolled back.
     static std::uint64_t writeEpoch();

@@ -87,8 +87,9 @@ void carryHome(TOLM_MODE mode);
 void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
 /// which stands where it was. In a run, memory goes on and the run's next commit writes it again. A save that cannot
-/// be read just now is not read into memory, which would take every value for its fallback: the town is read back as
-/// the next operation opens (`DBUtil::operationOpens`), or at the next `openedOrTold` that finds the save readable.
+/// be read just now is not read into memory, which would take every value for its fallback: the read-back is owed, and
+/// made at the start of the first frame that finds the save readable again, under no caller; until then
+/// `openedOrTold` refuses every operation as held.
 void readBack();
 /// `readBack`, then the player is told that it was not saved (`tellNotSaved`), or, when the save could not be read
 /// back, that another program is using it just now (`tellSaveHeld`).

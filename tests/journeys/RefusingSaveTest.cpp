@@ -886,12 +886,13 @@ INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveInTown, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 // An operation whose commit the save refused is told once, whoever among its callers tells it, and in the words of
-// what the save met: another program's lock as a save that cannot be read just now, never as one that could not keep
-// it. What the town holds in memory is read back, once the lock is gone, as the next operation opens, so that it
-// decides on what the save holds, here the house's experience that the other program changed meanwhile.
+// what the save met: another program's lock as a save that another program is using just now, never as one that could
+// not keep it. What the town holds in memory is read back once the lock is gone, at the start of the next frame and so
+// under no caller, here with the house's experience that the other program changed meanwhile: an operation that opens
+// before then is refused as held, and nothing is read back under it.
 using RefusedCommits = TownTest;
 
-TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAsTheNextOperationOpens) {
+TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAtTheNextFrameOnceTheSaveCanBeRead) {
     const HomeManager& home = *HomeManager::getInstance();
     const int experienceBefore = home.exp;
     const auto refusedOperation = [](sql::Commit answer) {
@@ -915,14 +916,22 @@ TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAsTheNextO
         refusedOperation(sql::Commit::Held);
         locked.change(fmt::format("insert into hero_home_appearance (exp) values ({})", experienceBefore + 7));
     }
-    serveNotices(&served);
     EXPECT_EQ(player.told, (std::vector{localText(kNotSavedText), localText(kUnreadableText)}));
-
     EXPECT_EQ(home.exp, experienceBefore) << "not read back while the save could not be read";
+
+    {
+        sql::Transaction early;
+        EXPECT_FALSE(saveCycle::openedOrTold(early)) << "an operation that opens while the read-back is owed";
+    }
+    EXPECT_EQ(home.exp, experienceBefore) << "nothing is read back under the operation that opened";
+    EXPECT_EQ(player.told,
+              (std::vector{localText(kNotSavedText), localText(kUnreadableText), localText(kUnreadableText)}));
+    driver.step(1);
+    serveNotices(&served);
+    EXPECT_EQ(home.exp, experienceBefore + 7) << "read back at the start of the next frame";
     sql::Transaction next;
-    EXPECT_EQ(home.exp, experienceBefore + 7);
-    next.abandon();
-    EXPECT_FALSE(next.commit());
+    EXPECT_TRUE(saveCycle::openedOrTold(next));
+    EXPECT_TRUE(next.commit());
 }
 
 class RefusingSaveAtTheSmithy;

@@ -5,8 +5,10 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Notices.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -74,21 +76,35 @@ constexpr Stored kStoredManagers[] = {
 /// told again: the player hears once of the failure that started the read.
 bool readingBack = false;
 
-/// A read-back that found the save unreadable: what the town holds in memory stands as it was left, rather than being
-/// replaced by the fallbacks of reads that failed, until an operation finds the save readable again and reads it then.
-bool readBackOwed = false;
+/// What the save cycle owes the save, made anew with the save's state of a new process.
+struct Owed {
+    /// A read-back that found the save unreadable: what the town holds in memory stands as it was left, rather than
+    /// being replaced by the fallbacks of reads that failed, until the save can be read again.
+    bool readBack = false;
+};
+
+Owed& owed() {
+    return *soleInstance<Owed>([](void* at) { new (at) Owed; });
+}
 
 /// One read of the file, which fails while another program holds it locked, after the connection's wait for the lock.
 bool saveReadable() { return sql::tryQuery("select count(*) from sqlite_master").has_value(); }
 
-/// A read-back owed is made as the next operation opens, before it reads anything, so that it decides on what the save
-/// holds rather than on what memory kept of a commit that the save refused.
-[[maybe_unused]] const bool owedReadBackSettled = (
-    DBUtil::operationOpens =
-        [] {
-            if (readBackOwed) saveCycle::readBack();
-        },
-    true);
+constexpr const char* kOwedReadBack = "the read-back owed to the town";
+
+/// A read-back owed is made at the start of a frame, as soon as the save can be read again, asking it once a frame
+/// without waiting for its lock: never under a caller, who may hold what it reads anew (the bag's goods, the pets).
+/// Until then an operation that opens is refused (`openedOrTold`), rather than deciding on what memory kept of a
+/// commit that the save refused.
+void settleOwedReadBack() {
+    if (owed().readBack && !inDungeon() && DBUtil::saveReadableNow()) saveCycle::readBack();
+    if (!owed().readBack) engine::scheduler::global().cancel(kOwedReadBack);
+}
+
+void oweReadBack() {
+    owed().readBack = true;
+    engine::scheduler::global().addUpdate(kOwedReadBack, settleOwedReadBack);
+}
 
 template <class... Args>
 void walk(void (StoredManager::*step)(Args...), Args... args) {
@@ -151,11 +167,11 @@ void forgetCache() { walk(&StoredManager::forgetCache); }
 void readBack() {
     if (inDungeon() || readingBack) return;
     if (!saveReadable()) {
-        readBackOwed = true;
-        engine::logError("The town is read back from the save once the save can be read again");
+        if (!owed().readBack) engine::logError("The town is read back from the save once the save can be read again");
+        oweReadBack();
         return;
     }
-    readBackOwed = false;
+    owed().readBack = false;
     struct Reading {
         Reading() { readingBack = true; }
         ~Reading() { readingBack = false; }
@@ -165,7 +181,7 @@ void readBack() {
 
 void readBackAndTell() {
     readBack();
-    if (readBackOwed) {
+    if (owed().readBack) {
         ::tellSaveHeld();
     } else {
         ::tellNotSaved();
@@ -174,7 +190,7 @@ void readBackAndTell() {
 
 void readBackAndTell(sql::Commit why) {
     readBack();
-    if (readBackOwed && !why.held()) {
+    if (owed().readBack && !why.held()) {
         ::tellSaveHeld();
     } else {
         ::tellRefused(why);
@@ -196,7 +212,8 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
 }
 
 bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
-    if (operation.readable() && (needs == sql::Needs::Reading || operation.writable())) return true;
+    const bool readBackWaits = owed().readBack && !inDungeon();
+    if (!readBackWaits && operation.readable() && (needs == sql::Needs::Reading || operation.writable())) return true;
     operation.abandon();
     ::tellRefused(sql::Commit::refusal(sql::Commit::Held));
     return false;
