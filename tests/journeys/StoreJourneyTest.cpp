@@ -431,6 +431,60 @@ TEST_F(StoreJourney, ATierWhoseFirstPurchaseCannotBeReadIsNotBegunAndIsToldOnce)
     awaitCoupons(1300);
 }
 
+// Another program's write to the save is under way (its reads go on, the game's writes wait): the coupon tier is
+// refused as it is tapped, before the platform takes a payment or the coupon service is asked, as under an exclusive
+// lock, and the player is told once; once the write is over the tier is bought, its first purchase doubled once.
+TEST_F(StoreJourney, ACouponTierIsRefusedBeforeItIsPaidWhileAnotherProgramWritesTheSave) {
+    setServerCoupons(1000);
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("Bonus+300")) << driver.tree();
+    awaitCoupons(1000);
+    {
+        const LockedSave writing(LockedSave::Writing);
+        ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 3)) << driver.tree();
+        EXPECT_FALSE(driver.sees("PayStatusLayer"));
+        answer(true);
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once\n" << driver.tree();
+        EXPECT_EQ(game().couponNumber, 1000) << "nothing was paid";
+    }
+    EXPECT_EQ(purchases::unfinishedCount(), 0) << "nothing was asked of the platform";
+    EXPECT_TRUE(GameController::DB_getIsFirstCouponPayThree());
+    ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel03.png"));
+    awaitCoupons(1600);
+    driver.wait(1);
+    EXPECT_EQ(game().couponNumber, 1600);
+    EXPECT_FALSE(GameController::DB_getIsFirstCouponPayThree());
+}
+
+// The same for coupons spent on diamonds: the exchange is refused before the spend is asked for or written, and the
+// next tap, with the save free, spends them once.
+TEST_F(StoreJourney, AnExchangeIsRefusedBeforeItIsAskedWhileAnotherProgramWritesTheSave) {
+    setServerCoupons(1000);
+    ASSERT_TRUE(openStore());
+    awaitCoupons(1000);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+    driver.wait(0.5f);
+    const int before = diamonds();
+    {
+        const LockedSave writing(LockedSave::Writing);
+        ASSERT_TRUE(driver.tap("500 Diamonds"));
+        ASSERT_TRUE(driver.until(localText(kUnreadableText), 3)) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kSpendCouponsQuestion, 100)));
+        answer(true);
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once\n" << driver.tree();
+    }
+    EXPECT_EQ(game().couponNumber, 1000);
+    EXPECT_EQ(diamonds(), before);
+    ASSERT_TRUE(driver.tap("500 Diamonds"));
+    ASSERT_TRUE(driver.until(localText(kSpendCouponsQuestion, 100), 3)) << driver.tree();
+    answer(true);
+    ASSERT_TRUE(driver.until([before] { return diamonds() == before + 1000; })) << diamonds() - before;
+    awaitCoupons(900);
+}
+
 // Another program holds the save locked as the packs tab opens: the packs that the town drew stand as the save last
 // told them, none is drawn anew, and the player is told once why the tab may be behind.
 TEST_F(StoreJourney, ThePacksTabOpenedWhileTheSaveCannotBeReadShowsThePacksAsItLastToldThem) {
@@ -565,14 +619,16 @@ TEST_F(StoreJourney, TheServersPackWhoseGoodsTheDiskRefusedIsNotSoldPastItsLimit
     const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
     for (int left = 2; left >= 0; --left) {
         {
+            // The disk fills up once the confirmed spend is written.
             DiskTap disk;
-            bool owedWritten = false;
-            disk.afterCommit = [&] { owedWritten = true; };
+            bool confirmed = false, owedWritten = false;
+            disk.afterCommit = [&] { owedWritten = confirmed; };
             disk.allowWrite = [&] { return !owedWritten; };
             ASSERT_TRUE(driver.tap("Climber's Bundle")) << driver.tree();
             ASSERT_TRUE(driver.until(localText(700123) + std::to_string(left + 1), 3)) << driver.tree();
             ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
             ASSERT_TRUE(driver.until(TipsLayer::kOkPicture, 3)) << "the spend is asked for";
+            confirmed = true;
             answer(true);
             ASSERT_TRUE(driver.until(localText(700191))) << driver.tree();
         }

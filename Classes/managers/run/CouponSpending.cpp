@@ -221,14 +221,6 @@ std::optional<sql::Row> spendRow(const std::string& spendId) {
     return sql::firstRow(sql::select(CouponSpending::kTable, sql::equals("spendId", spendId)));
 }
 
-/// Runs `writes` as one transaction; true only when they all held and the file kept them.
-[[nodiscard]] bool commitTogether(const std::function<bool()>& writes) {
-    sql::Transaction together;
-    if (writes()) return together.commit().kept();
-    together.abandon();
-    return false;
-}
-
 /// An id that no other spend of this save has had: the time, and the spends made before it.
 std::string newSpendId() {
     const std::optional<sql::Row> count =
@@ -289,15 +281,25 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
         if (paid) notices().tell(localText(kBoughtAlreadyText));
         settle(onSettled, {.result = CouponSpendOutcome::Refused, .goodsWait = paid});
     };
-    // Neither the limit nor the spend can be decided while the save cannot be read just now: the player is told so
-    // once, and nothing is asked.
-    if (!saveCycle::readableOrTold()) return settle(onSettled, {CouponSpendOutcome::NotSaved});
-    if (!allowed(spend)) return refused();
+    // Neither the limit nor the spend is decided, nor the player asked, while another program holds the save, against
+    // its reads or against the spend's write: the player is told so once, and nothing is asked of the service.
+    {
+        sql::Transaction deciding;
+        if (!saveCycle::openedOrTold(deciding)) return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        const bool allowedNow = allowed(spend);
+        // What the limit's reading wrote (the serials of the goods that a pack shows) is written again with the next.
+        notActedOn(deciding.commit(), "retried");
+        if (!allowedNow) return refused();
+    }
     const auto confirmed = [this, spend, onSettled, refused] {
-        if (!saveCycle::readableOrTold()) return settle(onSettled, {CouponSpendOutcome::NotSaved});
-        // Another spend may have reached the limit while the player was asked.
-        if (!allowed(spend)) return refused();
+        // The save is asked again as the spend is written: it may have been taken while the player was asked, and
+        // another spend may have reached the limit meanwhile.
         sql::Transaction owing;
+        if (!saveCycle::openedOrTold(owing)) return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        if (!allowed(spend)) {
+            owing.abandon();
+            return refused();
+        }
         const bool made = ensureTable();
         const std::string spendId = newSpendId();
         if (!made || !sql::run(sql::insert(kTable, {{"spendId", spendId},
@@ -307,12 +309,12 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
                                                     {"state", kOwed},
                                                     {"given", ""}})))
             owing.abandon();
-        if (!owing.commit()) {
+        if (const sql::Commit kept = owing.commit(); !kept) {
             logError("The spend of {} coupons could not be saved, so it is not asked for", spend.coupons);
-            tellNotSaved();
+            tellRefused(kept);
             return settle(onSettled, {CouponSpendOutcome::NotSaved});
         }
-        waiting_[spendId] = onSettled;
+        waiting_[spendId] = {onSettled, spend.purchase};
         ask(spendId, spend.coupons);
     };
     notices().ask(localText(kSpendCouponsQuestion, spend.coupons), confirmed, std::move(onCancel));
@@ -321,9 +323,21 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
 void CouponSpending::settleOwed() {
     // Without the role login's id the service cannot be asked, and a spend that it may have taken must stay owed.
     if (DataController::getWebUserID().empty()) return;
-    // A table that could not be made holds no spend, and the next start makes it again.
-    notActedOn(ensureTable(), "retried");
-    for (const sql::Row& row : sql::query(sql::select(kTable, unsettledCondition()))) {
+    sql::Rows unsettled;
+    {
+        sql::Transaction reading;
+        // While another program holds the save, no answer could be kept: the spends stay owed, and the next town asks
+        // again. Nobody asked for this, so nobody is told.
+        if (!reading.readable() || !reading.writable()) {
+            reading.abandon();
+            return logInfo("The coupon spends still owed wait: another program holds the save");
+        }
+        // A table that could not be made holds no spend, and the next start makes it again.
+        notActedOn(ensureTable(), "retried");
+        unsettled = sql::query(sql::select(kTable, unsettledCondition()));
+        notActedOn(reading.commit(), "retried");
+    }
+    for (const sql::Row& row : unsettled) {
         const std::string spendId = row.getString("spendId");
         if (row.getInt("state") == kOwed)
             ask(spendId, row.getInt("coupons"));
@@ -360,51 +374,67 @@ void CouponSpending::ask(const std::string& spendId, int coupons) {
 void CouponSpending::answered(const std::string& spendId, WebServices::CouponAnswer answer) {
     const auto waiting = waiting_.find(spendId);
     const bool asked = waiting != waiting_.end();
-    const Settled onSettled = asked ? waiting->second : nullptr;
+    const Waiting waiter = asked ? waiting->second : Waiting{};
     if (asked) waiting_.erase(waiting);
 
-    const std::optional<sql::Row> row = spendRow(spendId);
-    // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
-    if (!row || row->getInt("state") != kOwed) return;
-    // The service may have taken the coupons: the spend stays owed until it is asked again.
+    // The service may have taken the coupons: the spend stays owed until it is asked again. Only the screen that
+    // waits for it hears so; a spend asked again by the town waits quietly for the next.
     if (answer == WebServices::CouponAnswer::Unanswered) {
-        if (asked) tellUnanswered(row->getInt("purchase"));
-        return settle(onSettled, {.result = CouponSpendOutcome::Unanswered, .goodsWait = true});
+        if (!asked) return;
+        tellUnanswered(static_cast<int>(waiter.purchase));
+        return settle(waiter.onSettled, {.result = CouponSpendOutcome::Unanswered, .goodsWait = true});
     }
-    if (answer == WebServices::CouponAnswer::Refused) {
+    const bool refused = answer == WebServices::CouponAnswer::Refused;
+    // What the answer settles is written in one commit with the end of the debt, on the save as it stands. While
+    // another program holds the save, nothing of it can be read or kept: the spend stays owed as the save holds it, and
+    // the next town asks again under the same id, which the service answers as the first time.
+    sql::Transaction settling;
+    const bool open = settling.readable() && settling.writable();
+    const std::optional<sql::Row> row = open ? spendRow(spendId) : std::nullopt;
+    if (!open) {
+        settling.abandon();
+        logError("The answer to the coupon spend {} waits: another program holds the save", spendId);
+        if (refused) return settle(waiter.onSettled, {CouponSpendOutcome::Refused});
+        notices().tell(localText(kNotGivenText));
+        return settle(waiter.onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
+    }
+    // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
+    if (!row || row->getInt("state") != kOwed) {
+        settling.abandon();
+        return;
+    }
+    if (refused) {
         // A spend that stays is asked again, and refused again.
-        sql::Transaction forgetting;
-        if (!sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId)))) forgetting.abandon();
-        if (!forgetting.commit()) logError("The refused coupon spend {} stays owed", spendId);
-        return settle(onSettled, {CouponSpendOutcome::Refused});
+        if (!sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId)))) settling.abandon();
+        if (!settling.commit()) logError("The refused coupon spend {} stays owed", spendId);
+        return settle(waiter.onSettled, {CouponSpendOutcome::Refused});
     }
 
     const Goods* goods = goodsOf(row->getInt("purchase"));
     Given given;
-    const bool committed = commitTogether([&] {
-        if (goods && (asked || !goods->onlyWhileAsked)) given = goods->give(row->getString("detail"));
-        const State state = given ? kGiven : kGivingBack;
-        return sql::run(
-            sql::update(kTable, {{"state", state}, {"given", given.value_or("")}}, sql::equals("spendId", spendId)));
-    });
-    if (!committed) {
+    if (goods && (asked || !goods->onlyWhileAsked)) given = goods->give(row->getString("detail"));
+    const State state = given ? kGiven : kGivingBack;
+    if (!sql::run(
+            sql::update(kTable, {{"state", state}, {"given", given.value_or("")}}, sql::equals("spendId", spendId))))
+        settling.abandon();
+    if (!saveCycle::committed(settling)) {
         // The spend stays owed in the save, so the next game asks for it again and gives what it bought; what went
-        // to memory before the commit failed is read again from the save, so the game stands where it was.
+        // to memory before the commit failed is read again from the save, as far as it can be read, so the game
+        // stands where it was.
         logError("The goods of the coupon spend {} could not be saved; it stays owed", spendId);
-        if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
         notices().tell(localText(kNotGivenText));
-        return settle(onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
+        return settle(waiter.onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
     }
     if (!given) {
         giveBack(spendId, row->getInt("coupons"));
-        return settle(onSettled, {CouponSpendOutcome::Undone});
+        return settle(waiter.onSettled, {CouponSpendOutcome::Undone});
     }
     if (!asked) {
         // Nobody waits for these goods any more: those still owed are offered as the town offers them.
         PackGrants::getInstance()->grantOwed();
         OwedGoods::getInstance()->offerOwed();
     }
-    settle(onSettled, {CouponSpendOutcome::Given, *given});
+    settle(waiter.onSettled, {CouponSpendOutcome::Given, *given});
 }
 
 void CouponSpending::giveBack(const std::string& spendId, int coupons) {

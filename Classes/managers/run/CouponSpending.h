@@ -110,8 +110,13 @@ private:
     void answered(const std::string& spendId, WebServices::CouponAnswer answer);
     void giveBack(const std::string& spendId, int coupons);
 
+    /// A screen waiting for its spend, and what the spend buys.
+    struct Waiting {
+        Settled onSettled;
+        CouponPurchase purchase = CouponPurchase::DiamondExchange;
+    };
     /// The screens waiting for their spends, by spend id.
-    std::map<std::string, Settled> waiting_;
+    std::map<std::string, Waiting> waiting_;
 };
 
 inline CouponSpending& couponSpending() { return CouponSpending::get(); }

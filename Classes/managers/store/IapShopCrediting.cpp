@@ -110,11 +110,6 @@ int tierAmount(bool first, int base) {
 }
 int tierAmount(const Tier& tier, int base) { return tierAmount(tier.isFirst(), base); }
 
-const Tier* firstPurchaseTier(int product) {
-    const Tier* tier = diamondTier(product);
-    return tier ? tier : couponTier(product);
-}
-
 /// A table that could not be made holds no order: the crediting's insert into it then fails its commit, and the next
 /// purchase makes it again.
 void ensureOrdersTable() { notActedOn(PackGrants::ensureTable(), "retried"); }
@@ -248,6 +243,14 @@ private:
                                 {{"orderId", orderId}, {"productType", productType}, {"packGranted", !owesPack}}));
 }
 
+/// The platform has taken a payment whose purchase waits for the restore. A restore of several orders that all wait
+/// tells it once while its box stands.
+void tellPaymentWaits() {
+    static auto* const told = new Notice;
+    if (told->showing()) return;
+    *told = notices().tell(localText(IapShopDataManage::kPaymentWaitsText));
+}
+
 void announce(const Announcements& notices) {
     if (notices.explorerSupply) events::post("EXPLORER_SUPPLY_LAYER_REFRESH");
     if (notices.packId != 0) events::postValue("IAP_SENT_REWARD", notices.packId);
@@ -262,8 +265,16 @@ void announce(const Announcements& notices) {
 bool IapShopDataManage::isOrderCredited(const std::string& orderId) { return orderCredited(orderId).value_or(false); }
 
 bool IapShopDataManage::readyToBuy(int productType) {
-    const Tier* tier = firstPurchaseTier(productType);
-    return !tier || saveCycle::readOrTold(tier->knownFirst());
+    // The platform takes the payment before the save is asked to keep what it bought, and a tier's bonus stands on its
+    // first-purchase flag: a purchase is begun only while the save can be read and written, so that another program
+    // that holds it, against the reads or with a write of its own under way, refuses the purchase before it is paid.
+    sql::Transaction asking;
+    if (!saveCycle::openedOrTold(asking)) {
+        logInfo("The purchase of product {} is not begun: another program holds the save", productType);
+        return false;
+    }
+    asking.abandon();
+    return true;
 }
 
 void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, const std::string& orderId,
@@ -272,16 +283,24 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
         if (onSettled) onSettled(finished);
     };
     logInfo("IapShopDataManage   playSuccess start dispatcher   0");
-    // What was given and what a tier brings are decided on the save as it stands: while it cannot be read, the order
-    // is left unfinished, to be delivered again, and nothing is asked of the coupon service.
-    const std::optional<bool> alreadyCredited = orderCredited(orderId);
+    // What was given and what a tier brings are decided on the save as it stands, and the coupon service is asked to
+    // credit a tier only while the save can keep what it brings. While another program holds the save, against the
+    // reads or with a write of its own under way, the order is left unfinished, to be delivered again by the restore,
+    // and nothing is asked of the coupon service; the platform has taken the payment, and the player is told that it
+    // waits.
     const Tier* coupons = couponTier(productType);
-    const std::optional<bool> firstOfTier = coupons ? coupons->knownFirst() : std::optional<bool>(false);
+    std::optional<bool> alreadyCredited, firstOfTier;
+    {
+        sql::Transaction deciding;
+        if (deciding.readable() && deciding.writable()) {
+            alreadyCredited = orderCredited(orderId);
+            firstOfTier = coupons ? coupons->knownFirst() : std::optional<bool>(false);
+        }
+        deciding.abandon();
+    }
     if (!alreadyCredited || !firstOfTier) {
-        // The platform has taken the payment: the player is told that it waits for its restore, never that nothing
-        // has changed, which would ask him to pay again.
-        logError("The purchase {} of product {} waits: the save cannot be read just now", orderId, productType);
-        notices().tell(localText(kPaymentWaitsText));
+        logError("The purchase {} of product {} waits: another program holds the save", orderId, productType);
+        tellPaymentWaits();
         events::post("IAP_TIPS_LAYER_CLOSE");
         return settle(false);
     }
@@ -302,8 +321,7 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
                                                  const bool credited = isOrderCredited(orderId);
                                                  // The platform has taken the payment: the order waits for the
                                                  // restore, as one that the save could not keep.
-                                                 if (!changed && !credited)
-                                                     notices().tell(localText(kPaymentWaitsText));
+                                                 if (!changed && !credited) tellPaymentWaits();
                                                  if (!changed || credited) {
                                                      events::post("IAP_TIPS_LAYER_CLOSE");
                                                      return settle(changed);
@@ -331,7 +349,7 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
         before.putBack();
         // The platform has taken the payment: the order waits for the restore, so nothing is lost and the player must
         // not try again as if nothing had happened.
-        notices().tell(localText(kPaymentWaitsText));
+        tellPaymentWaits();
         return false;
     }
 

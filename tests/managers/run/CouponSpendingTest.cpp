@@ -27,6 +27,7 @@
 #include "state/WebServices.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/WriteKills.h"
 
 using namespace engine;
@@ -231,6 +232,51 @@ TEST_F(CouponSpends, EachPurchaseIsGivenOnceWithItsCouponsTakenOnceUnderOneId) {
 
     couponSpending().settleOwed();
     EXPECT_EQ(service.asked, spends) << "nothing is left to ask again";
+}
+
+/// The coupon service, whose answer comes once another program holds the save locked.
+class AnsweredUnderALock final : public WebServices {
+public:
+    AnsweredUnderALock(WebServices& service, std::optional<LockedSave>& locked) : service_(service), locked_(locked) {}
+    void changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) override {
+        locked_.emplace();
+        service_.changeCouponsOnce(change, payId, std::move(onAnswer));
+    }
+
+private:
+    WebServices& service_;
+    std::optional<LockedSave>& locked_;
+};
+
+// The service takes the coupons, and its answer comes while another program holds the save: the goods wait owed, the
+// player is told so once, and the town in memory stands as it was, not read back from a save that cannot be read; once
+// the save is free, the next town gives them once.
+TEST_F(CouponSpends, AnAnswerThatComesWhileTheSaveIsHeldLeavesItOwedAndTheTownInMemoryAsItStood) {
+    {
+        const DBUtil::PreparingSave preparing;
+        ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kPotion, 4), true));
+    }
+    const int potions = bag().getUseItemNum(sample::kPotion), diamondsBefore = diamonds();
+    std::optional<LockedSave> locked;
+    AnsweredUnderALock late(service, locked);
+    serveWebServices(&late);
+    const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved);
+    EXPECT_TRUE(outcome->goodsWait);
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), potions) << "memory is not read from a save that cannot be read";
+    EXPECT_EQ(player.told, std::vector{localText(700191)});
+    locked.reset();
+    serveWebServices(&service);
+
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
+    EXPECT_EQ(taken(), 50);
+    couponSpending().settleOwed();
+    couponSpending().settleOwed();
+    EXPECT_EQ(diamonds(), diamondsBefore + 250);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
+    EXPECT_EQ(taken(), 50);
+    EXPECT_EQ(potionsInBag(), potions);
 }
 
 /// Each purchase is tried in a test of its own, so that their trials run side by side.
@@ -445,11 +491,9 @@ TEST_F(CouponSpends, APackWhoseGoodsTheDiskRefusedCountsAgainstItsLimitAndIsGive
         const CouponSpend buy{CouponPurchase::StorePack, pack.coupons, couponPackDetail(pack.server, pack.id)};
         const int takenBefore = taken(), ownedBefore = packsOwed();
         for (int bought = 1; bought <= pack.limit; ++bought) {
-            // The disk fills up between the spend's first write and its answer.
+            // The disk fills up between the spend's first write and its answer: once the service has been asked.
             DiskTap disk;
-            bool owedWritten = false;
-            disk.afterCommit = [&] { owedWritten = true; };
-            disk.allowWrite = [&] { return !owedWritten; };
+            disk.allowWrite = [&, askedBefore = service.asked] { return service.asked == askedBefore; };
             const std::optional<CouponSpendOutcome> outcome = spend(buy);
             ASSERT_TRUE(outcome) << pack.id;
             EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved) << pack.id;

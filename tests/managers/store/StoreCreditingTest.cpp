@@ -289,10 +289,12 @@ TEST_F(StoreCrediting, ACouponChangeThatTheServiceDoesNotMakeIsToldAsAWaitingPay
     serveNotices(nullptr);
 }
 
-// Another program holds the save locked: the first-purchase flag of a tier bought before cannot be read, and must not
-// be taken for its fallback, "not bought yet", which would pay the bonus again. A payment delivered meanwhile is told
-// to wait for its restore.
-TEST_F(StoreCrediting, ATierWhoseFirstPurchaseFlagCannotBeReadIsNeitherBegunNorCreditedAndIsToldOnce) {
+// Another program holds the save, against its reads or with a write of its own under way: the tier bought before is not
+// begun on the platform, and an order delivered meanwhile asks nothing of the coupon service, whose credit the save
+// could not keep, nor takes the first-purchase flag for its fallback, "not bought yet", which would pay the bonus
+// again: it waits for the restore, and the player is told so. Once the save is free the order is credited once, without
+// it.
+TEST_F(StoreCrediting, ATierIsNeitherBegunNorCreditedWhileAnotherProgramHoldsTheSave) {
     AgreeingPlayer player;
     serveNotices(&player);
     DataController::setWebUserID("7");
@@ -301,31 +303,33 @@ TEST_F(StoreCrediting, ATierWhoseFirstPurchaseFlagCannotBeReadIsNeitherBegunNorC
     settle();
     ASSERT_EQ(peer.takeRequests().size(), 1u);
     ASSERT_FALSE(GameController::DB_getIsFirstCouponPayThree());
-    {
-        const LockedSave locked;
-        const LogCapture log;
-        EXPECT_FALSE(IapShopDataManage::readyToBuy(50103)) << "the purchase is not begun on the platform";
-        EXPECT_EQ(log.count("COL_NAME_IS_FIRST_COUPON_PAY_THREE"), 1);
-        EXPECT_EQ(log.count("database is locked"), 1);
-        buy(50103, "second-order");
-        settle();
-        const std::vector<WebPeer::Request> asked = peer.takeRequests();
-        EXPECT_TRUE(asked.empty()) << "nothing asked of the coupon service: " << asked.front().body;
-        EXPECT_THAT(settled, ElementsAre(true, false)) << "the order waits to be delivered again";
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        player.told.clear();
+        {
+            const LockedSave locked(kind);
+            EXPECT_FALSE(IapShopDataManage::readyToBuy(50103)) << "the purchase is not begun on the platform, " << kind;
+            buy(50103, "second-order");
+            settle();
+            const std::vector<WebPeer::Request> asked = peer.takeRequests();
+            EXPECT_TRUE(asked.empty()) << "nothing asked of the coupon service: " << asked.front().body;
+        }
+        EXPECT_EQ(player.told,
+                  (std::vector{localText(kUnreadableText), localText(IapShopDataManage::kPaymentWaitsText)}))
+            << kind;
     }
-    // A purchase not begun has changed nothing; one that the platform delivered has been paid, and waits.
-    EXPECT_EQ(player.told, (std::vector{localText(kUnreadableText), localText(IapShopDataManage::kPaymentWaitsText)}));
+    EXPECT_THAT(settled, ElementsAre(true, false, false)) << "the order waits to be delivered again";
     EXPECT_TRUE(IapShopDataManage::readyToBuy(50103));
     EXPECT_TRUE(IapShopDataManage::readyToBuy(kGiftPack102001)) << "a pack without a first-purchase bonus";
 
+    player.told.clear();
     peer.answerAll({R"({"status":0,"data":1900})"});
     buy(50103, "second-order");
     settle();
     const std::vector<WebPeer::Request> requests = peer.takeRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_THAT(requests[0].body, testing::StartsWith(R"({"change":300,"payId":"second-order")")) << "no bonus again";
-    EXPECT_THAT(settled, ElementsAre(true, false, true));
-    EXPECT_EQ(player.told.size(), 2u);
+    EXPECT_THAT(settled, ElementsAre(true, false, false, true));
+    EXPECT_EQ(player.told, std::vector<std::string>{});
     serveNotices(nullptr);
 }
 
