@@ -33,7 +33,7 @@ bool TownShopLayer::init() {
     if (!ShopLayer::init()) return false;
     if (countdownLabel_) schedule("refreshCountdown", 1, [this](float seconds) { refreshCountdown(seconds); });
     refreshRefreshMenuTime();
-    if (countdownLabel_ && !renewalShown_) told_ = tellUnreadable();
+    if (countdownLabel_ && !renewalShown_) told_ = tellSaveHeld();
     if (secondsSinceRefresh_ < kRefreshPeriod) game().httpRequestTimeServer(this);
     refreshCountdown(0);
     return true;
@@ -41,7 +41,7 @@ bool TownShopLayer::init() {
 
 Node* TownShopLayer::createGoodsCounter(int titleText, TextScales titleScales) {
     stockTold_ = readStock();
-    if (!stockTold_) told_ = tellUnreadable();
+    if (!stockTold_) told_ = tellSaveHeld();
     const float centre = windowCentre().x;
     Node* counter = createCounter("ui_tolmshop_banner.png");
     addTitle(counter, titleText, titleScales);
@@ -197,7 +197,7 @@ void TownShopLayer::httpRequestTimeServerCallback(bool success) {
     if (!success)
         TipsLayer::tell(localText(kNoServerTimeText));
     else if (!free)
-        tellUnreadable();
+        tellSaveHeld();
     else if (*free)
         handleRefresh(true);
     else

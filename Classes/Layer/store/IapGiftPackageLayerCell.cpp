@@ -43,7 +43,7 @@ bool IapGiftPackageLayerCell::init(int packId) {
     const bool firstPurchase = pack->packType == IapShopDataManage::FirstPurchase;
     // A claim stands on no count of purchases.
     drawnUntold = pack->leftUntold() && !firstPurchase && pack->packType != IapShopDataManage::SecondPayGift;
-    if (drawnUntold) tellUnreadable();
+    if (drawnUntold) tellSaveHeld();
     paper = sprite(firstPurchase ? "ui_iapshop_paper_2.png" : "ui_iapshop_paper_1.png");
     setContentSize(paper->getContentSize());
     setAnchorPoint(anchor::kCentre);

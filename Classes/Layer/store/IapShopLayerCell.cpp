@@ -76,7 +76,7 @@ void IapShopLayerCell::numberSet(int index, int row) {
     // that the save has not told shows no badge, rather than one on a guess.
     const std::optional<bool> first = isFirstPurchase(index);
     drawnUntold = !first;
-    if (drawnUntold) tellUnreadable();
+    if (drawnUntold) tellSaveHeld();
     const int bonus = !first ? 0 : *first ? tier.coupons + 2 * tier.bonus : tier.bonus;
     const int column = index - 2 * row;
     const std::string price = fmt::format("{}{}{}", currencySymbol, tier.price,

@@ -86,7 +86,7 @@ void IapShopLayer::httpRequestTimeServerCallback(bool success) {
     // While the save cannot be read just now, the packs stay as it last told them, and the player is told why; they
     // are drawn once it can.
     const bool drawn = IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
-    if (!drawn) tellUnreadable();
+    if (!drawn) tellSaveHeld();
     showSwitchTabToPacks();
     if (!drawn) drawAgainOnceTold(packPurchasesTold);
 }

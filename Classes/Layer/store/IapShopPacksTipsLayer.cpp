@@ -40,7 +40,7 @@ bool IapShopPacksTipsLayer::init() {
     pack = store::StorePack::local(toInt(packId));
     // An unknown pack leaves the backdrop alone, which any tap closes.
     if (!pack) return true;
-    if (pack->leftUntold()) tellUnreadable();
+    if (pack->leftUntold()) tellSaveHeld();
     if (pack->packType == IapShopDataManage::FirstPurchase) {
         addPaper("ui_iapshop_tips_paper1.png");
         firstPayPacks();

@@ -58,7 +58,7 @@ void IapShopWebPacksTipsLayer::ordinaryPacks() {
                      nameScale()),
               {248, 482}, {0, 0});
     if (pack.leftUntold())
-        tellUnreadable();
+        tellSaveHeld();
     else if (pack.limit != 0)
         addPurchasesLeft({248, 448}, std::max(pack.limit - pack.purchased, 0));
 

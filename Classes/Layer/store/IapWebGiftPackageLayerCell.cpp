@@ -36,7 +36,7 @@ bool IapWebGiftPackageLayerCell::init(std::shared_ptr<GiftPackageData> from) {
     const long long endTime = std::atoll(pack->endTime.c_str());
     const store::StorePack description = store::StorePack::fromServer(pack);
     drawnUntold = description.leftUntold();
-    if (drawnUntold) tellUnreadable();
+    if (drawnUntold) tellSaveHeld();
 
     background = sprite("ui_iapshop_paper_1.png");
     setContentSize(background->getContentSize());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -51,13 +52,16 @@ bool canDrink(const GoodsData& potion) {
 
 Drink drink(const GoodsData& potion) {
     const int price = priceOf(potion.goods_id);
-    const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return {Outcome::Unreadable};
-    if (*diamonds < price) return {Outcome::TooFewDiamonds};
-    if (isBoost(potion.itemType) && isInEffect(potion)) return {Outcome::InEffect};
+    sql::Transaction effectAndPayment;
+    if (!saveCycle::openedOrTold(effectAndPayment)) return {Outcome::Unreadable};
+    const auto refused = [&effectAndPayment](Outcome why) {
+        effectAndPayment.abandon();
+        return Drink{why};
+    };
+    if (GameController::getDiamond(DataController::DB_NAME) < price) return refused(Outcome::TooFewDiamonds);
+    if (isBoost(potion.itemType) && isInEffect(potion)) return refused(Outcome::InEffect);
 
     Drink drunk{Outcome::Drunk};
-    sql::Transaction effectAndPayment;
     if (isBoost(potion.itemType)) {
         drunk.buffId = boostOf(potion).buffId;
         TolmBuffManager::getInstance()->addBuff(drunk.buffId);

@@ -128,16 +128,22 @@ bool TolmShopManager::removeData(const GoodsData* goods) {
 }
 
 bool TolmShopManager::readOrDraw(const ShopStock& stock, bool (TolmShopManager::*draw)()) {
-    // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn.
+    // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn. The screens ask
+    // again while the save cannot tell it, and tell the player themselves, so nothing is told here.
     sql::Transaction opening;
     if (!opening.readable()) {
         opening.abandon();
         return false;
     }
-    if (stock.isSaved())
+    if (stock.isSaved()) {
         stock.read();
-    else if (!(this->*draw)())
+    } else if (!opening.writable()) {
+        // A stock drawn now could not be kept: none is drawn in memory either, until the save takes it.
         opening.abandon();
+        return false;
+    } else if (!(this->*draw)()) {
+        opening.abandon();
+    }
     notActedOn(opening.commit(), "loading");
     return true;
 }

@@ -15,13 +15,12 @@ namespace store {
 
 PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
     // The count of purchases is rewritten from what the save holds, also of a pack that costs nothing.
-    if (!saveCycle::readableOrTold()) return PackPurchase::Unreadable;
-    if (diamonds > 0) {
-        const std::optional<int> balance = GameController::knownDiamond();
-        if (!saveCycle::readOrTold(balance)) return PackPurchase::Unreadable;
-        if (*balance < diamonds) return PackPurchase::TooFewDiamonds;
-    }
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return PackPurchase::Unreadable;
+    if (diamonds > 0 && GameController::getDiamond(DataController::DB_NAME) < diamonds) {
+        together.abandon();
+        return PackPurchase::TooFewDiamonds;
+    }
     const bool paid = diamonds <= 0 || GameController::addDiamond(-diamonds);
     const bool counted =
         pack.server ? GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id)
@@ -31,15 +30,17 @@ PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
 }
 
 PackPurchase claimChargeGift(const StorePack& pack) {
-    const std::optional<bool> given = GameController::knownIsGivenIsFirstPay();
-    const std::optional<bool> neverPaid = GameController::knownIsFirstPay();
-    const std::optional<std::int64_t> drawn = GameController::knownPrevPayGiftTime();
-    const std::optional<std::int64_t> paid = GameController::knownCurrentPayGiftTime();
-    if (!saveCycle::readOrTold(given, neverPaid, drawn, paid)) return PackPurchase::Unreadable;
-    const bool firstDue = !*given && !*neverPaid;
-    const bool againDue = DataController::isAfterOneDayCross12PM(*drawn, *paid) && *given;
-    if (!firstDue && !againDue) return PackPurchase::NotDue;
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return PackPurchase::Unreadable;
+    const bool given = GameController::getIsGivenIsFirstPay();
+    const bool firstDue = !given && !GameController::getIsFirstPay();
+    const bool againDue = DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(),
+                                                                 GameController::getCurrentPayGiftTime()) &&
+                          given;
+    if (!firstDue && !againDue) {
+        together.abandon();
+        return PackPurchase::NotDue;
+    }
     if (!IapShopDataManage::getInstance()->setDrawTime() || !PackGrants::owe(pack.id)) together.abandon();
     return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
 }
