@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Answers.h"
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
@@ -120,9 +121,9 @@ struct Stack {
 /// What is locked or cannot be sold stays; the gold of the rest comes in the same commit.
 Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
     Sale sale;
-    // The gold that the sale brings is added to the purse as it stands.
-    if (!saveCycle::readOrTold(game().knownGold(shop_trade::modeOf(counter)))) return {TradeOutcome::Unreadable};
+    // The gold that the sale brings is added to the purse as it stands, which a run keeps in memory.
     sql::Transaction goodsAndPayment;
+    if (!inDungeon() && !saveCycle::openedOrTold(goodsAndPayment)) return {TradeOutcome::Unreadable};
     for (const auto& [goods, count] : stacks) {
         const bool worn = goods->wasEquipment() && goods->isWear;
         if (goods->lock || !inventory().sellEquipmentOrItem(goods, count)) continue;
@@ -213,13 +214,12 @@ std::optional<std::int64_t> knownLastRenewal(ShopCounter counter) {
 
 TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
     // Whether it is free, and the stock drawn from the best floor, stand on the save as it is now.
-    if (!saveCycle::readableOrTold()) return TradeOutcome::Unreadable;
-    if (!free) {
-        const std::optional<int> diamonds = GameController::knownDiamond();
-        if (!saveCycle::readOrTold(diamonds)) return TradeOutcome::Unreadable;
-        if (*diamonds < kRenewalPrice) return TradeOutcome::TooFewDiamonds;
-    }
     sql::Transaction paymentAndStock;
+    if (!saveCycle::openedOrTold(paymentAndStock)) return TradeOutcome::Unreadable;
+    if (!free && GameController::getDiamond(DataController::DB_NAME) < kRenewalPrice) {
+        paymentAndStock.abandon();
+        return TradeOutcome::TooFewDiamonds;
+    }
     if (!free && !GameController::addDiamond(-kRenewalPrice)) paymentAndStock.abandon();
     if (counter == ShopCounter::Dream) {
         if (!shops().refreshDlPointShop() || !GameController::setDreamShopTime(now)) paymentAndStock.abandon();
