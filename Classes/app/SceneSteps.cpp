@@ -127,11 +127,11 @@ void readRun(TOLM_MODE mode) {
 }
 
 /// The run is made, and its first floor and hero are read, only of what the save holds: a step that finds it
-/// unreadable does nothing, and waits.
+/// held by another program does nothing, and waits.
 bool enterDungeon(int step, TOLM_MODE mode) {
     if (step == 1) {
         game().currentScene = GameScene::Dungeon;
-        return GameLogic::getInstance()->prepareRun() != GameLogic::Prepared::Unreadable;
+        return GameLogic::getInstance()->prepareRun() != GameLogic::Prepared::Held;
     }
     if (step == 2) return readWhole([] { GameLogic::getInstance()->prepareLevelData(2); });
     if (step == 3) return readWhole([mode] { readRun(mode); });
@@ -174,20 +174,24 @@ void carryRunHome(TOLM_MODE mode) {
 }
 
 /// All in one step: a process that died in between would leave the run's gold in town and the run still to be played.
-void keepRun(int step, TOLM_MODE mode) {
-    if (step != 1) return;
-    const bool isHome = handOver([mode] {
+/// False while another program holds the save: nothing was carried, and the loading waits to try again.
+[[nodiscard]] bool keepRun(int step, TOLM_MODE mode) {
+    if (step != 1) return true;
+    const HandOver home = handOver([mode] {
         if (!closeRunTables(mode)) return false;
         carryRunHome(mode);
         if (!queueGameOverBoard(mode) || !GameLogic::getInstance()->commitExplorerDiamond()) return false;
         return markRunCopySpent();
     });
-    if (!isHome) return;
+    if (home == HandOver::Held) return false;
+    // A device that did not keep it has ended the game.
+    if (home == HandOver::NotSaved) return true;
     // The next stairs' cards wait with a run that the save did not carry home.
     DataController::setNextTolmRewardIDs("");
     forgetInterruptedRun();
     if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
     game().isBackFromRun = true;
+    return true;
 }
 
 void giveUpRun(int step) {
@@ -269,7 +273,9 @@ bool run(LOADING_TYPE type, int step) {
     switch (type) {
         case LOADING_TYPE::StartUp: startUp(step, mode); return true;
         case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);
-        case LOADING_TYPE::KeepRun: keepRun(step, mode); break;
+        case LOADING_TYPE::KeepRun:
+            if (!keepRun(step, mode)) return false;
+            break;
         case LOADING_TYPE::GiveUpRun: giveUpRun(step); break;
         case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
         case LOADING_TYPE::LogOut: GameController::removeTolmArchivePoint(); return true;

@@ -46,15 +46,15 @@ protected:
     /// Taps the third stage of the daily dungeon and takes the lock once `lockWhen` holds on the way down: the way
     /// waits with the player told once, and once the lock has gone leads into the run that was asked for, made of what
     /// the save holds and paid once.
-    void lockTheWayDown(const std::function<bool()>& lockWhen) {
+    void lockTheWayDown(const std::function<bool()>& lockWhen, LockedSave::Kind kind) {
         openDailyStages(30);
         const LogCapture log;
         ASSERT_TRUE(driver.tap("Stage 3"));
         ASSERT_TRUE(driver.until("LoadingLayer"));
         ASSERT_TRUE(driver.until(lockWhen));
         {
-            const LockedSave locked;
-            ASSERT_TRUE(driver.until(localText(kUnreadableText), 4));
+            const LockedSave locked(kind);
+            ASSERT_TRUE(driver.until(localText(kUnreadableText), 4)) << driver.tree();
             driver.wait(2);
             EXPECT_FALSE(driver.sees("GameLayer"));
             EXPECT_FALSE(driver.sees(localText(kSaveLostText)));
@@ -82,12 +82,14 @@ protected:
         EXPECT_FALSE(driver.getExitStatus());
     }
 
-    /// Taps the entry `tap` under the lock: the player is told once and stays in the town, with no run made or paid
-    /// for; once the lock has gone, the same entry leads into the run.
-    void enterUnderLock(const std::function<void()>& tap, TOLM_MODE mode, int floor) {
+    /// Taps the entry `tap` while another program holds the save as `kind` says: the player is told once and stays in
+    /// the town, with no run made or paid for.
+    void refusedUnderLock(const std::function<void()>& tap, LockedSave::Kind kind) {
+        SCOPED_TRACE(kind == LockedSave::Writing ? "a write under way" : "a lock");
         const int entries = GameController::getEndlessScore();
+        const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
         {
-            const LockedSave locked;
+            const LockedSave locked(kind);
             tap();
             expectToldOnceUnreadable();
             EXPECT_TRUE(driver.sees("TownsRootLayer"));
@@ -95,7 +97,16 @@ protected:
         }
         EXPECT_EQ(runOffered(), 0);
         EXPECT_EQ(GameController::getEndlessScore(), entries);
-        EXPECT_EQ(GameController::DB_getChooseTolmMode(), TOLM_MODE_NORMAL);
+        EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds);
+    }
+
+    /// Taps the entry `tap` under either kind of lock, and once the lock has gone: the same entry then leads into the
+    /// run.
+    void enterUnderLock(const std::function<void()>& tap, TOLM_MODE mode, int floor) {
+        for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+            refusedUnderLock(tap, kind);
+            EXPECT_EQ(GameController::DB_getChooseTolmMode(), mode == TOLM_MODE_DREAM ? mode : TOLM_MODE_NORMAL);
+        }
 
         tap();
         ASSERT_TRUE(driver.until("GameLayer"));
@@ -110,6 +121,20 @@ protected:
 
 TEST_F(LockedEntries, TheGateUnderALockIsToldOnceAndLeadsDownOnceTheLockHasGone) {
     enterUnderLock([this] { tapBox("bound_1"); }, TOLM_MODE_NORMAL, 2001);
+}
+
+TEST_F(LockedEntries, TheDreamEntryUnderALockIsToldOnceAndPaysOnlyOnceTheLockHasGone) {
+    reachFloor(5, 2);
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(GameController::addDiamond(250 - GameController::getDiamond(DataController::DB_NAME)));
+    }
+    tapBox("bound_5");
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("fx_translate"); }));
+    driver.wait(0.6f);
+    tapBox("bound_1");
+    enterUnderLock([this] { ASSERT_TRUE(driver.tap("ui_dream_stageselect_btn_start.png")); }, TOLM_MODE_DREAM, 2001);
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 150) << "paid once";
 }
 
 TEST_F(LockedEntries, TheDailyEntryUnderALockIsToldOnceAndPaysOnlyOnceTheLockHasGone) {
@@ -128,13 +153,19 @@ TEST_F(LockedEntries, TheDailyEntryUnderALockIsToldOnceAndPaysOnlyOnceTheLockHas
     EXPECT_EQ(DataController::getEndlessDifficulty(), 1);
 }
 
-TEST_F(LockedEntries, ADailyRunLockedBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
-    lockTheWayDown([] { return true; });
+/// The way down, locked by another program's lock or by its write under way.
+class LockedWayDown : public LockedEntries, public testing::WithParamInterface<LockedSave::Kind> {};
+
+TEST_P(LockedWayDown, ADailyRunLockedBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
+    lockTheWayDown([] { return true; }, GetParam());
 }
 
-TEST_F(LockedEntries, ADailyRunLockedOnceItIsMadeWaitsAndBuildsItsFloorOfTheStageChosen) {
-    lockTheWayDown([] { return runOffered() != 0; });
+TEST_P(LockedWayDown, ADailyRunLockedOnceItIsMadeWaitsAndBuildsItsFloorOfTheStageChosen) {
+    lockTheWayDown([] { return runOffered() != 0; }, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LockedWayDown, testing::Values(LockedSave::Exclusive, LockedSave::Writing),
+                         [](const auto& kind) { return kind.param == LockedSave::Writing ? "Writing" : "Exclusive"; });
 
 TEST_F(LockedEntries, TheTitlesStartUnderALockOffersNoCreationAndLeadsIntoTheTownOnceTheLockHasGone) {
     driver.show(MainScene::createScene());

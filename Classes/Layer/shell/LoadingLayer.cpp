@@ -114,12 +114,13 @@ void LoadingLayer::endForLostSave() {
     Director::getInstance()->replaceScene(last);
 }
 
-/// A step that found the save unreadable, as while another program holds it, did nothing. The player is told so once,
-/// and the step is tried again when no box stands any more: a town built again or a run made under the lock would
-/// stand on the fallbacks of reads that failed. The box may be one that told the same refusal already.
+/// A step that found the save held by another program, by a lock of its own or a write of its own under way, did
+/// nothing. The player is told so once, and the step is tried again when no box stands any more: a town built again or
+/// a run made or carried home under the lock would stand on the fallbacks of reads that failed, or on writes that the
+/// save never took. The box may be one that told the same refusal already.
 void LoadingLayer::waitForSave(std::function<void()> then) {
     for (const char* key : {kStepKey, kSwitchKey}) unschedule(key);
-    const Notice told = tellUnreadable();
+    const Notice told = tellSaveHeld();
     schedule(kWaitKey, 0, [this, told, then = std::move(then)] {
         if (told.showing()) return;
         const std::function<void()> next = then;

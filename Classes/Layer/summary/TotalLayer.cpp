@@ -40,7 +40,8 @@ bool TotalLayer::init(ItemData* item) {
 
 void TotalLayer::returnToTown() {
     if (getInstanse() != this) return;
-    GameLogic::getInstance()->returnHomeWith(item_);
+    // While another program holds the save the player has been told, and the summary stands to be tapped again.
+    if (!GameLogic::getInstance()->returnHomeWith(item_)) return;
     removeFromParent();
     current_.reset();
 }

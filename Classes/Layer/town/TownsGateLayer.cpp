@@ -6,7 +6,6 @@
 #include "foundation/Screens.h"
 #include "managers/run/RunEntries.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 bool TownsGateLayer::init() {
@@ -24,8 +23,7 @@ void TownsGateLayer::checkSpineDiffculty() {
 }
 
 void startRunAt(int floor) {
-    // A run is not asked for on a save that cannot be read just now: the player asks again once it can.
-    if (!saveCycle::readableOrTold()) return;
-    run_entry::startAt(floor);
+    // A run is not asked for while another program holds the save: the player asks again once it is free.
+    if (!run_entry::startAt(floor)) return;
     screens().startLoading(LOADING_TYPE::EnterDungeon);
 }

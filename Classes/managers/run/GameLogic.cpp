@@ -115,26 +115,26 @@ GameLogic::Prepared GameLogic::prepareRun() {
     if (game().isCrashResume) {
         run_entry::forgetEntry();
         // The run is taken up as the save holds it, or not yet.
-        return readWhole([this] { initCrashData(); }) ? Prepared::Ready : Prepared::Unreadable;
+        return readWhole([this] { initCrashData(); }) ? Prepared::Ready : Prepared::Held;
     }
     GameController::removeTolmArchivePoint();
     switch (startAfresh()) {
         case HandOver::Kept: return Prepared::Ready;
-        case HandOver::Unreadable: return Prepared::Unreadable;
-        case HandOver::Lost: break;
+        case HandOver::Held: return Prepared::Held;
+        case HandOver::NotSaved: break;
     }
-    return Prepared::Lost;
+    return Prepared::NotSaved;
 }
 
 HandOver GameLogic::startAfresh() {
     // The interrupted-run mark lives in the settings, which cannot change in the same instant as the save. It is set
     // while the run copy still counts as spent, so that a start which finds both knows that no run was made and nothing
     // paid for it; the commit that makes the run, with what its gate asked to pay, is the one that makes the copy live.
-    const HandOver spent = handOverWhenReadable([] { return isRunCopySpent() || markRunCopySpent(); });
+    const HandOver spent = handOver([] { return isRunCopySpent() || markRunCopySpent(); });
     if (spent != HandOver::Kept) return spent;
     DataController::setIsCrash(true);
     // What the run is made of, the entry's price and difficulty among them, is read within the commit that makes it.
-    const HandOver made = handOverWhenReadable([this] {
+    const HandOver made = handOver([this] {
         if (!run_entry::settleEntry()) return false;
         // Of the mode that the entry chose.
         return TolmShopManager::getInstance()->clearSaveData() && initTolmData();
@@ -262,11 +262,7 @@ void GameLogic::finishNextLevel() {
 bool GameLogic::readRunBack() {
     // One transaction, so that every read of it finds the save as the first did.
     sql::Transaction reading;
-    if (!reading.readable()) {
-        reading.abandon();
-        saveCycle::tellUnreadable();
-        return false;
-    }
+    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return false;
     struct ReadingBack {
         explicit ReadingBack(bool& flag) : flag(flag) { flag = true; }
         ~ReadingBack() { flag = false; }
@@ -293,13 +289,16 @@ void GameLogic::successBackToTowns() {
     screens().startLoading(LOADING_TYPE::KeepRun);
 }
 
-void GameLogic::returnHomeWith(ItemData* item) {
+bool GameLogic::returnHomeWith(ItemData* item) {
+    // Asked before anything of the run is let go, so that a save that another program holds leaves the run as it is.
+    if (!handOverCanOpen()) return false;
     if (item) {
         // In the run, whose commit on the way home carries the bag.
         notActedOn(EquipmentManager::getInstance()->useItem(item, 1), "memory");
         UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
     }
     successBackToTowns();
+    return true;
 }
 
 void GameLogic::returnToTown() {

@@ -53,15 +53,15 @@ public:
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
-    enum class Prepared { Ready, Unreadable, Lost };
-    /// Step 1 of `prepareLevelData`: the run continued after a kill, or a new one. `Unreadable` when the save could not
-    /// be read just now, as while another program holds it: then nothing was changed, paid or ended, and the gate's
-    /// request waits to be made again. `Lost` when the save did not keep the new run, and the game ends.
+    enum class Prepared { Ready, Held, NotSaved };
+    /// Step 1 of `prepareLevelData`: the run continued after a kill, or a new one. `Held` while another program holds
+    /// the save (a lock of its own or a write under way): then nothing was changed, paid or ended, and the gate's
+    /// request waits to be made again. `NotSaved` when the device did not keep the new run, and the game ends.
     Prepared prepareRun();
     /// Switches the managers to a new run's copies in one commit, and answers whether the save kept it.
     [[nodiscard]] bool initTolmData();
-    /// Makes a new run, with what its gate asked to pay, wholly or not at all: `Lost` when the save did not keep it and
-    /// the game ends, `Unreadable` when it could not be read just now and nothing was done.
+    /// Makes a new run, with what its gate asked to pay, wholly or not at all: `NotSaved` when the device did not keep
+    /// it and the game ends, `Held` while another program holds the save, and nothing was done.
     [[nodiscard]] HandOver startAfresh();
     void initCrashData();
     void enterTolm();
@@ -95,8 +95,9 @@ public:
     // Ends of a run (GameLogic.cpp).
     void successBackToTowns();
     /// The return summary's way home: one of the item that brought the hero back is used up, when one did, and the run
-    /// ends with its results kept. The item goes with the run's save that carries it home.
-    void returnHomeWith(ItemData* item);
+    /// ends with its results kept. The item goes with the run's save that carries it home. False, with nothing used or
+    /// let go and the player told once, while another program holds the save: the summary stands to be tapped again.
+    [[nodiscard]] bool returnHomeWith(ItemData* item);
     void returnToTown();
     void returnToMainScene();
     void returnToLoginMainScene();  ///< The game never calls it.

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -51,12 +52,12 @@ std::optional<Entry>& asked() {
 
 DreamGate openDreamGate() {
     GameController& game = *GameController::getInstance();
-    // The portal answers from the unlocks that the save holds: one that it cannot read just now is not "locked".
-    const std::optional<int> unlockedMode = GameController::knownUnlockTolmMode();
-    const std::optional<int> unlockedDifficulty = game.knownUnlockDifficulty(TOLM_MODE_NORMAL);
-    if (!saveCycle::readOrTold(unlockedMode, unlockedDifficulty)) return DreamGate::Unreadable;
-    if (*unlockedMode == TOLM_MODE_NORMAL && *unlockedDifficulty >= TOLM_DIFFICULTY_NIGHTMARE) {
-        sql::Transaction unlock;
+    // The portal answers from the unlocks that the save holds, and leads to a write of the mode chosen: while another
+    // program holds the save nothing is opened, and the player is told once.
+    sql::Transaction unlock;
+    if (!saveCycle::openedOrTold(unlock)) return DreamGate::Unreadable;
+    const int unlockedMode = GameController::getUnlockTolmMode();
+    if (unlockedMode == TOLM_MODE_NORMAL && game.getUnlockDifficulty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_NIGHTMARE) {
         if (!GameController::setUnlockTolmMode(TOLM_MODE_DREAM) ||
             !game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL))
             unlock.abandon();
@@ -64,16 +65,18 @@ DreamGate openDreamGate() {
             game.loadForTown(chosenMode());
             return DreamGate::NotSaved;
         }
+        return DreamGate::Open;
     }
-    const std::optional<int> nowUnlocked = GameController::knownUnlockTolmMode();
-    if (!saveCycle::readOrTold(nowUnlocked)) return DreamGate::Unreadable;
-    return *nowUnlocked == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
+    unlock.abandon();
+    return unlockedMode == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
 }
 
 DreamAsk askForDream() {
-    const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return DreamAsk::Unreadable;
-    if (*diamonds < kDreamPrice) return DreamAsk::TooFewDiamonds;
+    sql::Transaction asking;
+    if (!saveCycle::openedOrTold(asking, sql::Needs::Reading)) return DreamAsk::Unreadable;
+    const bool tooFew = GameController::getDiamond(DataController::DB_NAME) < kDreamPrice;
+    asking.abandon();
+    if (tooFew) return DreamAsk::TooFewDiamonds;
     asked() = Entry{.price = Entry::Price::Dream};
     return DreamAsk::Asked;
 }
@@ -82,9 +85,14 @@ bool canPayForDaily() { return GameController::getEndlessScore() >= kDailyEntryC
 
 void askForDaily(int difficulty) { asked() = Entry{.price = Entry::Price::Daily, .dailyDifficulty = difficulty}; }
 
-void startAt(int floor) {
+bool startAt(int floor) {
+    if (!handOverCanOpen()) {
+        forgetEntry();
+        return false;
+    }
     if (!asked()) asked() = Entry{};
     asked()->floor = floor;
+    return true;
 }
 
 bool settleEntry() {

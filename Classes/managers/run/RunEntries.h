@@ -6,8 +6,9 @@ namespace run_entry {
 /// What the dream's portal in the normal town answers.
 enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved, Unreadable};
 /// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
-/// commit, and a commit that does not hold leaves the dream as it was. While the save cannot tell the unlocks, nothing
-/// is opened and the player is told once that it cannot be read just now.
+/// commit, and a commit that does not hold leaves the dream as it was. While another program holds the save, which
+/// the unlocks and the mode that the portal chooses could not be written to, nothing is opened and the player is told
+/// once.
 [[nodiscard]] DreamGate openDreamGate();
 
 /// A dream run costs this many diamonds.
@@ -32,8 +33,9 @@ bool canPayForDaily();
 void askForDaily(int difficulty);
 
 /// The run asked for at a gate starts on `floor`, with no revival used; a gate that asks for nothing else starts a run
-/// of the chosen mode.
-void startAt(int floor);
+/// of the chosen mode. False while another program holds the save, which the run's making could not write: the player
+/// is told once and what was asked is forgotten, so that the gate asks anew.
+[[nodiscard]] bool startAt(int floor);
 /// Pays for the run asked for at a gate and sets its start, within the transaction that makes the run, so that a run is
 /// paid for exactly when it exists; what was asked is forgotten. False when a write did not hold or the price can no
 /// longer be paid; true when nothing was asked.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "state/GameController.h"
 
@@ -22,38 +23,48 @@ SaveLossEnding& saveLossEnding() {
     return ending;
 }
 
-bool endGameUnlessKept(sql::Transaction& whole) {
-    if (whole.commit()) return true;
+void endGame() {
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
     if (const auto end = saveLossEnding().end) {
         end();
     } else {
         engine::Director::getInstance()->end(EXIT_FAILURE);
     }
-    return false;
 }
+
+/// Whether the operation just opened can read and write the save: false while another program holds it.
+bool opensFree(const sql::Transaction& op) { return op.readable() && op.writable(); }
 
 }  // namespace
 
-bool handOver(const std::function<bool()>& transfer) {
+HandOver handOver(const std::function<bool()>& transfer) {
     sql::Transaction whole;
-    if (!transfer()) whole.abandon();
-    return endGameUnlessKept(whole);
-}
-
-HandOver handOverWhenReadable(const std::function<bool()>& transfer) {
-    sql::Transaction whole;
-    if (!whole.readable()) {
+    if (!opensFree(whole)) {
         whole.abandon();
-        return HandOver::Unreadable;
+        return HandOver::Held;
     }
     if (!transfer()) whole.abandon();
-    return endGameUnlessKept(whole) ? HandOver::Kept : HandOver::Lost;
+    const sql::Commit kept = whole.commit();
+    if (kept) return HandOver::Kept;
+    // Held only now, by another program's read that outlasted the wait for the commit: the transfer has moved memory
+    // already, which the save does not hold, so the game cannot go on from it any more than on a full device.
+    if (kept.held()) engine::logError("Another program kept reading the save through the hand-over's commit");
+    endGame();
+    return HandOver::NotSaved;
+}
+
+bool handOverCanOpen() {
+    sql::Transaction probe;
+    const bool free = opensFree(probe);
+    // Nothing was written.
+    probe.abandon();
+    if (!free) tellSaveHeld();
+    return free;
 }
 
 bool readWhole(const std::function<void()>& reads) {
     sql::Transaction whole;
-    if (!whole.readable()) {
+    if (!opensFree(whole)) {
         whole.abandon();
         return false;
     }

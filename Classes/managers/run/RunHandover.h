@@ -2,21 +2,27 @@
 
 #include <functional>
 
+/// What a hand-over answers. `Held`: another program held the save (a lock of its own, or a write of its own under
+/// way) as the hand-over opened, so nothing was done; the caller keeps its screen and what memory holds, and asks again
+/// once the save is free. `NotSaved`: the device did not keep it (full or failing), and the game has been ended.
+enum class [[nodiscard]] HandOver{Kept, Held, NotSaved};
+
 /// Moves the player's belongings between the permanent tables and their run copies, wholly or not at all; the transfer
-/// answers whether its own commits held. When the save does not take it, the managers no longer agree with the file:
-/// the game is then ended, and this answers false.
-[[nodiscard]] bool handOver(const std::function<bool()>& transfer);
+/// answers whether its own writes held. Its operation opens with the save's write lock, so that another program that
+/// holds the save is found before anything is moved. When the device does not take it, the managers no longer agree
+/// with the file: the game is then ended. So it is when another program's read keeps the commit out after the
+/// transfer ran, which that write lock leaves as the one hold that can come between.
+[[nodiscard]] HandOver handOver(const std::function<bool()>& transfer);
 
-enum class HandOver { Kept, Unreadable, Lost };
-/// As `handOver`, for one that the player asked for and can ask for again, as the making of a run. Its operation holds
-/// the save's shared lock from its opening, which keeps another program from locking the save until it ends: when the
-/// save could not be read as it opened, as while another program holds it, nothing is done, the game goes on and it
-/// answers `Unreadable`.
-[[nodiscard]] HandOver handOverWhenReadable(const std::function<bool()>& transfer);
+/// For a tap that leads to a hand-over, as the gate's or the summary's: whether the save can be read and written just
+/// now. While another program holds it, the player is told once, and the tap is refused and can be made again; a
+/// device that refuses the writes is no reason to refuse it, since the hand-over itself finds that and ends the game.
+[[nodiscard]] bool handOverCanOpen();
 
-/// Runs `reads`, a step that decides on what the save holds, as one read of the save, so that another program cannot
-/// lock it half way and leave the rest of the step to the fallbacks of failed reads. What the step writes is kept with
-/// it. Answers false, having run nothing, when the save cannot be read just now.
+/// Runs `reads`, a step that decides on what the save holds, as one operation on the save, so that another program
+/// cannot lock it half way and leave the rest of the step to the fallbacks of failed reads. What the step writes is
+/// kept with it. Answers false, having run nothing, while another program holds the save, as a write of its own under
+/// way would keep those writes out.
 [[nodiscard]] bool readWhole(const std::function<void()>& reads);
 
 /// Ends the game when a hand-over could not be saved. The screen that shows while the hand-overs run sets one that

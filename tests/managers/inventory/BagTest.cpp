@@ -84,9 +84,9 @@ TEST_F(BagTest, TheWayHomeFromTheSummaryUsesOneOfTheWingsThatBroughtTheHeroAndNo
     startRun(kNormal);
     gain(kWingsGoodsId, 2);
     const int wings = bag().getUseItemNum(kWingsGoodsId);
-    GameLogic::getInstance()->returnHomeWith(nullptr);
+    EXPECT_TRUE(GameLogic::getInstance()->returnHomeWith(nullptr));
     EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), wings);
-    GameLogic::getInstance()->returnHomeWith(static_cast<ItemData*>(held(kWingsGoodsId)));
+    EXPECT_TRUE(GameLogic::getInstance()->returnHomeWith(static_cast<ItemData*>(held(kWingsGoodsId))));
     EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), wings - 1);
 }
 

@@ -1,9 +1,12 @@
 #include "managers/run/RunEntries.h"
 
+#include <tuple>
+
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/run/RunHandover.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -32,11 +35,52 @@ TEST_F(RunEntries, AHandOverWhoseOwnCommitDidNotHoldKeepsNothingAndEndsTheGame) 
             return ownCommitHeld;
         };
     };
-    EXPECT_FALSE(handOver(transfer(false)));
+    EXPECT_EQ(handOver(transfer(false)), HandOver::NotSaved);
     EXPECT_EQ(std::pair(diamonds(), endings), std::pair(100, 1));
-    EXPECT_TRUE(handOver(transfer(true)));
+    EXPECT_EQ(handOver(transfer(true)), HandOver::Kept);
     EXPECT_EQ(std::pair(diamonds(), endings), std::pair(140, 1));
     clearSaveLossEnding(this);
+}
+
+TEST_F(RunEntries, AHandOverWhileAnotherProgramHoldsTheSaveMovesNothingAndGoesOnOnceItIsFree) {
+    setDiamonds(100);
+    int endings = 0;
+    setSaveLossEnding(this, [&endings] { ++endings; });
+    int transfers = 0;
+    const auto transfer = [&transfers] {
+        ++transfers;
+        return GameController::addDiamond(40);
+    };
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        {
+            const LockedSave locked(kind);
+            EXPECT_FALSE(handOverCanOpen()) << kind;
+            EXPECT_EQ(handOver(transfer), HandOver::Held) << kind;
+        }
+        EXPECT_EQ(std::tuple(diamonds(), endings, transfers), std::tuple(100, 0, 0)) << kind;
+    }
+    EXPECT_TRUE(handOverCanOpen());
+    EXPECT_EQ(handOver(transfer), HandOver::Kept);
+    EXPECT_EQ(std::tuple(diamonds(), endings, transfers), std::tuple(140, 0, 1));
+    clearSaveLossEnding(this);
+}
+
+// The gate asks for a dream, and the run cannot be made while another program writes the save: the dream is
+// forgotten, so that the run that the gate makes next is not charged for it.
+TEST_F(RunEntries, AnEntryRefusedWhileAnotherProgramHoldsTheSaveIsForgotten) {
+    setDiamonds(250);
+    ASSERT_EQ(run_entry::askForDream(), run_entry::DreamAsk::Asked);
+    {
+        const LockedSave writing(LockedSave::Writing);
+        EXPECT_FALSE(run_entry::startAt(2001));
+    }
+    ASSERT_TRUE(run_entry::startAt(2001));
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(run_entry::settleEntry());
+    }
+    EXPECT_EQ(diamonds(), 250);
+    EXPECT_EQ(GameController::DB_getCurrentFloor(false), 2001);
 }
 
 TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlockedAndKeepsBothOrNeither) {
@@ -99,7 +143,7 @@ TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTh
 
     setDiamonds(100);
     EXPECT_EQ(run_entry::askForDream(), run_entry::DreamAsk::Asked);
-    run_entry::startAt(2001);
+    ASSERT_TRUE(run_entry::startAt(2001));
     EXPECT_EQ(diamonds(), 100) << "paid with the run";
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
     {
@@ -136,7 +180,7 @@ TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty
         ASSERT_TRUE(DataController::setIsKillBoss(true));
     }
     run_entry::askForDaily(41);
-    run_entry::startAt(1);
+    ASSERT_TRUE(run_entry::startAt(1));
     EXPECT_EQ(GameController::getEndlessScore(), 1) << "paid with the run";
     {
         const DBUtil::PreparingSave preparing;
