@@ -58,12 +58,6 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
     {Refusing::Writing, "the fountain's wish paid for",
      "the wish's gold is taken in memory while the box says that nothing has changed (migrate's door in the "
      "result's commit)"},
-    {Refusing::Locked, "the summary's return to town", "the game ends as on a device that is full (handover)"},
-    {Refusing::Writing, "the summary's return to town", "the game ends as on a device that is full (handover)"},
-    {Refusing::Locked, "the return to town by wings", "the game ends as on a device that is full (handover)"},
-    {Refusing::Writing, "the return to town by wings", "the game ends as on a device that is full (handover)"},
-    {Refusing::Locked, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
-    {Refusing::Writing, "the return to town by the portal", "the game ends as on a device that is full (handover)"},
 };
 
 class RefusingSaveInARun;
