@@ -82,8 +82,8 @@ void DravestSDKUtil::sendPhoneBindInfo() { tell("JNI_sendPhoneBindInfo"); }
 
 DravestSDKUtil::Reward DravestSDKUtil::givePhoneBindingReward() {
     // The diamonds are added to the save's balance: while it cannot be read nothing is given.
-    if (!saveCycle::readableOrTold()) return Reward::Unreadable;
     sql::Transaction diamonds;
+    if (!saveCycle::openedOrTold(diamonds)) return Reward::Unreadable;
     if (!GameController::addDiamond(kPhoneBindingDiamonds)) diamonds.abandon();
     return saveCycle::committed(diamonds) ? Reward::Given : Reward::NotSaved;
 }

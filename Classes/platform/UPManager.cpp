@@ -179,15 +179,18 @@ UPManager::VideoReward UPManager::giveTownVideoDiamonds() {
 
 UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::function<bool()>& give) {
     const DailyCap daily = dailyCapOf(kind);
-    // What a video gives in town adds to what the save holds: while it cannot be read nothing is given, and the view
-    // is not counted, to be watched again.
-    if (!inDungeon() && !saveCycle::readableOrTold()) {
+    // What a video gives in town adds to what the save holds: while another program holds the save nothing is given,
+    // and the view is not counted, to be watched again. A run asks no door here, and reads the count of videos before
+    // the reward's operation, as it always has.
+    const bool town = !inDungeon();
+    const std::int64_t videoInRun = !town && daily.underWay ? GameController::getVideoKept() + 1 : 0;
+    sql::Transaction given;
+    if (town && !saveCycle::openedOrTold(given)) {
         getInstance()->forgoView();
         return VideoReward::Unreadable;
     }
     if (!daily.underWay) {
         // Counted, if its kind is, as the reward returns, and only when the save kept what it gave.
-        sql::Transaction given;
         if (!give()) given.abandon();
         if (saveCycle::committed(given)) return VideoReward::Given;
         getInstance()->forgoView();
@@ -197,11 +200,10 @@ UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::funct
     getInstance()->forgoView();
     // The count is kept in the settings and the reward in the save, two files: the mark, written first, names the
     // video whose count waits, and the save keeps that name with the reward, which tells a start whether it held.
-    const std::int64_t video = GameController::getVideoKept() + 1;
+    const std::int64_t video = town ? GameController::getVideoKept() + 1 : videoInRun;
     daily.underWay->set(fmt::format("{} {}", video, DataController::DB_NAME));
-    sql::Transaction givenAndNamed;
-    if (!give() || !GameController::setVideoKept(video)) givenAndNamed.abandon();
-    if (!saveCycle::committed(givenAndNamed)) {
+    if (!give() || !GameController::setVideoKept(video)) given.abandon();
+    if (!saveCycle::committed(given)) {
         daily.underWay->set("");
         return VideoReward::NotSaved;
     }

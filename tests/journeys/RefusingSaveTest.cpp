@@ -119,12 +119,8 @@ namespace {
 
 using namespace refusal_tables;
 
-/// The town's rows that still fail under a lock.
-constexpr WaitingForAMend kWaitingForAMend[] = {
-    {Refusing::Writing, "a chest of the slot machine's week",
-     "its achievement's count is written before the operation asks whether the save can be written, and is told as "
-     "not saved (migrate: the slot machine's door)"},
-};
+/// The town's rows that still fail under a lock: none, as it stands.
+constexpr std::span<const WaitingForAMend> kWaitingForAMend;
 
 using Refusal = Refused<Driver>;
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/WholeRange.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -115,14 +117,18 @@ const AdventureLicenseTaskData* AdventureLicenseManager::findTask(const std::str
 
 void AdventureLicenseManager::taskCompletionReward(const AdventureLicenseTaskData* claimed, OnDone onDone) {
     if (!claimed) return;
-    // The experience that the task adds to is the save's own: while it cannot be read nothing is taken or marked.
-    if (claimed->isClaimable() && !saveCycle::readableOrTold()) return;
     if (claimed->isClaimable()) {
+        // The experience that the task adds to is the save's own: while another program holds the save nothing is
+        // taken or marked.
+        sql::Transaction claim;
+        if (!saveCycle::openedOrTold(claim)) return;
         // Copied first: the refresh below rebuilds the list that the task lies in.
         const std::string taskId = claimed->taskId;
         whole::add(exp, claimed->battlePassExp);
         rewriteTask(taskId, [](int&, int& mark) { mark = 1; });
         updateAdventureData();
+        // Within the claim the row's write tells nothing: the claim's commit reads the pass back and tells.
+        if (const sql::Commit kept = saveCycle::committed(claim); !kept) tellRefused(kept);
     }
     if (onDone) onDone();
 }

@@ -5,6 +5,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
 #include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
@@ -45,19 +46,23 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     int& count = ordinary ? ordinaryNumber : specialNumber;
     const engine::Table refine = refineConfig[whole::sum(count, 1)];
     if (!refine) return 4;
-    if (!saveCycle::readableOrTold()) return kUnreadable;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return kUnreadable;
 
     GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int held = ordinary ? game->getGold(mode) : GameController::getDiamond(DataController::DB_NAME);
     const int price = refine[ordinary ? "goldconsume" : "diamondconsume"].asInt();
-    if (count >= kRefinesADay) return 3;
-    if (held < price) return ordinary ? 1 : 2;
+    if (count >= kRefinesADay || held < price) {
+        together.abandon();
+        return count >= kRefinesADay ? 3 : ordinary ? 1 : 2;
+    }
 
     const int gain = refine[ordinary ? "goldexp" : "diamondexp"].asInt();
     const bool belowTop = cardBookLevel < kTopBookLevel;
     bool levelRose = false;
     const bool kept = inOneCommit(
+        together,
         [&] {
             const bool paid = ordinary ? game->addGold(mode, -whole::magnitude(price))
                                        : GameController::addDiamond(-whole::magnitude(price));

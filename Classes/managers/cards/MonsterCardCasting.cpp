@@ -4,7 +4,9 @@
 
 #include "foundation/Answers.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -63,14 +65,19 @@ void MonsterCardManager::intoTheCardSlot(int slot, const CardData* card) {
 int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     const CardPtr card = getCardDataById(slot->cardId);
     if (!card) return 4;
-    if (!saveCycle::readableOrTold()) return kUnreadable;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return kUnreadable;
     GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int price = calculateCardUpgradeCost(card.get());
-    if (game->getGold(mode) < price) return 1;
+    if (game->getGold(mode) < price) {
+        together.abandon();
+        return 1;
+    }
     const std::int64_t end = now() + static_cast<std::int64_t>(calculateCardUpgradeTime(card.get())) * kSecondsAMinute;
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
+        together,
         [&] {
             rewriteCasting(slotNumber, cardId, end, true);
             return game->addGold(mode, -whole::magnitude(price));
@@ -92,11 +99,16 @@ int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
 }
 
 int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
-    if (!saveCycle::readableOrTold()) return kUnreadable;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return kUnreadable;
     const int price = calculateEraseCDCose(slot);
-    if (GameController::getDiamond(DataController::DB_NAME) < price) return 2;
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        together.abandon();
+        return 2;
+    }
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
+        together,
         [&] {
             rewriteCasting(slotNumber, cardId, now(), false);
             return GameController::addDiamond(-whole::magnitude(price));
@@ -108,10 +120,12 @@ int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
 int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     // The slot as it stands now, not as the caller last saw it: an idle slot has nothing to finish, so a repeated
     // finish raises nothing.
-    if (!saveCycle::readableOrTold()) return kUnreadable;
+    sql::Transaction finishing;
+    if (!saveCycle::openedOrTold(finishing)) return kUnreadable;
     const CastingPtr current = getCastingData(slot->slot);
     if (!current || current->cardId == 0 || current->endTime == 0 || !getHaveCardDataById(current->cardId) ||
         current->endTime > now()) {
+        finishing.abandon();
         return 4;
     }
     const int cardId = current->cardId;
@@ -119,7 +133,12 @@ int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     rewriteOwned([cardId](CardData& card) {
         if (card.cardId == cardId) whole::add(card.level, 1);
     });
-    return storeAndRebuild() ? 0 : kNotSaved;
+    // Inside the operation the store tells nothing of a refusal: the operation's commit reads the cards back and tells.
+    if (!storeAndRebuild()) finishing.abandon();
+    const sql::Commit kept = saveCycle::committed(finishing);
+    if (kept) return 0;
+    tellRefused(kept);
+    return kNotSaved;
 }
 
 void MonsterCardManager::clearNewCardSlot() {

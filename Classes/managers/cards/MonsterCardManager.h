@@ -153,10 +153,11 @@ private:
     /// Adds the experience and answers whether the book rose a level; writes and tells nothing.
     bool gainBookExp(int gain);
     static void announceBookExp(bool levelRose);
-    /// Makes `change`, which answers whether its writes held, and writes the row in one commit. When that fails, memory
-    /// is put back as it was and `giveBack` returns what the change spent where the rollback did not; answers whether
-    /// it was kept.
-    [[nodiscard]] bool inOneCommit(const std::function<bool()>& change, const std::function<void()>& giveBack);
+    /// Makes `change`, which answers whether its writes held, and writes the row in `together`, the operation that the
+    /// caller opened and decided in, and commits it. When that fails, memory is put back as it was and `giveBack`
+    /// returns what the change spent where the rollback did not; answers whether it was kept.
+    [[nodiscard]] bool inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
+                                   const std::function<void()>& giveBack);
     /// Gives back gold spent in a commit that failed. Out of a run the gold is read from the save, which the rollback
     /// has put back already (as it always has the diamonds); in a run it is held in memory.
     static void refundGold(TOLM_MODE mode, int amount);

@@ -150,10 +150,10 @@ void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {
     if (!game.isWriteToDb) notActedOn(game.addGold(mode, amount), "memory");
 }
 
-bool MonsterCardManager::inOneCommit(const std::function<bool()>& change, const std::function<void()>& giveBack) {
+bool MonsterCardManager::inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
+                                     const std::function<void()>& giveBack) {
     const int level = cardBookLevel, exp = cardBookExp, ordinary = ordinaryNumber, special = specialNumber;
     const std::string casting = castingText, owned = cardDataText;
-    sql::Transaction together;
     if (!change() || !commitDataToDB() || !rebuildAndSettleBuffs()) together.abandon();
     if (together.commit()) return true;
     giveBack();

@@ -15,11 +15,14 @@
 bool OneArmBanditManager::coinsPay(int price) { return game().getHugeGoldCoin(TOLM_MODE_NORMAL) >= price; }
 
 CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int price, std::function<void()> done) {
-    // The coins and the bag that the goods go to are the save's own: while it cannot be read nothing is taken.
-    if (!saveCycle::readableOrTold()) return CoinShopPurchase::Unreadable;
-    const std::optional<int> held = game().knownCounter(GameController::Counter::HugeGoldCoin, TOLM_MODE_NORMAL);
-    if (!saveCycle::readOrTold(held)) return CoinShopPurchase::Unreadable;
-    if (*held < price) return CoinShopPurchase::TooFewCoins;
+    // The coins and the bag that the goods go to are the save's own: while another program holds the save nothing is
+    // taken.
+    sql::Transaction purchase;
+    if (!saveCycle::openedOrTold(purchase)) return CoinShopPurchase::Unreadable;
+    if (game().getHugeGoldCoin(TOLM_MODE_NORMAL) < price) {
+        purchase.abandon();
+        return CoinShopPurchase::TooFewCoins;
+    }
     // The table's prices are positive; a stray sign never pays the player.
     const int coins = std::abs(price);
     const auto takeCoins = [coins] { return game().addHugeGoldCoin(TOLM_MODE_NORMAL, -coins); };
@@ -39,7 +42,6 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
         }
     };
     const auto answer = std::make_shared<Answer>(Answer{.done = std::move(done)});
-    sql::Transaction purchase;
     MultifunctionControlManager::getInstance()->getRewardAndViewOnceKept(
         fmt::format("{},{}", goodsId, count),
         [takeCoins, answer](bool granted) {

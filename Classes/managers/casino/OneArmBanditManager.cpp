@@ -242,18 +242,23 @@ SlotQuote OneArmBanditManager::quote(int count) const {
 }
 
 SlotPlay OneArmBanditManager::playWithCoins(int count) {
-    const std::optional<bool> room = hasRoomFor(count);
-    const std::optional<int> held = machineCoins();
-    if (!saveCycle::readOrTold(room, held)) return {.outcome = SlotPlay::Unreadable};
-    if (!*room) return {.outcome = SlotPlay::BagFull};
+    // The coins go out of the save together with the prizes coming in, or with their debt, in the operation that
+    // decided on the room and the coins held.
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return {.outcome = SlotPlay::Unreadable};
     GameController* game = GameController::getInstance();
-    if (*held < count) return {.outcome = SlotPlay::TooFewCoins};
+    if (!EquipmentManager::getInstance()->judgeJoinBag(count)) {
+        together.abandon();
+        return {.outcome = SlotPlay::BagFull};
+    }
+    if (game->getSlotMachine(TOLM_MODE_NORMAL) < count) {
+        together.abandon();
+        return {.outcome = SlotPlay::TooFewCoins};
+    }
     const OneArmBanditData before = record_;
     const std::string rewardBefore = lastRewardText;
     std::optional<std::vector<std::string>> drawn;
     {
-        // The coins go out of the save together with the prizes coming in, or with their debt.
-        sql::Transaction together;
         const bool paid = game->addSlotMachine(TOLM_MODE_NORMAL, -count);
         drawn = randomOneArmBandit(count, true);
         if (!paid || !drawn) together.abandon();
@@ -287,12 +292,12 @@ bool OneArmBanditManager::canRewardWeekBoxOfId(const std::string& id) const {
 
 void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<void()> onClaimed) {
     if (!canRewardWeekBoxOfId(id)) return;
-    // The room for the box's goods and what they add to are the save's own: while it cannot be read nothing is given.
-    if (!saveCycle::readableOrTold()) return;
-    const OneArmBanditData before = record_;
-    // Goods that fit go into the save with the box's mark; those that wait for room, or are let go, bring the mark
-    // later, when the reward service answers.
+    // The room for the box's goods and what they add to are the save's own: while another program holds the save
+    // nothing is given. Goods that fit go into the save with the box's mark; those that wait for room, or are let go,
+    // bring the mark later, when the reward service answers.
     sql::Transaction claim;
+    if (!saveCycle::openedOrTold(claim)) return;
+    const OneArmBanditData before = record_;
     MultifunctionControlManager::getInstance()->getRewardAndView(
         treasureWeeklyReward[id]["Rewards"].asString(), [this, id, onClaimed = std::move(onClaimed)](bool) {
             if (onClaimed) onClaimed();
@@ -304,7 +309,8 @@ void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<voi
         });
     // A mark that its own save refused has been put back and told already.
     const bool marked = isRewardWeekBox(id);
-    if (claim.commit()) return;
+    const sql::Commit kept = claim.commit();
+    if (kept) return;
     putBack(before, lastRewardText);
-    if (marked) tellNotSaved();
+    if (marked) tellRefused(kept);
 }

@@ -14,7 +14,6 @@
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "state/CurrentGame.h"
-#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -63,15 +62,13 @@ TolmEventManager::Outcome TolmEventManager::analysisPlotResult(Vec2 cell, int re
             DataController::setTownsEventObjectID(marked->stepBefore);
         lastButtonType = marked->buttonTypeBefore;
     };
-    // A result in town adds to what the save holds: while it cannot be read nothing of it is applied.
-    if (!inDungeon() && !saveCycle::readableOrTold()) {
-        putBack();
-        return Outcome::Unreadable;
-    }
-    return inOneCommit([this, cell, resultId, putBack] {
+    // A result that the save could not take as it opened is refused whole (`ResultCommit`).
+    const Outcome settled = inOneCommit([this, cell, resultId, putBack] {
         unlessKept(putBack);
         PlotResult(cell, resultId).apply();
     });
+    if (settled == Outcome::Unreadable) putBack();
+    return settled;
 }
 
 PlotResult::PlotResult(Vec2 cell, int resultId)

@@ -79,6 +79,13 @@ class TolmEventManager::ResultCommit {
 public:
     explicit ResultCommit(TolmEventManager& events)
         : events_(events), lists_(listsOf(events)), townResults_(events.townResults_) {
+        // A result adds to what the save holds, in town at once and in a run with the run's commit: while another
+        // program holds the save nothing of it is applied, and the player is told at once, not with the result's
+        // notices.
+        if (!saveCycle::openedOrTold(transaction_)) {
+            refused_ = true;
+            return;
+        }
         serveNotices(&notices_);
         // A feature that a task unlocks is announced once the unlock is kept.
         TownsNPCManager& npcs = *TownsNPCManager::getInstance();
@@ -87,6 +94,9 @@ public:
     }
     ResultCommit(const ResultCommit&) = delete;
     ~ResultCommit() { serveNotices(&notices_.shown()); }
+
+    /// Whether the save could not be used as it opened, so that nothing of the result is applied.
+    bool refused() const { return refused_; }
 
     void wrote(bool held) {
         if (!held) transaction_.abandon();
@@ -145,6 +155,7 @@ private:
     HeldNotices notices_;
     bool unlocksShowing_ = false;
     std::size_t unlocksQueued_ = 0;
+    bool refused_ = false;
     sql::Transaction transaction_;
 };
 
@@ -154,6 +165,7 @@ TolmEventManager::Outcome TolmEventManager::inOneCommit(const std::function<void
         return Outcome::Applied;
     }
     ResultCommit commit(*this);
+    if (commit.refused()) return Outcome::Unreadable;
     struct Open {
         ResultCommit*& at;
         ~Open() { at = nullptr; }

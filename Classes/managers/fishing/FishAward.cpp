@@ -7,6 +7,7 @@
 #include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
@@ -123,14 +124,21 @@ Struct_OrvaneReward* FishManager::catchBundle() const {
 
 bool FishManager::landCatch() {
     const bool town = !inDungeon();
-    // The day's casts and the room for the catch are the save's own in town: while it cannot be read none is landed.
-    if (town && !saveCycle::readableOrTold()) return false;
+    // The day's casts and the room for the catch are the save's own in town: while another program holds it none is
+    // landed. The catch is counted with the goods that it brings, in one commit.
+    sql::Transaction landing;
+    if (town && !saveCycle::openedOrTold(landing)) return false;
     Struct_OrvaneReward* bundle = catchBundle();
+    bool landed = true;
     if (!bundle) {
-        if (!town || chargingFishing()) return true;
-        tellNotSaved();
-        return false;
+        if (town && !chargingFishing()) landing.abandon();
+    } else {
+        landed = OwedGoods::getInstance()->addOrvaneRewards(bundle, owed::Source::Bundle,
+                                                            [this, town] { return !town || chargingFishing(); });
+        if (!landed) landing.abandon();
     }
-    return OwedGoods::getInstance()->addOrvaneRewards(bundle, owed::Source::Bundle,
-                                                      [this, town] { return !town || chargingFishing(); });
+    const sql::Commit kept = saveCycle::committed(landing);
+    if (kept) return landed;
+    tellRefused(kept);
+    return false;
 }

@@ -105,10 +105,12 @@ void FishManager::countPaidRestocksFrom(long long now) {
 
 FishManager::Restock FishManager::restockTownPond() {
     const int price = restockPrice(false);
-    const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return Restock::Unreadable;
-    if (*diamonds < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return Restock::Unreadable;
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        together.abandon();
+        return Restock::TooFewDiamonds;
+    }
     if (!GameController::addDiamond(-price) || !storeCatches(0, countNow().countedAt)) together.abandon();
     if (!saveCycle::committed(together)) return Restock::NotSaved;
     DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
@@ -117,11 +119,13 @@ FishManager::Restock FishManager::restockTownPond() {
 
 FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     const int price = restockPrice(true);
-    const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return Restock::Unreadable;
-    if (*diamonds < price) return Restock::TooFewDiamonds;
-    const TileData before = pond;
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return Restock::Unreadable;
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        together.abandon();
+        return Restock::TooFewDiamonds;
+    }
+    const TileData before = pond;
     if (!GameController::addDiamond(-price)) together.abandon();
     pond.fishingNumber = 0;
     ++pond.fishPondRefreshNumber;

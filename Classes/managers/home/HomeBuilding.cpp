@@ -49,12 +49,15 @@ bool HomeManager::useDeliverGoods(int goodsId, int count) {
 }
 
 HomeManager::Delivery HomeManager::spendAndStore(int goodsId, int count, const std::function<void()>& change) {
-    // What is held to give is the save's own, not a fallback's.
-    if (count > 0 && !saveCycle::readableOrTold()) return Delivery::Unreadable;
-    if (count <= 0 || !canDeliver(goodsId, count)) return Delivery::NotPaid;
-    // The goods leave the bag in the commit that stores what they were given for. What `change` changed in memory is
-    // read back from the save when the commit was refused.
+    if (count <= 0) return Delivery::NotPaid;
+    // What is held to give is the save's own, not a fallback's. The goods leave the bag in the commit that stores what
+    // they were given for. What `change` changed in memory is read back from the save when the commit was refused.
     sql::Transaction goodsForHouse;
+    if (!saveCycle::openedOrTold(goodsForHouse)) return Delivery::Unreadable;
+    if (!canDeliver(goodsId, count)) {
+        goodsForHouse.abandon();
+        return Delivery::NotPaid;
+    }
     if (!useDeliverGoods(goodsId, count)) goodsForHouse.abandon();
     change();
     if (!commitDataToDB()) goodsForHouse.abandon();

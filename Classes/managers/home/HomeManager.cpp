@@ -172,12 +172,12 @@ void HomeManager::unlockHouse() {
 
 HomeManager::HouseRaise HomeManager::payAndRaiseHouse(int goodsId, int count) {
     if (atTopLevel()) return HouseRaise::AtTop;
-    if (!saveCycle::readableOrTold()) return HouseRaise::Unreadable;
-    if (!canDeliver(goodsId, count)) return HouseRaise::TooFewGoods;
+    if (count <= 0) return HouseRaise::NotSaved;
+    // The goods held to pay are read inside the delivery's operation, which the save may refuse as it opens.
     switch (spendAndStore(goodsId, count, [this] { raiseHouse(); })) {
         case Delivery::Delivered: break;
         case Delivery::Unreadable: return HouseRaise::Unreadable;
-        case Delivery::NotPaid:
+        case Delivery::NotPaid: return HouseRaise::TooFewGoods;
         case Delivery::NotSaved: return HouseRaise::NotSaved;
     }
     events::post(HOUSE_UNLOCK_LISTENER);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/GoodsData.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
@@ -120,19 +121,22 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
         show(reward);
         return request.answer(false);
     }
-    // The room in the bag and what the reward adds to are the save's own. While it cannot be read the offer is not
-    // answered at all, as a reward let go would be: the caller's mark that it was given stays unwritten, and the player
-    // can ask for it again.
-    if (!saveCycle::readableOrTold()) return;
-    const std::optional<bool> room = inventory->knownRoomFor(reward.goods);
-    if (!saveCycle::readOrTold(room)) return;
+    // The room in the bag and what the reward adds to are the save's own. While another program holds the save the
+    // offer is not answered at all, as a reward let go would be: the caller's mark that it was given stays unwritten,
+    // and the player can ask for it again. What the caller writes on hearing of the grant goes into the save together
+    // with it.
+    sql::Transaction withTheAnswer;
+    if (!saveCycle::openedOrTold(withTheAnswer)) return;
+    const bool room = inventory->judgeJoinBag(reward.goods);
 
     switch (kind) {
-        case MultifunctionRewardType::ShowOnly: return;
+        case MultifunctionRewardType::ShowOnly: withTheAnswer.abandon(); return;
 
         case MultifunctionRewardType::GrantSilently: {
-            if (!*room) return;
-            sql::Transaction withTheAnswer;
+            if (!room) {
+                withTheAnswer.abandon();
+                return;
+            }
             if (!grant(reward)) withTheAnswer.abandon();
             request.answer(true);
             if (withTheAnswer.commit()) return request.kept();
@@ -141,10 +145,8 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
         }
 
         case MultifunctionRewardType::GrantAndShow:
-            if (*room) {
+            if (room) {
                 SoundController::PlaySoundWithType(kRewardSound);
-                // What the caller writes on hearing of the grant goes into the save together with it.
-                sql::Transaction withTheAnswer;
                 if (!grant(reward)) withTheAnswer.abandon();
                 request.answer(true);
                 if (!withTheAnswer.commit()) {
@@ -155,6 +157,10 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
                 show(reward);
                 return;
             }
+            // Nothing is granted now: the operation ends before the tip or the box that asks for room, whose answer
+            // the caller may write on its own.
+            withTheAnswer.abandon();
+            notActedOn(withTheAnswer.commit(), "unchanged");
             if (tipWhenFull) {
                 floatingTip(
                     localText(kBagOverflowText, inventory->overflowBagNum(static_cast<int>(reward.goods.size()))));

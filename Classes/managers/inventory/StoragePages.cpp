@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -13,22 +14,19 @@ namespace {
 struct PagedStoreRules {
     COST_CRYSTAL spending;
     int (*owned)();
-    std::optional<int> (*knownOwned)();
     bool (*setOwned)(int);
 };
 
-constexpr PagedStoreRules kBag{COST_CRYSTAL::BagPage, GameController::getBagPageCount,
-                               GameController::knownBagPageCount, GameController::setBagPageCount};
+constexpr PagedStoreRules kBag{COST_CRYSTAL::BagPage, GameController::getBagPageCount, GameController::setBagPageCount};
 constexpr PagedStoreRules kWarehouse{COST_CRYSTAL::WarehousePage, GameController::getWarehouseBagPageCount,
-                                     GameController::knownWarehouseBagPageCount,
                                      GameController::setWarehouseBagPageCount};
 
 constexpr const PagedStoreRules& rulesOf(PagedStore store) { return store == PagedStore::Bag ? kBag : kWarehouse; }
 
-/// What the player holds of the price's currency, as the save has it; nothing when it could not be read just now.
-std::optional<int> balanceFor(PagePrice price) {
-    if (price.inGold) return GameController::getInstance()->knownGold(EquipmentManager::effectiveMode());
-    return GameController::knownDiamond();
+/// What the player holds of the price's currency, as the save has it: read inside the operation that decides on it.
+int balanceFor(PagePrice price) {
+    if (price.inGold) return GameController::getInstance()->getGold(EquipmentManager::effectiveMode());
+    return GameController::getDiamond(DataController::DB_NAME);
 }
 
 [[nodiscard]] bool pay(PagePrice price) {
@@ -54,21 +52,23 @@ PageOffer offerNext(PagedStore store) {
 }
 
 std::optional<PageOffer> knownOffer(PagedStore store) {
-    if (!saveCycle::readableOrTold()) return std::nullopt;
-    const std::optional<int> pages = rulesOf(store).knownOwned();
-    if (!saveCycle::readOrTold(pages)) return std::nullopt;
-    return PageOffer{store, *pages, priceOfNext(store, *pages)};
+    // A quote that asks nothing of the save but to be read: the read is made under the operation's lock.
+    sql::Transaction reading;
+    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
+    const int pages = rulesOf(store).owned();
+    reading.abandon();
+    return PageOffer{store, pages, priceOfNext(store, pages)};
 }
 
 PagePurchase buy(const PageOffer& offer) {
     const PagedStoreRules& rules = rulesOf(offer.store);
     if (offer.owned >= limit(offer.store)) return PagePurchase::AtLimit;
-    if (!saveCycle::readableOrTold()) return PagePurchase::Unreadable;
-    const std::optional<int> balance = balanceFor(offer.price);
-    if (!saveCycle::readOrTold(balance)) return PagePurchase::Unreadable;
-    if (offer.price.amount < 1 || *balance < offer.price.amount)
-        return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
     sql::Transaction pageAndPayment;
+    if (!saveCycle::openedOrTold(pageAndPayment)) return PagePurchase::Unreadable;
+    if (offer.price.amount < 1 || balanceFor(offer.price) < offer.price.amount) {
+        pageAndPayment.abandon();
+        return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
+    }
     if (!rules.setOwned(offer.owned + 1) || !pay(offer.price)) pageAndPayment.abandon();
     if (!pageAndPayment.commit()) return PagePurchase::NotSaved;
     UMengUtil::useCrystal(rules.spending, 1, offer.price.amount);

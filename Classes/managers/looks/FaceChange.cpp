@@ -21,16 +21,15 @@ ItemData* heldToken() {
 bool tokenHeld() { return heldToken() != nullptr; }
 
 Outcome change(const FaceModel& face) {
-    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
+    sql::Transaction priceAndFace;
+    if (!saveCycle::openedOrTold(priceAndFace)) return Outcome::Unreadable;
     ItemData* token = heldToken();
-    if (!token) {
-        const std::optional<int> diamonds = GameController::knownDiamond();
-        if (!saveCycle::readOrTold(diamonds)) return Outcome::Unreadable;
-        if (*diamonds < kDiamondPrice) return Outcome::TooFewDiamonds;
+    if (!token && GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) {
+        priceAndFace.abandon();
+        return Outcome::TooFewDiamonds;
     }
     const Outcome changed = token ? Outcome::ChangedForToken : Outcome::ChangedForDiamonds;
 
-    sql::Transaction priceAndFace;
     if (token) {
         if (!EquipmentManager::getInstance()->useItem(token, 1)) priceAndFace.abandon();
     } else if (!GameController::addDiamond(-kDiamondPrice)) {

@@ -106,14 +106,14 @@ bool MyShareLibs::judgeWxInstall() { return kShareClass.call("judgeWxInstall", {
 SHARE_TYPE MyShareLibs::getShareType() { return static_cast<SHARE_TYPE>(GameController::getInstance()->shareType); }
 
 void MyShareLibs::sharedSuccess(SHARE_TYPE target) {
-    // Whether the day's reward is due stands on the save's time of the last share: while it cannot be read nothing is
-    // given or counted.
-    if (!saveCycle::readableOrTold()) return;
+    // Whether the day's reward is due stands on the save's time of the last share: while another program holds the
+    // save nothing is given or counted. The day's reward is kept with the time of the share that takes it, and the
+    // achievement's count with them.
+    sql::Transaction share;
+    if (!saveCycle::openedOrTold(share)) return;
     const long long now = DataController::getNetworkTime();
     const bool newDay = DataController::isAfterOneDayCross12PM(GameController::getShareTime(), now);
     const bool rewarded = GameController::getInstance()->isShareOpen && newDay;
-    // The day's reward is kept with the time of the share that takes it, and the achievement's count with them.
-    sql::Transaction share;
     if ((rewarded && !GameController::addDiamond(kShareReward)) || !GameController::setShareTime(now)) share.abandon();
     AchievementManager::getInstance()->doAchieveShare();
     if (!saveCycle::committed(share)) {

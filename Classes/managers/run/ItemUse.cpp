@@ -71,7 +71,14 @@ bool isPackage(ItemType type) { return type == ItemType::Package || type == Item
 [[nodiscard]] bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::function<void()>& show = {},
                               int sound = kUseSound) {
     if (item->have_num < 1) return false;
-    if (!saveCycle::keptOrTold([&] { return consumeOne(item) && keep(); })) return false;
+    // In town what the item gives is decided on the save as it stands, in the operation that uses it up.
+    sql::Transaction usingUp;
+    if (!inDungeon() && !saveCycle::openedOrTold(usingUp)) return false;
+    if (!consumeOne(item) || !keep()) usingUp.abandon();
+    if (const sql::Commit kept = usingUp.commit(); !kept) {
+        if (!usingUp.nested()) saveCycle::readBackAndTell(kept);
+        return false;
+    }
     SoundController::PlaySoundWithType(sound);
     if (show) show();
     return true;
@@ -156,11 +163,6 @@ std::optional<UNLOCK_FEATURES> featureOf(ItemType type) {
 }
 
 /// A boost, a book, a key, a voucher or an unhatched egg: what it gives in town lasts, and leaves the bag with it.
-bool lastsInTown(ItemType type) {
-    const bool book = type == ItemType::SkillBook || type == ItemType::RuneBook;
-    return isBoost(type) || book || unlockOf(type) || featureOf(type) || (isEgg(type) && !isSpentEgg(type));
-}
-
 bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || isPackage(type) || isEgg(type); }
 
 [[nodiscard]] bool useUnlock(ItemData* item, const Unlock& unlock) {
@@ -234,12 +236,16 @@ bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || 
 [[nodiscard]] bool takeBoost(ItemData* boost) {
     const int buffId = boostBuffOf(boost->itemType);
     auto* buffs = TolmBuffManager::getInstance();
+    sql::Transaction drink;
+    if (!inDungeon() && !saveCycle::openedOrTold(drink)) return false;
     const bool inEffect = std::ranges::any_of(buffs->heroBuffs, [=](const auto& buff) { return buff->id == buffId; });
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (inEffect || bag.judgeEatPlus(boost) || boost->have_num < 1) return false;
+    if (inEffect || bag.judgeEatPlus(boost) || boost->have_num < 1) {
+        drink.abandon();
+        return false;
+    }
 
     const EquipmentManager::Held bagBefore = bag.held();
-    sql::Transaction drink;
     if (!consumeOne(boost)) drink.abandon();
     buffs->addBuff(buffId);
     if (!(inDungeon() ? gameServices().commitAllDataToDb() : buffs->commitDataToDB())) drink.abandon();
@@ -308,9 +314,8 @@ void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
     ItemData* const used = &item;
     const ItemType itemType = item.itemType;
     const Done tell = done ? done : [](bool) {};
-    // What is used in town for good decides on the save as it stands: while it cannot be read that is told, and the
-    // item stays in the bag.
-    if (!inDungeon() && lastsInTown(itemType) && !saveCycle::readableOrTold()) return tell(false);
+    // What is used in town for good decides on the save as it stands, in the operation that uses it up
+    // (`consumeFor`, `takeBoost`): while another program holds the save that is told, and the item stays in the bag.
     switch (itemType) {
         case ItemType::TownScroll: return askToReturn(used, tell);
         case ItemType::Pick: return aimPick(used, tell);

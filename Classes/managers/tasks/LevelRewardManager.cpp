@@ -201,12 +201,18 @@ LevelRewardManager::Won LevelRewardManager::rewardsOf(const LevelRewardData& rew
 
 LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& reward) {
     // Whether the floor was reached is the save's own, not a fallback's.
-    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
-    if (!reward.canReceive()) return Collection::NotReached;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return Collection::Unreadable;
+    if (!reward.canReceive()) {
+        together.abandon();
+        return Collection::NotReached;
+    }
     const Won won = rewardsOf(reward);
     EquipmentManager& inventory = *EquipmentManager::getInstance();
-    if (!won.goods.empty() && !inventory.judgeJoinBag(won.goods)) return Collection::BagFull;
-    sql::Transaction together;
+    if (!won.goods.empty() && !inventory.judgeJoinBag(won.goods)) {
+        together.abandon();
+        return Collection::BagFull;
+    }
     if (!game().addGold(TOLM_MODE_NORMAL, won.gold) || !GameController::addDiamond(won.diamonds)) together.abandon();
     reward.receive();
     if (!updateData(&reward)) together.abandon();

@@ -363,7 +363,8 @@ bool NotesTaskManager::completeSingleTask(int id) {
 NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     const auto found = std::ranges::find_if(workingSet_, [id](const auto& mission) { return mission->id == id; });
     if (found == workingSet_.end() || taskType(found->get()) != 1) return Collection::NotFinished;
-    if (!saveCycle::readableOrTold()) return Collection::Unreadable;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return Collection::Unreadable;
     // Taken now: the completion refills the working set.
     const struct {
         int rewardCoins, rewardGems, rewardItems;
@@ -372,20 +373,20 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     const engine::RefPtr<GoodsData> item(
         mission.rewardItems != 0 ? inventory.createEquipmentOrItem(TOLM_MODE_NORMAL, mission.rewardItems, true, false)
                                  : nullptr);
-    if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
-    {
-        sql::Transaction together;
-        if (mission.rewardCoins != 0 && !game().addGold(TOLM_MODE_NORMAL, mission.rewardCoins)) together.abandon();
-        if (mission.rewardGems != 0 && !GameController::addDiamond(mission.rewardGems)) together.abandon();
-        if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
-        AchievementManager::getInstance()->doAchieveCompleteMission();
-        if (!completeSingleTask(id)) together.abandon();
-        if (!together.commit()) {
-            // What went to memory before the commit failed is read again from the save.
-            saveCycle::loadForTown(TOLM_MODE_NORMAL);
-            notActedOn(initLocalData(), "loading");
-            return Collection::NotSaved;
-        }
+    if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) {
+        together.abandon();
+        return Collection::BagFull;
+    }
+    if (mission.rewardCoins != 0 && !game().addGold(TOLM_MODE_NORMAL, mission.rewardCoins)) together.abandon();
+    if (mission.rewardGems != 0 && !GameController::addDiamond(mission.rewardGems)) together.abandon();
+    if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
+    AchievementManager::getInstance()->doAchieveCompleteMission();
+    if (!completeSingleTask(id)) together.abandon();
+    if (!together.commit()) {
+        // What went to memory before the commit failed is read again from the save.
+        saveCycle::loadForTown(TOLM_MODE_NORMAL);
+        notActedOn(initLocalData(), "loading");
+        return Collection::NotSaved;
     }
     if (mission.rewardGems != 0) UMengUtil::reward(REWARD::Task, mission.rewardGems);
     return Collection::Collected;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/run/CurrentHero.h"
@@ -191,18 +193,28 @@ bool MammoxBarManager::hasReachedUnlockFloor(const RaceData& race) const {
 
 void MammoxBarManager::recruitRace(RaceData* race, const std::function<void()>& recruited) {
     if (!race) return;
-    // The floor reached and the price at hand are the save's own: while it cannot be read no race is recruited.
-    if (!saveCycle::readableOrTold()) return;
+    // The floor reached and the price at hand are the save's own: while another program holds the save no race is
+    // recruited. The price leaves with the race's record, in one commit.
+    sql::Transaction recruiting;
+    if (!saveCycle::openedOrTold(recruiting)) return;
     const bool earned = race->unlockType == RaceData::kByProgress && hasReachedUnlockFloor(*race);
     const bool bought = !earned && race->unlockType == RaceData::kByPayment && unlockNumbers(*race);
-    if (!earned && !bought) return;
+    if (!earned && !bought) {
+        recruiting.abandon();
+        return;
+    }
     if (bought && !canRecruit(*race)) {
+        recruiting.abandon();
+        notActedOn(recruiting.commit(), "unchanged");
         notices().tell(localText(kCannotAffordText));
         return;
     }
-    // The price leaves with the race's record, in one commit.
     RaceData* recruit = RaceData::analysisRaceID(race->id);
-    if (!saveCycle::keptOrTold([&] { return (!bought || payFor(*race)) && save(*recruit); })) return;
+    if ((bought && !payFor(*race)) || !save(*recruit)) recruiting.abandon();
+    if (const sql::Commit kept = saveCycle::committed(recruiting); !kept) {
+        tellRefused(kept);
+        return;
+    }
     showRecruit(recruit);
     if (recruited) recruited();
 }

@@ -76,10 +76,16 @@ public:
 }  // namespace
 
 bool TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
-    // Whether the feature is new, and so pays its reward, is the save's own: while it cannot be read nothing changes.
-    if (!saveCycle::readableOrTold()) return false;
-    FeatureUnlock unlock;
-    if (!saveCycle::keptOrTold([&] { return (unlock = keepUnlock(id)).kept; })) return false;
+    // Whether the feature is new, and so pays its reward, is the save's own: while another program holds the save
+    // nothing changes.
+    sql::Transaction unlocking;
+    if (!saveCycle::openedOrTold(unlocking)) return false;
+    const FeatureUnlock unlock = keepUnlock(id);
+    if (!unlock.kept) unlocking.abandon();
+    if (const sql::Commit kept = saveCycle::committed(unlocking); !kept) {
+        tellRefused(kept);
+        return false;
+    }
     showUnlock(unlock);
     return true;
 }

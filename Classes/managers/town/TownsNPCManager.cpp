@@ -5,6 +5,7 @@
 
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/XqUtils.h"
@@ -143,10 +144,16 @@ bool TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
 }
 
 bool TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
-    // The task list and the feature that it unlocks are the save's own: while it cannot be read nothing changes.
-    if (!saveCycle::readableOrTold()) return false;
-    FeatureUnlock settled;
-    if (!saveCycle::keptOrTold([&] { return (settled = keepSettlement(taskId, accept, feature)).kept; })) return false;
+    // The task list and the feature that it unlocks are the save's own: while another program holds the save nothing
+    // changes.
+    sql::Transaction settling;
+    if (!saveCycle::openedOrTold(settling)) return false;
+    const FeatureUnlock settled = keepSettlement(taskId, accept, feature);
+    if (!settled.kept) settling.abandon();
+    if (const sql::Commit kept = saveCycle::committed(settling); !kept) {
+        tellRefused(kept);
+        return false;
+    }
     if (!accept) showUnlock(settled);
     return true;
 }

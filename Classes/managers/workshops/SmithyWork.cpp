@@ -19,21 +19,26 @@ using smithy_work::Outcome;
 
 EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
-/// The balance that pays is the save's own, not a fallback's: a save that cannot be read just now is told, and the
-/// work refused before anything is taken.
-Outcome affordability(const smithy_work::Payment& price) {
-    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
+/// The balance that pays is the save's own, not a fallback's: read inside the work's operation `work`, which the save
+/// may refuse as it opens (told), and abandoned when the balance does not cover the price.
+Outcome affordability(sql::Transaction& work, const smithy_work::Payment& price) {
+    if (!saveCycle::openedOrTold(work)) return Outcome::Unreadable;
     const auto covers = [&price](int held) { return price.amount > 0 && held >= price.amount; };
+    Outcome lacking = Outcome::Done;
     switch (price.currency) {
         case Currency::Stones:
-            return covers(game().getStrengtheningStone(price.mode)) ? Outcome::Done : Outcome::TooFewStones;
-        case Currency::Gold: return covers(game().getGold(price.mode)) ? Outcome::Done : Outcome::TooLittleGold;
-        case Currency::Props: return Outcome::Done;
+            if (!covers(game().getStrengtheningStone(price.mode))) lacking = Outcome::TooFewStones;
+            break;
+        case Currency::Gold:
+            if (!covers(game().getGold(price.mode))) lacking = Outcome::TooLittleGold;
+            break;
+        case Currency::Props: break;
         case Currency::Diamonds:
-            return covers(GameController::getDiamond(DataController::DB_NAME)) ? Outcome::Done
-                                                                               : Outcome::TooFewDiamonds;
+            if (!covers(GameController::getDiamond(DataController::DB_NAME))) lacking = Outcome::TooFewDiamonds;
+            break;
     }
-    return Outcome::Done;
+    if (lacking != Outcome::Done) work.abandon();
+    return lacking;
 }
 
 [[nodiscard]] bool pay(const smithy_work::Payment& price) {
@@ -61,8 +66,8 @@ namespace smithy_work {
 
 Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentData* material, int successRate,
                          GoodsData* blessings, int blessingsUsed) {
-    if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return {lacking};
     sql::Transaction work;
+    if (const Outcome lacking = affordability(work, price); lacking != Outcome::Done) return {lacking};
     if (!pay(price)) work.abandon();
     const bool success = XqUtils::getRandomInt(0, 99) < successRate;
     if (blessings && blessingsUsed > 0 && !inventory().useItem(blessings, blessingsUsed)) work.abandon();
@@ -80,8 +85,8 @@ Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentD
 }
 
 Outcome remodel(const Payment& price, EquipmentData* target, int index) {
-    if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return lacking;
     sql::Transaction work;
+    if (const Outcome lacking = affordability(work, price); lacking != Outcome::Done) return lacking;
     if (!pay(price)) work.abandon();
     if (!inventory().doReform(target, index, false)) work.abandon();
     const Outcome outcome = finish(work);
@@ -91,8 +96,8 @@ Outcome remodel(const Payment& price, EquipmentData* target, int index) {
 }
 
 Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode) {
-    if (!saveCycle::readableOrTold()) return Outcome::Unreadable;
     sql::Transaction work;
+    if (!saveCycle::openedOrTold(work)) return Outcome::Unreadable;
     if (!game().addModificationHammer(mode, -hammers)) work.abandon();
     target->setUnlockReformNum(target->unlock_reform_num + 1);
     if (!inventory().doReform(target, index, true)) work.abandon();

@@ -11,22 +11,27 @@
 namespace workshops {
 
 Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
-    // The materials held are the save's own: while it cannot be read, that is told and nothing is taken.
-    if (!saveCycle::readableOrTold()) return Analysis::Unreadable;
+    // The materials held are the save's own: while another program holds the save, that is told and nothing is taken.
+    sql::Transaction pieceForFind;
+    if (!saveCycle::openedOrTold(pieceForFind)) return Analysis::Unreadable;
     const AnalysisTerms terms = AnalysisTerms::of(piece);
-    if (game().getErmn(mode) < terms.normalMaterial || game().getErms(mode) < terms.specialMaterial)
+    if (game().getErmn(mode) < terms.normalMaterial || game().getErms(mode) < terms.specialMaterial) {
+        pieceForFind.abandon();
         return Analysis::TooFewMaterials;
+    }
 
     EquipmentManager& inventory = *EquipmentManager::getInstance();
     const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(
         mode, terms.prizePool, piece.new_pool, false);
     GoodsData* found = foundId == kNoGoods ? nullptr : inventory.createEquipmentOrItem(mode, foundId);
-    if (!found) return Analysis::NothingFound;
+    if (!found) {
+        pieceForFind.abandon();
+        return Analysis::NothingFound;
+    }
     found->setHaveNum(1);
     found->gild();
 
     const engine::RefPtr<GoodsData> analysed = &piece;
-    sql::Transaction pieceForFind;
     if (!inventory.sellEquipmentOrItem(&piece, 1)) pieceForFind.abandon();
     if (terms.normalMaterial > 0 && !game().addErmn(mode, -terms.normalMaterial)) pieceForFind.abandon();
     if (terms.specialMaterial > 0 && !game().addErms(mode, -terms.specialMaterial)) pieceForFind.abandon();
@@ -38,8 +43,8 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
 
 Smelting smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
     // The pieces leave a bag that the save holds, and the yield adds to its balances.
-    if (!saveCycle::readableOrTold()) return Smelting::Unreadable;
     sql::Transaction piecesForYield;
+    if (!saveCycle::openedOrTold(piecesForYield)) return Smelting::Unreadable;
     for (GoodsData* piece : pieces)
         if (!EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1)) piecesForYield.abandon();
     if (yield.normalMaterial > 0 && !game().addErmn(mode, yield.normalMaterial)) piecesForYield.abandon();

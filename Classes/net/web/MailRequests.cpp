@@ -155,10 +155,10 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
 void WebClient::requestMailRewards(std::vector<int> ids) {
     MailManager& manager = *MailManager::getInstance();
     if (DataController::getWebUserID().empty() || !manager.canRequestReward || ids.empty()) return;
-    // A receipt that could not be written down is not asked for.
-    if (!saveCycle::readableOrTold()) return;
-
-    // Each receipt is written down before it is asked for, with the rewards of its own mail.
+    // Each receipt is written down before it is asked for, with the rewards of its own mail; none is asked for while
+    // another program holds the save, or when the save did not keep them.
+    sql::Transaction receipts;
+    if (!saveCycle::openedOrTold(receipts)) return;
     std::vector<std::pair<int, std::string>> asked;
     for (const int id : ids) {
         const MailData* mail = manager.getMailDataByMailID(id);
@@ -166,10 +166,14 @@ void WebClient::requestMailRewards(std::vector<int> ids) {
             owed::ask(owed::Source::Mail, std::to_string(id),
                       MailManager::rewardTextOf(mail ? mail->rewards : std::vector<MailRewardData>()));
         if (askedId.empty()) {
-            tellNotSaved();
+            receipts.abandon();
             break;
         }
         asked.emplace_back(id, askedId);
+    }
+    if (const sql::Commit kept = saveCycle::committed(receipts); !kept) {
+        tellRefused(kept);
+        return;
     }
     if (asked.empty()) return;
     manager.canRequestReward = false;

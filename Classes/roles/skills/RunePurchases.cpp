@@ -17,17 +17,22 @@ Outcome buy(RunesData* rune) {
     if (!rune || rune->skill_id == 0) return Outcome::NotStored;
     const bool locked = rune->runes_level < 1;
     if (!locked && rune->runes_level >= kTopLevel) return Outcome::TopLevel;
-    // The score that pays is the save's own in town: while it cannot be read nothing is bought.
-    if (!inDungeon() && !saveCycle::readableOrTold()) return Outcome::Unreadable;
-    const std::optional<int> held =
-        game().knownCounter(GameController::Counter::RunesScore, inDungeon() ? chosenMode() : TOLM_MODE_NORMAL);
-    if (!saveCycle::readOrTold(held)) return Outcome::Unreadable;
-    if (*held < rune->unlock_price) return Outcome::TooLittleScore;
+    // The score that pays is the save's own in town: while another program holds the save nothing is bought. In a
+    // run it is what the run holds in memory.
+    sql::Transaction together;
+    if (!inDungeon() && !saveCycle::openedOrTold(together)) return Outcome::Unreadable;
+    const int held = game().getRunesScore(inDungeon() ? chosenMode() : TOLM_MODE_NORMAL);
+    if (held < rune->unlock_price) {
+        together.abandon();
+        return Outcome::TooLittleScore;
+    }
     SkillManager& skills = *SkillManager::getInstance();
-    if (game().isWriteToDb != skills.isWriteToDb) return Outcome::NotStored;
+    if (game().isWriteToDb != skills.isWriteToDb) {
+        together.abandon();
+        return Outcome::NotStored;
+    }
 
     const int levelBefore = rune->runes_level;
-    sql::Transaction together;
     if (!game().addRunesScore(effectiveMode(), -rune->unlock_price)) together.abandon();
     locked ? skills.unlockRunes(effectiveMode(), rune) : skills.upgradeRunes(effectiveMode(), rune);
     if (together.commit()) return Outcome::Done;
