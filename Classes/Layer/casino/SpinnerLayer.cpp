@@ -14,7 +14,6 @@
 #include "platform/UPManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -222,12 +221,12 @@ void SpinnerLayer::onEnterTransitionDidFinish() {
 }
 
 void SpinnerLayer::selInit(float) {
-    // The wheel is not drawn from guesses while the save cannot be read just now: the player is told, and it closes.
-    if (!saveCycle::readableOrTold()) return removeFromParent();
+    // The wheel is not drawn from guesses while another program holds the save: the player is told, and it closes.
+    if (!takeOwedPrize()) return removeFromParent();
+    const bool fresh = initRewardData();
+    if (!_dayRead) return removeFromParent();
     dismissCantRotateBg();
     dismissLoadingSp();
-    takeOwedPrize();
-    const bool fresh = initRewardData();
     updateSpinner();
     refreshButtons();
     checkGoodsIfBagFull();

@@ -94,8 +94,8 @@ private:
     // Today's wheel (SpinnerStore.cpp)
     /// Hands over the prize that the last spin owes, from this visit or an earlier one; goods that the bag has no
     /// room for become the ones pending. A prize that the save could not hand over just now is tried again each second,
-    /// quietly.
-    void takeOwedPrize(bool quietly = false);
+    /// quietly. Answers false while another program holds the save, so that nothing could be read or handed over.
+    bool takeOwedPrize(bool quietly = false);
 
     /// Decodes the pictures of the result's effect in a frame of their own, so that the frame in which the wheel
     /// stops does not.
@@ -147,6 +147,8 @@ private:
     /// The last hand-over did not happen, as while the save could not be read: the prize is still owed, and is handed
     /// over before the next spin, which would owe its own.
     bool _prizeWaits = false;
+    /// Whether the save could tell the wheel's day as the wheel was last read.
+    bool _dayRead = true;
     float _lastSoundRotation = 0;
     /// A time answer that came while the wheel was turning, handled once it stops.
     bool _timeAnswerWaiting = false;

@@ -5,7 +5,6 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
-#include "state/StoredManager.h"
 
 namespace {
 
@@ -15,11 +14,9 @@ constexpr char kPrizeRetry[] = "prize retry";
 
 bool SpinnerLayer::initRewardData() {
     WheelDay day = DailyWheel::today(DataController::getNetworkTime());
-    // The wheel stays as it was drawn, and the player is told.
-    if (!day.readable) {
-        saveCycle::tellUnreadable();
-        return false;
-    }
+    // The wheel stays as it was drawn; the player has been told.
+    _dayRead = day.readable;
+    if (!day.readable) return false;
     if (!day.saved) tellNotSaved();
     _areaKinds = std::move(day.areaKinds);
     _rewardGoods = std::move(day.goods);
@@ -31,7 +28,7 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
     return found == _rewardGoods.end() ? nullptr : found->second.get();
 }
 
-void SpinnerLayer::takeOwedPrize(bool quietly) {
+bool SpinnerLayer::takeOwedPrize(bool quietly) {
     const SpinPrize prize = DailyWheel::handOver(quietly);
     if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
     _prizeWaits = prize.outcome == SpinPrize::NotSaved || prize.outcome == SpinPrize::Unreadable;
@@ -40,4 +37,5 @@ void SpinnerLayer::takeOwedPrize(bool quietly) {
             if (_prizeWaits && !_isRotating) handOverPrize(true);
         });
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
+    return prize.outcome != SpinPrize::Unreadable;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Answers.h"
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
@@ -72,10 +73,12 @@ int DailyWheel::areaOf(const std::vector<int>& areaKinds, int kind) {
 }
 
 SpinDraw DailyWheel::spin() {
-    if (!saveCycle::readableOrTold()) return {.outcome = SpinDraw::Unreadable};
-    const std::optional<bool> canRotate = SpinnerRecord::knownCanRotate();
-    if (!saveCycle::readOrTold(canRotate)) return {.outcome = SpinDraw::Unreadable};
-    if (!*canRotate) return {.outcome = SpinDraw::NoSpin};
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return {.outcome = SpinDraw::Unreadable};
+    if (!SpinnerRecord::canRotate()) {
+        together.abandon();
+        return {.outcome = SpinDraw::NoSpin};
+    }
     const std::vector<std::pair<int, int>> areas = recordedAreas();
     std::vector<int> areaKinds;
     for (const auto [kind, reward] : areas) areaKinds.push_back(kind);
@@ -95,7 +98,6 @@ SpinDraw DailyWheel::spin() {
             serial = prize->second->have_id;
     }
 
-    sql::Transaction together;
     if (!SpinnerRecord::setCanRotate(false) || !SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial) ||
         !SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1))
         together.abandon();
@@ -119,28 +121,26 @@ namespace {
 }  // namespace
 
 SpinPrize DailyWheel::handOver(bool quietly) {
-    const auto unreadable = [quietly](int kind) {
-        if (!quietly) saveCycle::tellUnreadable();
-        return SpinPrize{.outcome = SpinPrize::Unreadable, .kind = kind};
-    };
-    const std::optional<int> kind = SpinnerRecord::knownOwedKind();
-    const std::optional<int> uncountedSpins = SpinnerRecord::knownUncounted();
-    if (!kind || !uncountedSpins) return unreadable(0);
-    SpinPrize prize{.kind = *kind};
-    const int uncounted = *uncountedSpins;
-    if (prize.kind == 0 && uncounted == 0) return prize;
+    // What is owed, and the room for it, are read in the operation that hands it over. A hand-over tried again
+    // quietly, each second while the save is held, tells nothing: the first one told.
+    sql::Transaction together;
+    if (quietly ? !(together.readable() && together.writable()) : !saveCycle::openedOrTold(together)) {
+        together.abandon();
+        return SpinPrize{.outcome = SpinPrize::Unreadable};
+    }
+    SpinPrize prize{.kind = SpinnerRecord::owedKind()};
+    const int uncounted = SpinnerRecord::uncounted();
+    if (prize.kind == 0 && uncounted == 0) {
+        together.abandon();
+        return prize;
+    }
     const int owed = SpinnerRecord::owedReward();
     bool needsRoom = false;
     if (isGoods(prize.kind)) {
         EquipmentManager* inventory = EquipmentManager::getInstance();
         prize.goods = owedGoods(inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
-        if (prize.goods) {
-            const std::optional<bool> room = inventory->knownRoomFor(GoodsList{prize.goods});
-            if (!room) return unreadable(prize.kind);
-            needsRoom = !*room;
-        }
+        if (prize.goods) needsRoom = !inventory->judgeJoinBag(GoodsList{prize.goods});
     }
-    sql::Transaction together;
     for (int spin = 0; spin < uncounted; ++spin)
         if (!countSpin(prize.kind != 0)) together.abandon();
     if (!SpinnerRecord::setUncounted(0)) together.abandon();
@@ -190,9 +190,9 @@ SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
 
 namespace {
 
-/// Makes a spin ready in one commit with its price, paid by `pay`, and the day's count of bought spins.
-[[nodiscard]] bool openSpin(int boughtToday, const std::function<bool()>& pay) {
-    sql::Transaction together;
+/// Makes a spin ready in the commit of `together`, in which it was decided, with its price, paid by `pay`, and the
+/// day's count of bought spins.
+[[nodiscard]] bool openSpin(sql::Transaction& together, int boughtToday, const std::function<bool()>& pay) {
     if (!SpinnerRecord::setCanRotate(true) || !pay() || !SpinnerRecord::setSpins(boughtToday)) together.abandon();
     return saveCycle::committed(together).kept();
 }
@@ -201,9 +201,9 @@ namespace {
 
 SpinPurchase DailyWheel::buySpin() {
     // The spins bought today set the price.
-    const std::optional<int> spinsBought = SpinnerRecord::knownSpins();
-    if (!saveCycle::readOrTold(spinsBought)) return {SpinPurchase::Unreadable};
-    const int bought = *spinsBought;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return {SpinPurchase::Unreadable};
+    const int bought = SpinnerRecord::spins();
     EquipmentManager* inventory = EquipmentManager::getInstance();
     ItemData* stack = inventory->getItem(chosenMode(), kTicketId, false);
     SpinPurchase purchase{.price = spinPrice(bought, stack ? stack->have_num : 0)};
@@ -211,13 +211,14 @@ SpinPurchase DailyWheel::buySpin() {
     GameController* game = GameController::getInstance();
     if (purchase.price.currency != SpinPrice::Tickets) {
         const bool inGold = purchase.price.currency == SpinPrice::Gold;
-        const std::optional<int> balance = inGold ? game->knownGold(chosenMode()) : GameController::knownDiamond();
-        if (!saveCycle::readOrTold(balance)) return {SpinPurchase::Unreadable, purchase.price};
-        if (*balance < amount)
+        const int balance = inGold ? game->getGold(chosenMode()) : GameController::getDiamond(DataController::DB_NAME);
+        if (balance < amount) {
+            together.abandon();
             return {inGold ? SpinPurchase::TooLittleGold : SpinPurchase::TooFewDiamonds, purchase.price};
+        }
     }
 
-    const bool kept = openSpin(bought + 1, [&] {
+    const bool kept = openSpin(together, bought + 1, [&] {
         switch (purchase.price.currency) {
             case SpinPrice::Tickets: return inventory->useItem(stack, amount);
             case SpinPrice::Diamonds: return GameController::addDiamond(-amount);
@@ -234,7 +235,10 @@ SpinPurchase DailyWheel::buySpin() {
 }
 
 bool DailyWheel::grantVideoSpin() {
-    return openSpin(SpinnerRecord::spins(), [] { return true; });
+    // Part of the video's reward, whose operation answers whether the save could take it.
+    sql::Transaction together;
+    const int bought = SpinnerRecord::spins();
+    return openSpin(together, bought, [] { return true; });
 }
 
 GoodsData* DailyWheel::makePrize(int goodsId, bool golden) {

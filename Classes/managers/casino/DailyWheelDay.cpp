@@ -111,16 +111,21 @@ std::vector<std::pair<int, int>> DailyWheel::recordedAreas() {
 }
 
 WheelDay DailyWheel::today(long long now) {
+    // The day's stamp decides whether a new wheel replaces today's, in the operation that draws and keeps it: while
+    // another program holds the save nothing is drawn or read, and the player is told.
+    sql::Transaction wheel;
+    if (!saveCycle::openedOrTold(wheel)) return {.readable = false};
     // A record that could not be made is made again at the next visit; meanwhile the new day is not kept.
     notActedOn(SpinnerRecord::initTable(), "retried");
-    // A day that could not be read is no new day: a wheel built on it would replace today's.
-    const std::optional<long long> stamp = SpinnerRecord::knownDay();
-    if (!stamp) return {.readable = false};
-    if (!DataController::isAfterOneDayCross12PM(*stamp, now)) return readBack();
+    if (!DataController::isAfterOneDayCross12PM(SpinnerRecord::day(), now)) {
+        WheelDay day = readBack();
+        wheel.abandon();
+        return day;
+    }
     WheelDay day{.goods = drawPrizes(), .built = true};
-    if (build(day, now)) return day;
-    // The kept goods in memory are read again from the save, with the rest of the town, once it can be read.
-    saveCycle::readBack();
+    if (!build(day, now)) wheel.abandon();
+    // The kept goods in memory are read again from the save, with the rest of the town.
+    if (saveCycle::committed(wheel)) return day;
     day = readBack();
     day.saved = false;
     return day;
