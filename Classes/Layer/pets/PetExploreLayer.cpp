@@ -211,7 +211,7 @@ void PetExploreLayer::httpRequestTimeServerCallback(bool success) {
     if (!answerHandling_) return;
     // The day's reset and the automatic refresh wait for a save that can be read: the map shows the points as the save
     // last told them.
-    if (saveCycle::readableOrTold()) mapCountdown_ = explore().takeServerTime();
+    if (const std::optional<int> countdown = explore().takeServerTime()) mapCountdown_ = *countdown;
     refreshView();
 }
 
@@ -385,9 +385,12 @@ void PetExploreLayer::payForRefresh() {
     if (prices.empty() || count < 0) return;
     const std::optional<int> price = explore().nextRefreshPrice();
     if (!price) return;
-    if (!saveCycle::readableOrTold()) return;
+    // The quote's balance as the save holds it; the refresh decides on it again as it pays.
     const std::optional<int> diamonds = GameController::knownDiamond();
-    if (!saveCycle::readOrTold(diamonds)) return;
+    if (!diamonds) {
+        tellSaveHeld();
+        return;
+    }
     if (*diamonds < *price) {
         TipsLayer::createNormal(
             localText(kTooFewDiamondsText), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
@@ -408,9 +411,10 @@ void PetExploreLayer::refreshBox(bool paid) {
         if (!price) return;
         cost = *price;
     }
-    // Nothing is asked while the save cannot be read just now: the refresh would be refused.
-    if (!saveCycle::readableOrTold()) return;
-    const int busy = manager.busyPointCount(), total = static_cast<int>(manager.records().size());
+    // Nothing is asked while another program holds the save: the refresh would be refused.
+    const std::optional<PetExploreManager::BusyPoints> points = manager.knownBusyPoints();
+    if (!points) return;
+    const int busy = points->busy, total = points->total;
     if (busy > 0 && busy < total) {
         TipsLayer::createNormal(localText(kSomeBusyText), "",
                                 whileAlive(this, [this, cost, paid] { refreshNow(cost, paid); }), {}, "CENTER")

@@ -106,8 +106,9 @@ public:
     /// 0 when the automatic refresh is due, else the seconds to the next 12:00 or 24:00 UTC.
     static int getNextRefreshTime(long long last, long long now);
     /// What the map does with each server time that it takes: the daily reset, then the automatic refresh when it is
-    /// due. The seconds of the map's countdown.
-    int takeServerTime();
+    /// due. The seconds of the map's countdown; nothing while another program holds the save, which the player is told:
+    /// the map then shows the points as the save last told them.
+    std::optional<int> takeServerTime();
     /// The diamond prices of the day's paid refreshes, in order.
     static std::vector<int> refreshPrices();
     MapRefreshOffer refreshOffer() const;
@@ -115,6 +116,13 @@ public:
     std::optional<int> nextRefreshPrice() const;
     /// How many points have a party out.
     int busyPointCount() const;
+    /// The points that pets are out at, and all of them, as the player is asked about a refresh by hand: nothing while
+    /// another program holds the save, which the player is told, so that nothing is asked then.
+    struct BusyPoints {
+        int busy = 0;
+        int total = 0;
+    };
+    std::optional<BusyPoints> knownBusyPoints() const;
     /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
     /// count and the total raised, all in one commit. The counters in memory stay as the save holds them when it did
     /// not keep it. The caller asks for a new server time.

@@ -154,10 +154,11 @@ int PetExploreManager::getNextRefreshTime(long long last, long long now) {
     return static_cast<int>(boundary * kHourSeconds - ofDay);
 }
 
-int PetExploreManager::takeServerTime() {
+std::optional<int> PetExploreManager::takeServerTime() {
     // The day's counters, the pets' outings, the new points and the stamp of the refresh are kept together: a stamp
     // without its points would leave the map empty until the next refresh.
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return std::nullopt;
     if (!refreshDailyData()) together.abandon();
     const long long now = DataController::getNetworkTime();
     int countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
@@ -193,18 +194,26 @@ std::optional<int> PetExploreManager::nextRefreshPrice() const {
     return std::abs(prices[static_cast<std::size_t>(explore_pay_refresh_number)]);
 }
 
+std::optional<PetExploreManager::BusyPoints> PetExploreManager::knownBusyPoints() const {
+    // Opening the operation reads the map back first when the save still owes memory a read.
+    sql::Transaction reading;
+    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
+    reading.abandon();
+    return BusyPoints{busyPointCount(), static_cast<int>(records_.size())};
+}
+
 int PetExploreManager::busyPointCount() const {
     return static_cast<int>(
         std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
 }
 
 MapRefresh PetExploreManager::refreshByHand(bool paid, int price) {
-    if (!saveCycle::readableOrTold()) return MapRefresh::Unreadable;
-    const int freeBefore = explore_free_refresh_number, paidBefore = explore_pay_refresh_number,
-              byHandBefore = manual_refresh;
     // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
     // refresh twice.
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return MapRefresh::Unreadable;
+    const int freeBefore = explore_free_refresh_number, paidBefore = explore_pay_refresh_number,
+              byHandBefore = manual_refresh;
     if (price != 0 && !GameController::addDiamond(-std::abs(price))) together.abandon();
     if (!createMapBox()) together.abandon();
     loadAllPetFromSql();

@@ -125,9 +125,9 @@ PetExploreManager::Opening PetExploreManager::collectReward(int pointId, bool bo
                                                             std::function<void(bool)> onGranted) {
     const PetExploreData* record = recordOf(pointId);
     if (!record) return Opening::NotSaved;
-    // The chest stays on its point, to be opened once the save can be read.
-    if (!saveCycle::readableOrTold()) return Opening::Unreadable;
+    // The chest stays on its point, to be opened once no other program holds the save.
     sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return Opening::Unreadable;
     const std::string reward = rewardExploreObjectData(record, box, multiplier);
     // The reward service answers within the commit of its grant; a full bag keeps the answer, and the chest on the
     // point, until the player has made room or let the goods go.

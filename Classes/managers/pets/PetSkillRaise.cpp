@@ -26,14 +26,15 @@ PetManager::SkillRaise PetManager::raiseSkill(Pet* pet, PetSkillData* skill, int
         std::ranges::find(record.skills, skill, &engine::RefPtr<PetSkillData>::get) - record.skills.begin());
     if (position >= kLevelColumns.size()) return SkillRaise::NoSkill;
     GameController& game = *GameController::getInstance();
-    if (!saveCycle::readableOrTold()) return SkillRaise::Unreadable;
-    const std::optional<int> books = game.knownCounter(GameController::Counter::PetBook, mode);
-    if (!saveCycle::readOrTold(books)) return SkillRaise::Unreadable;
-    if (*books < cost) return SkillRaise::TooFewBooks;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return SkillRaise::Unreadable;
+    if (game.getPetBook(mode) < cost) {
+        together.abandon();
+        return SkillRaise::TooFewBooks;
+    }
 
     int& level = record.*kLevelColumns[position];
     const int levelBefore = level, skillLevelBefore = skill->skill_level;
-    sql::Transaction together;
     if (!game.addPetBook(mode, -cost)) together.abandon();
     skill->setLevel(++level);
     if (!savePetToSql(pet)) together.abandon();

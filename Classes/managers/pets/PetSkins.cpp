@@ -54,12 +54,12 @@ PetManager::SkinChange PetManager::unlockSkin(Pet* pet, const std::string& skinI
     if (!pet || !pet->getPetData() || !skinOffer(skinId).open) return SkinChange::Closed;
     PetData& record = *pet->getPetData();
     if (owns(record, skinId)) return SkinChange::Closed;
-    if (!saveCycle::readableOrTold()) return SkinChange::Unreadable;
+    sql::Transaction together;
+    if (!saveCycle::openedOrTold(together)) return SkinChange::Unreadable;
 
     // Through the achievement the skin costs nothing, but an item in the bag is used all the same.
     ItemData* item = unlockingItem(skinId);
     const std::string skinsBefore = record.pet_skin_ids;
-    sql::Transaction together;
     if (item && !inventory().useItem(item, 1)) together.abandon();
     record.addSkinID(skinId);
     if (!savePetToSql(pet)) together.abandon();
