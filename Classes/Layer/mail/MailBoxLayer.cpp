@@ -5,11 +5,11 @@
 #include "Layer/mail/MailRewardRow.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
 #include "widgets/Taps.h"
@@ -35,7 +35,10 @@ MailManager& mails() { return *MailManager::getInstance(); }
 /// Asks first when the goods may not fit. While the save cannot tell the bag's room, nothing is asked of the player or
 /// of the service: the player is told that the save cannot be read just now.
 void receiveAsking(const MailReceipt& receipt, std::function<void()> receive) {
-    if (!saveCycle::readOrTold(receipt.fitsInBag)) return;
+    if (!receipt.fitsInBag) {
+        tellSaveHeld();
+        return;
+    }
     if (*receipt.fitsInBag) return receive();
     TipsLayer::createNormal(localText(kBagTooSmallText), {}, std::move(receive), {}, "CENTER")->show();
 }

@@ -8,6 +8,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
@@ -18,7 +19,6 @@
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -96,7 +96,10 @@ void MainScene::startGame() {
 
     // A save that could not be read just now is no new one: creation is never offered for it, and start waits.
     const std::optional<bool> created = GameController::knownIsCreatedCharacter();
-    if (!saveCycle::readOrTold(created)) return;
+    if (!created) {
+        tellSaveHeld();
+        return;
+    }
 
     startCountingPlayTime();
     if (*created) {

@@ -8,8 +8,8 @@
 #include "Layer/town/TownsGateLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
+#include "managers/town/TownGates.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -135,10 +135,11 @@ void EndlessCell::addTouchEvent() {
 void EndlessCell::choose() const {
     if (timeLabel_) return;
     // Whether an entry is left, and which stages are open, is read as the save holds it.
-    if (!saveCycle::readableOrTold()) return;
-    if (!run_entry::canPayForDaily()) {
+    const std::optional<town_gates::DailyOffer> offer = town_gates::dailyOffer(type_ == ENDLESS_CELL_TYPE::Hard);
+    if (!offer) return;
+    if (!offer->payable) {
         TipsLayer::tell(localText(513074));
-    } else if (type_ == ENDLESS_CELL_TYPE::Normal || openStages(type_) > 0) {
+    } else if (type_ == ENDLESS_CELL_TYPE::Normal || (type_ == ENDLESS_CELL_TYPE::Hard && offer->openStages > 0)) {
         events::postValue(kEndlessStageEvent, static_cast<int>(type_));
     }
 }

@@ -13,7 +13,6 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -128,7 +127,10 @@ void TownsInfiniteTolmLayer::talkToSartos() {
     }
     // The menu stands on the feature's switch: one that the save cannot give just now draws nothing, and is told.
     const std::optional<bool> daily = DataController::knownDailyDuplicateSwitch();
-    if (!saveCycle::readOrTold(daily)) return;
+    if (!daily) {
+        tellSaveHeld();
+        return;
+    }
     if (*daily) {
         PopUpMenu::dismiss(dailyButton_);
         dailyButton_ = place(this, make<PopUpMenu>("fx_btn_town_sartos", "daily", "show"), overSartos(), kFrontZ);
@@ -143,9 +145,16 @@ void TownsInfiniteTolmLayer::talkToAmanda() {
         return;
     }
     const std::optional<bool> pets = DataController::knownPetSwitch();
-    if (!saveCycle::readOrTold(pets) || !*pets) return;
+    if (!pets) {
+        tellSaveHeld();
+        return;
+    }
+    if (!*pets) return;
     const std::optional<bool> explore = DataController::knownPetExploreSwitch();
-    if (!saveCycle::readOrTold(explore)) return;
+    if (!explore) {
+        tellSaveHeld();
+        return;
+    }
     PopUpMenu::dismiss(petButton_);
     petExploreShown_ = *explore;
     const char* clip = petExploreShown_ ? "show2" : "show1";

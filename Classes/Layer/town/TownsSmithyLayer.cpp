@@ -2,13 +2,13 @@
 
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SharedApi.h"
 #include "foundation/SoundController.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -96,6 +96,9 @@ void TownsSmithyLayer::talkToMerlin() {
         return;
     }
     const std::optional<bool> cards = MonsterCardManager::getInstance()->knownCardModuleIsActivated();
-    if (!saveCycle::readOrTold(cards)) return;
+    if (!cards) {
+        tellSaveHeld();
+        return;
+    }
     if (*cards) screens().openScreen(ScreenKind::MonsterCards, zorder::kScreen);
 }

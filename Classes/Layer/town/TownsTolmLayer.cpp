@@ -12,10 +12,10 @@
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/run/RunEntries.h"
+#include "managers/town/TownGates.h"
 #include "net/web/AnnouncementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -88,11 +88,10 @@ void TownsTolmLayer::enterDream() {
 
 void TownsTolmLayer::enterTolm() {
     // The stages offered stand on the checkpoint that the save holds.
-    if (!saveCycle::readableOrTold()) return;
-    const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_NORMAL);
-    const int checkpoint = game().getCheckPoint(TOLM_MODE_NORMAL, difficulty);
-    if (checkpoint >= 1) {
-        showSelectStageNode(checkpoint, difficulty);
+    const std::optional<town_gates::NormalStages> stages = town_gates::normalStages();
+    if (!stages) return;
+    if (stages->checkpoint >= 1) {
+        showSelectStageNode(stages->checkpoint, stages->difficulty);
     } else {
         startRunAt(kFirstMerchantFloor);
     }

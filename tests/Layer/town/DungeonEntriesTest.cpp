@@ -163,6 +163,46 @@ TEST_F(DungeonEntries, EachCheckpointOpensAStage) {
     expectRun(TOLM_MODE_NORMAL, 2003);
 }
 
+// The normal gate's floors and a daily card stand on what the save holds as they are tapped: while another program
+// holds it exclusively the tap tells once and opens nothing, and the same tap opens them once the lock has gone;
+// another program's write under way leaves them to read, and they open.
+TEST_F(DungeonEntries, TheGatesFloorsAndADailyCardAreToldRatherThanGuessedWhileTheSaveCannotBeRead) {
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3));
+    }
+    const auto toldOnce = [this](std::string_view what) {
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << what << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText) + "#2")) << what;
+        answer(true);
+    };
+    {
+        const LockedSave locked;
+        tapBox("bound_1");
+        EXPECT_FALSE(driver.sees(floorButton(21)));
+        toldOnce("the gate");
+    }
+    {
+        const LockedSave writing(LockedSave::Writing);
+        tapBox("bound_1");
+        EXPECT_TRUE(driver.sees(floorButton(21))) << driver.tree();
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText)));
+    }
+    driver.tap(kOutside);
+    driver.wait(0.5f);
+
+    reachFloor(10);
+    openDailyDungeon(1);
+    {
+        const LockedSave locked;
+        choose("Normal Trial");
+        EXPECT_FALSE(driver.sees("Stage 1"));
+        toldOnce("the daily card");
+    }
+    choose("Normal Trial");
+    EXPECT_TRUE(driver.sees("Stage 1")) << driver.tree();
+}
+
 TEST_F(DungeonEntries, OnlyAnUnlockedDifficultyCanBeChosenAndTheSignFollows) {
     reachFloor(5, 2);
     tapBox("bound_2");

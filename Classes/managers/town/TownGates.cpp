@@ -1,0 +1,29 @@
+#include "managers/town/TownGates.h"
+
+#include "foundation/Sql.h"
+#include "managers/run/RunEntries.h"
+#include "state/GameController.h"
+#include "state/StoredManager.h"
+
+namespace town_gates {
+
+std::optional<NormalStages> normalStages() {
+    sql::Transaction reading;
+    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
+    const GameController& game = *GameController::getInstance();
+    NormalStages stages;
+    stages.difficulty = game.getChooseDifficulty(TOLM_MODE_NORMAL);
+    stages.checkpoint = game.getCheckPoint(TOLM_MODE_NORMAL, stages.difficulty);
+    reading.abandon();
+    return stages;
+}
+
+std::optional<DailyOffer> dailyOffer(bool hard) {
+    sql::Transaction reading;
+    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
+    const DailyOffer offer{.payable = run_entry::canPayForDaily(), .openStages = run_entry::openDailyStages(hard)};
+    reading.abandon();
+    return offer;
+}
+
+}  // namespace town_gates
