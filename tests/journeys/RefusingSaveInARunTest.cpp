@@ -52,12 +52,6 @@ constexpr WaitingForAMend kWaitingForAMend[] = {
      "the floor changes in memory, with its counts, while the save keeps the floor that he left, and nothing is "
      "told: the floor change does not yet learn as it opens that the save takes no writes (runfaults, with the "
      "door)"},
-    {Refusing::Locked, "the fountain's wish paid for",
-     "the wish's gold is taken in memory while the box says that nothing has changed: a result in a run asks no "
-     "door (migrate's door in the result's commit)"},
-    {Refusing::Writing, "the fountain's wish paid for",
-     "the wish's gold is taken in memory while the box says that nothing has changed (migrate's door in the "
-     "result's commit)"},
 };
 
 class RefusingSaveInARun;

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "foundation/Screens.h"
+#include "foundation/Sql.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
@@ -9,6 +10,7 @@
 #include "roles/FloorView.h"
 #include "roles/TownView.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -66,6 +68,13 @@ void startGame(MiniGame game) {
 }  // namespace
 
 TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
+    // The dialogue does not move on to a result while another program holds the save, which would refuse the result
+    // as it is applied: the option stays, to be chosen again. Within a result's commit the commit has asked.
+    if (!openCommit_) {
+        sql::Transaction asking;
+        if (!saveCycle::openedOrTold(asking)) return Outcome::Unreadable;
+        asking.abandon();
+    }
     const int buttonTypeBefore = std::exchange(lastButtonType, kNoButtonType);
     const Table trend = plotTrendTable[plotTrendId];
     if (!trend) return Outcome::Applied;
