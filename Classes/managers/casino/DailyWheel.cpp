@@ -131,7 +131,7 @@ SpinPrize DailyWheel::handOver(bool quietly) {
     SpinPrize prize{.kind = SpinnerRecord::owedKind()};
     const int uncounted = SpinnerRecord::uncounted();
     if (prize.kind == 0 && uncounted == 0) {
-        together.abandon();
+        notActedOn(together.commit(), "unchanged");
         return prize;
     }
     const int owed = SpinnerRecord::owedReward();

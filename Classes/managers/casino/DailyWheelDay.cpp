@@ -119,7 +119,7 @@ WheelDay DailyWheel::today(long long now) {
     notActedOn(SpinnerRecord::initTable(), "retried");
     if (!DataController::isAfterOneDayCross12PM(SpinnerRecord::day(), now)) {
         WheelDay day = readBack();
-        wheel.abandon();
+        notActedOn(wheel.commit(), "unchanged");
         return day;
     }
     WheelDay day{.goods = drawPrizes(), .built = true};

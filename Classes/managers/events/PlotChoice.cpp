@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "foundation/Answers.h"
 #include "foundation/Screens.h"
 #include "foundation/Sql.h"
 #include "foundation/Weights.h"
@@ -73,7 +74,7 @@ TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotT
     if (!openCommit_) {
         sql::Transaction asking;
         if (!saveCycle::openedOrTold(asking)) return Outcome::Unreadable;
-        asking.abandon();
+        notActedOn(asking.commit(), "unchanged");
     }
     const int buttonTypeBefore = std::exchange(lastButtonType, kNoButtonType);
     const Table trend = plotTrendTable[plotTrendId];

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -56,7 +57,7 @@ std::optional<PageOffer> knownOffer(PagedStore store) {
     sql::Transaction reading;
     if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
     const int pages = rulesOf(store).owned();
-    reading.abandon();
+    notActedOn(reading.commit(), "unchanged");
     return PageOffer{store, pages, priceOfNext(store, pages)};
 }
 

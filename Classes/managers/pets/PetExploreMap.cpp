@@ -3,6 +3,7 @@
 #include "data/PetData.h"
 #include "engine/core/Random.h"
 #include "foundation/AdEventType.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Sql.h"
@@ -198,7 +199,7 @@ std::optional<PetExploreManager::BusyPoints> PetExploreManager::knownBusyPoints(
     // Opening the operation reads the map back first when the save still owes memory a read.
     sql::Transaction reading;
     if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
-    reading.abandon();
+    notActedOn(reading.commit(), "unchanged");
     return BusyPoints{busyPointCount(), static_cast<int>(records_.size())};
 }
 

@@ -1,5 +1,6 @@
 #include "managers/town/TownGates.h"
 
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/run/RunEntries.h"
 #include "state/GameController.h"
@@ -14,7 +15,7 @@ std::optional<NormalStages> normalStages() {
     NormalStages stages;
     stages.difficulty = game.getChooseDifficulty(TOLM_MODE_NORMAL);
     stages.checkpoint = game.getCheckPoint(TOLM_MODE_NORMAL, stages.difficulty);
-    reading.abandon();
+    notActedOn(reading.commit(), "unchanged");
     return stages;
 }
 
@@ -22,7 +23,7 @@ std::optional<DailyOffer> dailyOffer(bool hard) {
     sql::Transaction reading;
     if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
     const DailyOffer offer{.payable = run_entry::canPayForDaily(), .openStages = run_entry::openDailyStages(hard)};
-    reading.abandon();
+    notActedOn(reading.commit(), "unchanged");
     return offer;
 }
 
