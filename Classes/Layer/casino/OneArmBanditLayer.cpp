@@ -232,7 +232,7 @@ void OneArmBanditLayer::play(int count) {
     const SlotQuote quote = bandit().quote(count);
     // Neither the currency nor the room is known: nothing is spent on a guess.
     if (!quote.known) {
-        tellUnreadable();
+        tellSaveHeld();
         return;
     }
     if (!quote.payable) {

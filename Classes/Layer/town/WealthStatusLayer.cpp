@@ -104,7 +104,7 @@ void WealthStatusLayer::Row::showRead(std::optional<int> amount) const {
     if (const std::optional<int> shown = shown_balances::shown(balance, amount)) return show(*shown);
     // No banner has read it yet: better no number than a wrong one.
     number->setText("");
-    tellUnreadable();
+    tellSaveHeld();
 }
 float WealthStatusLayer::Row::bottom() const { return banner->getBoundingBox().minY(); }
 
