@@ -33,7 +33,7 @@ void endGame() {
 }
 
 /// Whether the operation just opened can read and write the save: false while another program holds it.
-bool opensFree(const sql::Transaction& op) { return op.readable() && op.writable(); }
+bool opensFree(sql::Transaction& op) { return op.readable() && op.writable(); }
 
 }  // namespace
 
