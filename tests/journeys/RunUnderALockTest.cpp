@@ -24,6 +24,7 @@ namespace {
 constexpr int kOnThisFloor = 5000003;
 constexpr int kFirstDeaths = 217001;
 constexpr const char* kStairsButton = "ui_btn_downstairs.png";
+constexpr int kGoDownQuestion = 700016;
 
 class RunUnderALock : public FightTest {
 protected:
@@ -80,12 +81,21 @@ protected:
     }
 };
 
-// The stairs' button is refused while the save cannot be read, whether the lock is there as it is tapped or comes
-// while the curtain falls: the hero stays with the floor as it was, its buffs and the stairs that he had seen among
-// it, the button stays, and the same button takes him down once the lock has gone.
+constexpr LockedSave::Kind kHolds[] = {LockedSave::Exclusive, LockedSave::Writing};
+
+const char* nameOf(LockedSave::Kind kind) { return kind == LockedSave::Exclusive ? "held exclusively" : "written to"; }
+
+// The stairs' button is refused while another program holds the save, whether it holds it as the button is tapped or
+// from the moment the curtain falls, and whether it only writes or holds it whole: the hero stays with the floor as
+// it was, its buffs and the stairs that he had seen among it, the button stays, and the same button takes him down
+// once the lock has gone. A save held whole cannot tell whether to ask before going down, and is told at once.
 TEST_F(RunUnderALock, StairsRefusedKeepTheirButtonAndTheFloorAsItWas) {
-    for (const bool lockedAtTheTap : {true, false}) {
-        SCOPED_TRACE(lockedAtTheTap ? "locked as the button is tapped" : "locked behind the curtain");
+    for (const auto [kind, lockedAtTheTap] : {std::pair{LockedSave::Exclusive, true},
+                                              {LockedSave::Exclusive, false},
+                                              {LockedSave::Writing, true},
+                                              {LockedSave::Writing, false}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", nameOf(kind),
+                                 lockedAtTheTap ? "as the button is tapped" : "from behind the curtain"));
         enterRoom();
         putStairs(besideHero(Direction::Up));
         map().mapData->stairsRewardTaken = true;
@@ -95,14 +105,15 @@ TEST_F(RunUnderALock, StairsRefusedKeepTheirButtonAndTheFloorAsItWas) {
         const std::string before = heldOnTheFloor();
 
         std::optional<LockedSave> locked;
-        if (lockedAtTheTap) locked.emplace();
+        if (lockedAtTheTap) locked.emplace(kind);
         ASSERT_TRUE(driver.tap(kStairsButton));
         driver.wait(0.5f);
-        if (!lockedAtTheTap) {
-            // He says yes to going down, and the lock comes as the curtain falls.
+        if (!lockedAtTheTap || kind == LockedSave::Writing) {
+            // He says yes to going down; the lock, unless it is there already, comes as the curtain falls.
+            ASSERT_TRUE(driver.sees(localText(kGoDownQuestion))) << driver.tree();
             ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
             ASSERT_TRUE(driver.until("fx_switch"));
-            locked.emplace();
+            if (!locked) locked.emplace(kind);
         }
         ASSERT_TRUE(driver.until(localText(kUnreadableText))) << driver.tree();
         driver.wait(1);
@@ -122,62 +133,66 @@ TEST_F(RunUnderALock, StairsRefusedKeepTheirButtonAndTheFloorAsItWas) {
     }
 }
 
-// The free first revival and the revival for a video are kept before he rises: under the lock he lies as he fell, is
-// told once, and keeps them, uncounted; once the lock has gone the same button raises him.
+// The free first revival and the revival for a video are kept before he rises: while another program holds the save
+// he lies as he fell, is told once, and keeps them, uncounted; once the lock has gone the same button raises him.
 TEST_F(RunUnderALock, ARevivalRefusedLeavesHimLyingWithItStillHis) {
     struct Revival {
         const char* name;
         bool firstIsFree;
         const char* button;
     };
-    for (const Revival& revival : {Revival{"the free first revival", true, "ui_btn_gaming_dead_revival.png"},
-                                   Revival{"the revival for a video", false, "ui_btn_gaming_dead_free.png"}}) {
-        SCOPED_TRACE(revival.name);
-        enterRoom();
-        fall(revival.firstIsFree);
-        const int revivals = GameController::getRevivalTimes(), videos = DataController::getADRebirtNum();
-        {
-            const LockedSave locked;
-            ASSERT_TRUE(driver.tap(revival.button)) << driver.tree();
-            ASSERT_TRUE(driver.until(localText(kUnreadableText))) << driver.tree();
+    for (const LockedSave::Kind kind : kHolds)
+        for (const Revival& revival : {Revival{"the free first revival", true, "ui_btn_gaming_dead_revival.png"},
+                                       Revival{"the revival for a video", false, "ui_btn_gaming_dead_free.png"}}) {
+            SCOPED_TRACE(fmt::format("{}, {}", revival.name, nameOf(kind)));
+            enterRoom();
+            fall(revival.firstIsFree);
+            const int revivals = GameController::getRevivalTimes(), videos = DataController::getADRebirtNum();
+            {
+                const LockedSave locked(kind);
+                ASSERT_TRUE(driver.tap(revival.button)) << driver.tree();
+                ASSERT_TRUE(driver.until(localText(kUnreadableText))) << driver.tree();
+                driver.wait(1);
+                EXPECT_EQ(timesTold(kUnreadableText), 1) << driver.tree();
+            }
+            answerAll();
             driver.wait(1);
-            EXPECT_EQ(timesTold(kUnreadableText), 1) << driver.tree();
-        }
-        answerAll();
-        driver.wait(1);
-        EXPECT_EQ(hero().getHeroStatus(), Dead);
-        EXPECT_TRUE(driver.sees("GameReviveLayer"));
-        EXPECT_EQ(DataController::getFirstRebirth(), revival.firstIsFree);
-        EXPECT_EQ(GameController::getRevivalTimes(), revivals);
-        EXPECT_EQ(DataController::getADRebirtNum(), videos);
+            EXPECT_EQ(hero().getHeroStatus(), Dead);
+            EXPECT_TRUE(driver.sees("GameReviveLayer"));
+            EXPECT_EQ(DataController::getFirstRebirth(), revival.firstIsFree);
+            EXPECT_EQ(GameController::getRevivalTimes(), revivals);
+            EXPECT_EQ(DataController::getADRebirtNum(), videos);
 
-        ASSERT_TRUE(driver.tap(revival.button)) << driver.tree();
-        ASSERT_TRUE(untilStatus(Free));
-        EXPECT_EQ(GameController::getRevivalTimes(), revivals + 1);
-        EXPECT_FALSE(DataController::getFirstRebirth());
-    }
+            ASSERT_TRUE(driver.tap(revival.button)) << driver.tree();
+            ASSERT_TRUE(untilStatus(Free));
+            EXPECT_EQ(GameController::getRevivalTimes(), revivals + 1);
+            EXPECT_FALSE(DataController::getFirstRebirth());
+        }
 }
 
 // A fight won under the lock changes only what the run holds in memory, as every fight does: the pass's count of kills
 // among it. Nothing is told, since nothing is lost: the run's next commit keeps it.
 TEST_F(RunUnderALock, AFightWonGoesOnFromMemoryUntilTheRunsNextCommit) {
-    enterRoom();
-    makeHeroMighty();
-    const RefPtr<MonsterBase> monster = putSparringPartner(10);
-    commitTheRun();
-    const int gold = game().getGold(TOLM_MODE_NORMAL);
-    {
-        const LockedSave locked;
-        startFight();
-        ASSERT_TRUE(untilStatus(Free));
-        driver.wait(1);
-        EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+    for (const LockedSave::Kind kind : kHolds) {
+        SCOPED_TRACE(nameOf(kind));
+        enterRoom();
+        makeHeroMighty();
+        const RefPtr<MonsterBase> monster = putSparringPartner(10);
+        commitTheRun();
+        const int gold = game().getGold(TOLM_MODE_NORMAL);
+        {
+            const LockedSave locked(kind);
+            startFight();
+            ASSERT_TRUE(untilStatus(Free));
+            driver.wait(1);
+            EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+        }
+        EXPECT_FALSE(monster->judgeAlive());
+        const std::string counted = AdventureLicenseManager::getInstance()->task;
+        commitTheRun();
+        EXPECT_EQ(storedPass(), counted);
+        EXPECT_GE(game().getGold(TOLM_MODE_NORMAL), gold);
     }
-    EXPECT_FALSE(monster->judgeAlive());
-    const std::string counted = AdventureLicenseManager::getInstance()->task;
-    commitTheRun();
-    EXPECT_EQ(storedPass(), counted);
-    EXPECT_GE(game().getGold(TOLM_MODE_NORMAL), gold);
 }
 
 // A death's count that the save refused waits in memory, and the commit that raises him keeps it in both tables, so

@@ -164,6 +164,8 @@ std::vector<stairs_reward::Card> DownstairsChoiceLayer::chosenCards() const {
 /// The rules grant the cards; what the panel shows after that was kept.
 void DownstairsChoiceLayer::giveReward() {
     const stairs_reward::Reward reward = stairs_reward::take(chosenCards());
+    // Held by another program, it was told as the take opened; the cards wait for another try.
+    if (reward.outcome == stairs_reward::Outcome::Unreadable) return;
     if (reward.outcome == stairs_reward::Outcome::NotSaved) {
         tellNotSaved();
         return;
@@ -186,6 +188,7 @@ void DownstairsChoiceLayer::askForRoom(const stairs_reward::Reward& reward) {
     const auto forfeit = [this] {
         GameLayer::getInstance()->hideAnimGoodsLayer();
         const stairs_reward::Reward buffsAlone = stairs_reward::take(chosenCards(), true);
+        if (buffsAlone.outcome == stairs_reward::Outcome::Unreadable) return;
         if (buffsAlone.outcome == stairs_reward::Outcome::NotSaved) {
             tellNotSaved();
             return;

@@ -170,6 +170,8 @@ void GameReviveLayer::offerStore(int price) {
 void GameReviveLayer::adReviveCallback() {
     if (decided_) return;
     pauseCountDown();
+    // No video is shown for a revival that the save could not keep just now: the player is told, and it stays his.
+    if (!Hero::revivalCanBeKept(whileAlive(this, [this] { initTimeOut(); }))) return;
     const auto reviveForFree = [this] {
         if (decided_) return;
         Hero& hero = *GameLogic::getInstance()->getHero();
@@ -206,6 +208,7 @@ void GameReviveLayer::handleRivive() {
 
 /// Kept before he rises: one that the save refused leaves him lying, with the first still free.
 void GameReviveLayer::reviveFirstForFree() {
+    if (!Hero::revivalCanBeKept(whileAlive(this, [this] { initTimeOut(); }))) return;
     if (GameLogic::getInstance()->getHero()->keepFirstRevival()) return reviveHero();
     tellNotSaved(whileAlive(this, [this] { initTimeOut(); }));
 }

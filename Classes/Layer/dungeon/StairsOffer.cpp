@@ -6,12 +6,12 @@
 #include "Layer/dungeon/DownstairsChoiceLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/run/StairsReward.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -33,7 +33,7 @@ void offerStairs(Hero* hero, std::function<void()> leave) {
         // Whether the player asked to be asked: a save that cannot tell just now is told, and he stays.
         const std::optional<bool> ask = GameController::knownExitFlag();
         if (!ask) {
-            saveCycle::tellUnreadable();
+            tellSaveHeld();
             return;
         }
         if (!*ask) return take();

@@ -12,7 +12,6 @@
 #include "managers/events/ExplorerHire.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -181,7 +180,7 @@ void ExplorerLayer::hire() {
         case explorer_hire::Outcome::AlreadyHired: return;
         case explorer_hire::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return;
         case explorer_hire::Outcome::NotSaved: tellNotSaved(); return;
-        case explorer_hire::Outcome::Unreadable: saveCycle::tellUnreadable(); return;
+        case explorer_hire::Outcome::Unreadable: return;
         case explorer_hire::Outcome::Hired: break;
     }
     SoundController::PlaySoundWithType(kTradeSound);

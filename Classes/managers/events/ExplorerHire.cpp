@@ -11,6 +11,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -34,11 +35,12 @@ Outcome hire(int level) {
     if (isHired()) return Outcome::AlreadyHired;
     const int price = cost(level);
     const CountsBefore counts;
-    // The purse is read once the operation knows that the save can be read, so that nothing, the pass's count of
-    // gold spent among it, is decided on a read that failed.
+    // The purse is read once the operation knows that the save can be read and written, so that nothing, the pass's
+    // count of gold spent among it, is decided on a read that failed.
     sql::Transaction paidAndHired;
-    const std::optional<int> gold = paidAndHired.readable() ? game().knownGold(goldMode()) : std::nullopt;
-    if (!gold || *gold < price) {
+    if (!saveCycle::openedOrTold(paidAndHired)) return Outcome::Unreadable;
+    const std::optional<int> gold = game().knownGold(goldMode());
+    if (!saveCycle::readOrTold(gold) || *gold < price) {
         paidAndHired.abandon();
         return gold ? Outcome::TooLittleGold : Outcome::Unreadable;
     }

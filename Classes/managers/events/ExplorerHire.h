@@ -14,8 +14,8 @@ int cost(int level);
 /// The gold that pays: the run's in the dungeon, the normal mode's elsewhere.
 TOLM_MODE goldMode();
 bool isHired();
-/// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit. While the
-/// save cannot be read just now nothing changes, and it answers Unreadable.
+/// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit. While
+/// another program holds the save nothing changes, the player is told so, and it answers Unreadable.
 [[nodiscard]] Outcome hire(int level);
 
 }  // namespace explorer_hire

@@ -206,14 +206,12 @@ bool GameLogic::beginNextLevel() {
     // The saved floor and the number that it is resumed under change together: the transaction lasts until the run
     // is committed, a step or two later, and a process killed before that resumes on the floor that it left.
     floorChange_ = std::make_unique<sql::Transaction>();
-    if (!floorChange_->readable()) {
-        // No floor is built of what a save that cannot be read just now would fall back to: the hero stays, and the
-        // floor keeps what leaving it would have taken.
-        floorChange_->abandon();
+    if (!saveCycle::openedOrTold(*floorChange_)) {
+        // No floor is built while another program holds the save, against its reads or its writes: the hero stays,
+        // told once, and the floor keeps what leaving it would have taken.
         floorChange_.reset();
         // Held by the stairs, as on arrival on a floor, he is let go where he stands.
         if (hero_ && hero_->getHeroStatus() == HERO_STATUS::Held) hero_->setHeroStatus(HERO_STATUS::Free);
-        saveCycle::tellUnreadable();
         return false;
     }
     if (hero_) hero_->leaveFloor();

@@ -16,6 +16,7 @@
 #include "state/GameController.h"
 #include "state/GameServices.h"
 #include "state/RewardCurrencies.h"
+#include "state/StoredManager.h"
 
 namespace stairs_reward {
 
@@ -138,6 +139,17 @@ std::string cardsToOffer() {
 
 Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     Reward reward;
+    // What the run holds before anything is decided, to be put back when the save does not keep it.
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    const EquipmentManager::Held bagBefore = bag.held();
+    const BuffsBefore buffsBefore;
+    const CurrenciesBefore currenciesBefore;
+    const CountsBefore counts;
+    sql::Transaction whole;
+    if (!saveCycle::openedOrTold(whole)) {
+        reward.outcome = Outcome::Unreadable;
+        return reward;
+    }
     Prize prize;
     for (const Card& card : chosen) {
         if (isBuff(card.id)) {
@@ -151,18 +163,13 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
         reward.goods = prize.makeGoods();
         reward.amounts = prize.amounts();
     }
-    EquipmentManager& bag = *EquipmentManager::getInstance();
     if (!reward.goods.empty() && !bag.judgeJoinBag(reward.goods)) {
+        whole.abandon();
         reward.outcome = Outcome::BagFull;
         return reward;
     }
     if (forfeitGoods) reward.amounts = std::vector<int>(currencies().size(), 0);
 
-    const EquipmentManager::Held bagBefore = bag.held();
-    const BuffsBefore buffsBefore;
-    const CurrenciesBefore currenciesBefore;
-    const CountsBefore counts;
-    sql::Transaction whole;
     for (const int buff : reward.buffs) TolmBuffManager::getInstance()->addBuff(buff);
     if (!reward.goods.empty() && !bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true)) whole.abandon();
     grantRewardCurrencies(reward.amounts);

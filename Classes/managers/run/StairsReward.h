@@ -23,7 +23,7 @@ std::string cardsToOffer();
 /// Whether the floor's cards were taken: the stored ones are then no longer offered.
 bool taken();
 
-enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved};
+enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved, Unreadable};
 
 struct [[nodiscard]] Reward {
     Outcome outcome = Outcome::Granted;
@@ -39,7 +39,8 @@ struct [[nodiscard]] Reward {
 
 /// Grants the chosen cards, and forgets the stored ones. Goods that do not all fit into the bag grant nothing and
 /// answer `BagFull`; with `forfeitGoods` their goods and currencies are given up, and only the buffs are granted. A
-/// save that keeps none of it leaves the run in memory as it was and answers `NotSaved`.
+/// save that keeps none of it leaves the run in memory as it was and answers `NotSaved`; one that another program
+/// holds is told so as the take opens, and it answers `Unreadable` with nothing changed.
 [[nodiscard]] Reward take(const std::vector<Card>& chosen, bool forfeitGoods = false);
 
 /// The currency kinds of the reward dialog, from gold to pet books.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -181,6 +182,9 @@ public:
     /// in the run's commit. False when the save did not keep it; `forgoRevivalForVideo` then puts him back as he lay,
     /// also after a commit around it that did not hold.
     [[nodiscard]] bool keepRevivalForVideo();
+    /// Whether a revival could be kept just now, asked before one is tried or a video shown for it: while another
+    /// program holds the save the player is told so once, `onToldOk` following his OK, and it answers false.
+    [[nodiscard]] static bool revivalCanBeKept(std::function<void()> onToldOk);
     void forgoRevivalForVideo();
     /// The free first revival, kept the same way in a commit of its own, and the first no longer free once it held.
     /// False, with him lying as before and the first still free, when the save did not keep it.

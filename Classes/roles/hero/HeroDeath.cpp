@@ -20,6 +20,7 @@
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -150,18 +151,27 @@ bool Hero::keepRevivalForVideo() {
     HeroManager& record = stored();
     hpAsHeLay_ = record.nowHp;
     mpAsHeLay_ = record.nowMp;
-    // The count that it adds to is read only once the operation knows that the save can be read: one that cannot
-    // changes nothing, and he lies as he fell.
+    // The count that it adds to is read only once the operation knows that the save can be read and written: one
+    // held by another program changes nothing, is told, and he lies as he fell.
     sql::Transaction revival;
-    if (!revival.readable()) {
-        revival.abandon();
-        return false;
-    }
+    if (!saveCycle::openedOrTold(revival)) return false;
     // Only the record: the numbers and the heal show as he rises.
     notActedOn(record.addNowHp(getMaxHp()), "memory");
     notActedOn(record.addNowMp(getMaxMp()), "memory");
     if (!countRevival() || !gameServices().commitAllDataToDb()) revival.abandon();
     return revival.commit().kept();
+}
+
+bool Hero::revivalCanBeKept(std::function<void()> onToldOk) {
+    bool usable = false;
+    {
+        // It only asks, and writes nothing: a save that is free keeps that nothing.
+        sql::Transaction asking;
+        if (!asking.readable() || !asking.writable()) asking.abandon();
+        usable = asking.commit().kept();
+    }
+    if (!usable) tellSaveHeld(std::move(onToldOk));
+    return usable;
 }
 
 void Hero::forgoRevivalForVideo() {
