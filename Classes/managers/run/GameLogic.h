@@ -53,7 +53,7 @@ public:
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
-    enum class Prepared { Ready, Held, NotSaved };
+    enum class [[nodiscard]] Prepared{Ready, Held, NotSaved};
     /// Step 1 of `prepareLevelData`: the run continued after a kill, or a new one. `Held` while another program holds
     /// the save (a lock of its own or a write under way): then nothing was changed, paid or ended, and the gate's
     /// request waits to be made again. `NotSaved` when the device did not keep the new run, and the game ends.
