@@ -38,12 +38,6 @@ std::optional<Row> firstRow(const std::string& statement) {
     return std::move(rows.front());
 }
 
-namespace {
-std::uint64_t refusals = 0;
-/// Whether the last refusal met was another program's hold: an operation that opens has met none of its own yet.
-bool lastHeld = false;
-}  // namespace
-
 Access::Access() : Access(DataController::DB_NAME) {}
 Access::Access(std::string_view fileName) { DBUtil::initDB(DataController::databasePath(fileName)); }
 Access::~Access() { DBUtil::closeDB(); }
@@ -57,7 +51,6 @@ Transaction::Transaction(std::string_view fileName, [[maybe_unused]] std::source
     openedAt_ = openedAt;
 #endif
     nested_ = DBUtil::inTransaction();
-    if (!nested_) lastHeld = false;
     DBUtil::beginTransaction();
 }
 
@@ -98,6 +91,11 @@ Commit Transaction::commit() {
     }
     return Commit::refusal(Commit::NotSaved);
 }
+
+namespace {
+std::uint64_t refusals = 0;
+bool lastHeld = false;
+}  // namespace
 
 Commit Commit::refusal(Answer why) {
     Commit refused(why);
