@@ -78,6 +78,16 @@ private:
     std::uint64_t serial_ = 0;
 };
 
+/// The word of an operation's outcome for a commit that was refused: `Outcome::Held` when another program held the
+/// save, `Outcome::NotSaved` when the device refused it. The caller tells from that word (`tellSaveHeld`,
+/// `tellNotSaved`), so that every refusal is told for what it was.
+///
+///     if (const sql::Commit kept = together.commit(); !kept) return sql::refusedAs<Outcome>(kept);
+template <class Outcome>
+constexpr Outcome refusedAs(Commit why) {
+    return why.held() ? Outcome::Held : Outcome::NotSaved;
+}
+
 /// What an operation must be able to do with the save as it opens (`saveCycle::openedOrTold`).
 enum class Needs {
     Reading,
