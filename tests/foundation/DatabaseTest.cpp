@@ -945,7 +945,6 @@ TEST_F(Database, AnOperationKnowsAsItOpensWhetherAnotherProgramHoldsTheSaveAgain
 // gave itself up (not saved), or another program held the save, against the operation's writes as it opened, or
 // against the commit itself while it was reading (held). Only a kept commit is true.
 TEST_F(Database, ACommitAnswersWhetherTheSaveKeptTheOperationOrWhyNot) {
-    using namespace std::chrono_literals;
     startWithNotes();
     const auto written = [](const std::string& note, bool givenUp = false) {
         sql::Transaction operation;
@@ -968,15 +967,12 @@ TEST_F(Database, ACommitAnswersWhetherTheSaveKeptTheOperationOrWhyNot) {
         EXPECT_FALSE(held);
     }
     {
-        const auto waitBefore = database_file::lockWait();
-        database_file::setLockWait(20ms);
-        database_file::Handle reader;
-        ASSERT_EQ(database_file::open(path(), DBUtil::pageKey(), reader), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(reader.get(), "begin; select count(*) from notes", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(written("held at the commit"), sql::Commit::Held) << "another program reads it as it is committed";
-        sqlite3_exec(reader.get(), "rollback", nullptr, nullptr, nullptr);
-        database_file::setLockWait(waitBefore);
+        // Another program reads it as it is committed: the operation opened free, and only its commit is held.
+        const LockedSave reading(LockedSave::Reading);
+        sql::Transaction operation;
+        EXPECT_EQ(std::pair(operation.readable(), operation.writable()), std::pair(true, true));
+        notActedOn(add("held at the commit"), "transaction");
+        EXPECT_EQ(operation.commit(), sql::Commit::Held);
     }
     EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept too"));
 }
