@@ -105,12 +105,6 @@ std::vector<Entry> OwedGoods::Queue::bundles() const { return owed::owedGoods();
 
 std::optional<std::vector<Entry>> OwedGoods::Queue::knownBundles() const { return owed::knownOwedGoods(); }
 
-std::optional<Entry> OwedGoods::Queue::find(long long row) const {
-    std::optional<Entry> entry = owed::find(row);
-    if (entry && (entry->asked || entry->source == Source::Wheel)) return std::nullopt;
-    return entry;
-}
-
 int OwedGoods::Queue::size() const { return static_cast<int>(bundles().size()); }
 
 OwedGoods* OwedGoods::getInstance() {
@@ -273,12 +267,19 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
 }
 
 void OwedGoods::offerWith(long long row, std::function<void()> onDone) {
-    if (!rewardQueue.find(row)) {
+    // Whether the row still owes anything is read from the save. While it cannot be read, the row stays owed and is
+    // offered with the rest once the save answers again: `onDone` then follows its hand-over or its letting go.
+    const std::optional<std::vector<Entry>> bundles = rewardQueue.knownBundles();
+    if (bundles && std::ranges::find(*bundles, row, &Entry::row) == bundles->end()) {
         if (onDone) onDone();
         return;
     }
     if (onDone) onDone_[row] = std::move(onDone);
     madeInThisGame_.insert(row);
+    if (!bundles) {
+        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        return;
+    }
     offerOwed();
 }
 

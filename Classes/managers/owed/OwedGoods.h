@@ -52,7 +52,8 @@ public:
     /// Offers what is owed, one after another, from the oldest. Does nothing while one waits for the player.
     void offerOwed();
     /// The same, `onDone` following the hand-over of the row or the player's choice to let it go; at once when the
-    /// row owes nothing.
+    /// row owes nothing. While the save cannot tell what the row owes, the player is told, and the row stays owed with
+    /// `onDone` for the next offer.
     void offerWith(long long row, std::function<void()> onDone);
     /// Goods owed, of every source but the wheel's.
     static int owedCount();
@@ -81,8 +82,6 @@ private:
         std::vector<owed::Entry> bundles() const;
         /// The same for an offer that decides on them: nothing when the save could not be read just now.
         std::optional<std::vector<owed::Entry>> knownBundles() const;
-        /// The row while it waits in the queue.
-        std::optional<owed::Entry> find(long long row) const;
         int size() const;
     };
 

@@ -153,6 +153,32 @@ TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoo
     EXPECT_EQ(player.told.size(), 2u);
 }
 
+// A row paid for and offered by itself (a relic's goods, a play's prizes) while another program holds the save: he is
+// told once, the goods stay owed, and what the caller does after them waits for their hand-over at the next offer.
+TEST_F(OwedGoodsRules, ARowOfferedWhileTheSaveIsLockedTellsOnceAndStaysOwedWithWhatFollowsIt) {
+    long long row = 0;
+    {
+        sql::Transaction owing;
+        row = goods().oweBundle(bundle(0, {{sample::kPotion, 2}}));
+        ASSERT_TRUE(owing.commit());
+    }
+    ASSERT_NE(row, 0);
+    int followed = 0;
+    {
+        const LockedSave locked;
+        goods().offerWith(row, [&followed] { ++followed; });
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+        EXPECT_EQ(followed, 0) << "not as if the row owed nothing";
+    }
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 0);
+    goods().offerOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2);
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    EXPECT_EQ(player.told.size(), 1u);
+}
+
 // The bag that he opened to make room closes while another program holds the save: he is told once, and the goods stay
 // owed, the very ones he was shown, to come at the next offer.
 TEST_F(OwedGoodsRules, ABagClosedWhileTheSaveIsLockedLeavesTheVeryGoodsOwedForTheNextOffer) {
