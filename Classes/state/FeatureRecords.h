@@ -37,6 +37,8 @@ public:
     static std::int64_t DB_getDailyDuplicateTime();
     [[nodiscard]] static bool DB_setDailyDuplicateTime(std::int64_t time);
     static std::string DB_getNewTaskString();
+    /// Nothing when the save could not be read just now.
+    static std::optional<std::string> knownNewTaskString();
     [[nodiscard]] static bool DB_setNewTaskString(const std::string& literal);
     static std::string DB_getSartosTaskID();
     [[nodiscard]] static bool DB_setSartosTaskID(const std::string& literal);

@@ -125,6 +125,7 @@ bool FeatureRecords::DB_setCardSwitch(bool value) { return kCardSwitch.set(value
 std::int64_t FeatureRecords::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
 bool FeatureRecords::DB_setDailyDuplicateTime(std::int64_t time) { return kDailyDuplicateTime.set(time); }
 std::string FeatureRecords::DB_getNewTaskString() { return kNewTaskString.get(); }
+std::optional<std::string> FeatureRecords::knownNewTaskString() { return kNewTaskString.read(); }
 bool FeatureRecords::DB_setNewTaskString(const std::string& literal) { return kNewTaskString.setLiteral(literal); }
 std::string FeatureRecords::DB_getSartosTaskID() { return kSartosTaskID.get(); }
 bool FeatureRecords::DB_setSartosTaskID(const std::string& literal) { return kSartosTaskID.setLiteral(literal); }

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
@@ -26,6 +27,7 @@ constexpr int kTitleText = 521053, kDoneText = 521068, kNotDoneText = 521052, kB
 constexpr int kTypeTexts[] = {0, 521232, 521233, 521234, 521235};
 constexpr int kFloorGoal = 1, kBossGoal = 2;
 constexpr float kFoldSeconds = 0.1f;
+constexpr char kDrawAgainKey[] = "drawAgainOnceTold";
 bool narrowScript() {
     const LanguageType language = GameController::getCurrentLanguage();
     return language == LANGUAGE_CHINESE || language == LANGUAGE_CHINESE_TRADITIONAL || language == LANGUAGE_KOREAN;
@@ -129,22 +131,39 @@ float NotesTaskTolm::addTaskRows(float y) {
 }
 
 /// Below a banner, the town folk's tasks, each with whether its goal is met where that is known. Answers the height
-/// of the whole list.
+/// of the whole list. While another program holds the save they stand as it last told them; when it has told none
+/// since the strip was made they are left out and the player is told, and the strip is drawn again once it can.
 float NotesTaskTolm::addNpcTaskRows(float y) {
-    const std::vector<std::string> npcTasks = TownsNPCManager::getInstance()->getNPCTaskIds();
-    if (npcTasks.empty()) return y;
-    place(listContent, sprite("ui_gaming_banner_missionline.png"), {123.5f, 6 - y});
-    for (const Table npc : TownsNPCManager::getInstance()->missionIndex) {
-        for (const Table task : npc) {
-            if (std::ranges::find(npcTasks, task.key()) == npcTasks.end()) continue;
-            bool known = false;
-            const bool done = npcGoalShownDone(task["type"].intOr(0), task["condition"].intOr(0), known);
-            const std::string status = !known ? std::string() : localText(done ? kDoneText : kNotDoneText);
-            y += addRow(listContent, localText(task["text"].stringOr("")), status, y, known && done ? kDoneInk : kInk,
-                        true);
+    if (const std::optional<std::vector<std::string>> npcTasks = TownsNPCManager::getInstance()->knownNPCTaskIds()) {
+        std::vector<NpcRow> rows;
+        for (const Table npc : TownsNPCManager::getInstance()->missionIndex) {
+            for (const Table task : npc) {
+                if (std::ranges::find(*npcTasks, task.key()) == npcTasks->end()) continue;
+                bool known = false;
+                const bool done = npcGoalShownDone(task["type"].intOr(0), task["condition"].intOr(0), known);
+                rows.push_back({localText(task["text"].stringOr("")),
+                                !known ? std::string() : localText(done ? kDoneText : kNotDoneText), known && done});
+            }
         }
+        npcRowsLastTold = std::move(rows);
+    } else {
+        drawAgainOnceTold();
+        if (!npcRowsLastTold) tellSaveHeld();
     }
+    if (!npcRowsLastTold || npcRowsLastTold->empty()) return y;
+    place(listContent, sprite("ui_gaming_banner_missionline.png"), {123.5f, 6 - y});
+    for (const NpcRow& row : *npcRowsLastTold)
+        y += addRow(listContent, row.text, row.status, y, row.done ? kDoneInk : kInk, true);
     return y + kNpcBannerGap;
+}
+
+void NotesTaskTolm::drawAgainOnceTold() {
+    if (isScheduled(kDrawAgainKey)) return;
+    schedule(kDrawAgainKey, 1, [this](float) {
+        if (!TownsNPCManager::getInstance()->knownNPCTaskIds()) return;
+        unschedule(kDrawAgainKey);
+        refreshNewTask();
+    });
 }
 
 void NotesTaskTolm::fitList(float total) {

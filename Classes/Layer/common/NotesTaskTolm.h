@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     /// Each adds its rows below `y` and answers the height reached.
     float addTaskRows(float y);
     float addNpcTaskRows(float y);
+    /// Draws the strip again once the save can tell the town folk's tasks, as once another program has let it go.
+    void drawAgainOnceTold();
     /// Sizes the list and the panel to the rows, keeping the place the player had scrolled to if it still fits.
     void fitList(float total);
     void setFoldPicture(bool folded);
@@ -69,6 +72,12 @@ private:
     engine::Node* listContent = nullptr;
     engine::Vec2 savedOffset{0, 1};
     std::vector<engine::Node*> blockMissionRows;
+    /// The town folk's rows as the save last told them while this strip shows, which stand while it cannot be read.
+    struct NpcRow {
+        std::string text, status;
+        bool done = false;
+    };
+    std::optional<std::vector<NpcRow>> npcRowsLastTold;
     int extraLines = 0;
 };
 

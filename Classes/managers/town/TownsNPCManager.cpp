@@ -29,8 +29,15 @@ std::string joinIds(const Ids& ids) { return XqUtils::combine(ids, '_'); }
 struct StoredList {
     std::string (*read)();
     bool (*write)(const std::string&);
+    /// The same read, giving nothing when the save could not be read; none for a list that no screen draws.
+    std::optional<std::string> (*readKnown)() = nullptr;
 
     Ids get() const { return splitIds(read()); }
+    std::optional<Ids> known() const {
+        const std::optional<std::string> text = readKnown();
+        if (!text) return std::nullopt;
+        return splitIds(*text);
+    }
     /// Answers whether the save kept it.
     [[nodiscard]] bool set(const Ids& ids) const { return write(joinIds(ids)); }
 
@@ -49,7 +56,8 @@ struct StoredList {
     }
 };
 
-constexpr StoredList kAcceptedTasks{DataController::getNewTaskString, DataController::setNewTaskString};
+constexpr StoredList kAcceptedTasks{DataController::getNewTaskString, DataController::setNewTaskString,
+                                    GameController::knownNewTaskString};
 constexpr StoredList kKilledBosses{DataController::getIsKillBossIds, DataController::setIsKillBossIds};
 
 constexpr TOWNS_NPC_TYPE kNpcs[] = {TOWNS_NPC_TYPE::Sartos, TOWNS_NPC_TYPE::Amanda, TOWNS_NPC_TYPE::Laotaipo,
@@ -203,6 +211,7 @@ bool TownsNPCManager::taskCompleteSettlement() {
 bool TownsNPCManager::addNPCTask(const std::string& taskId) { return kAcceptedTasks.add(taskId); }
 bool TownsNPCManager::completeNPCTask(const std::string& taskId) { return kAcceptedTasks.remove(taskId); }
 Ids TownsNPCManager::getNPCTaskIds() const { return kAcceptedTasks.get(); }
+std::optional<Ids> TownsNPCManager::knownNPCTaskIds() const { return kAcceptedTasks.known(); }
 
 // The slain bosses
 

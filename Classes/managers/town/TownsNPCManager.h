@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] bool addNPCTask(const std::string& taskId);
     [[nodiscard]] bool completeNPCTask(const std::string& taskId);
     std::vector<std::string> getNPCTaskIds() const;
+    /// The same for a screen drawn from them: nothing when the save could not be read just now.
+    std::optional<std::vector<std::string>> knownNPCTaskIds() const;
     /// Counts a slain boss toward the tasks. Out of a run it is kept at once, and answers whether the save kept it; in
     /// a run it waits, like the rest of the run, for the run's next commit or its give-up.
     [[nodiscard]] bool addKillBossIds(const std::string& bossId);

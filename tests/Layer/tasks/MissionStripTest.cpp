@@ -4,6 +4,7 @@
 #include "Layer/tasks/NewTaskLayer.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -12,6 +13,7 @@
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "tests/support/JourneyTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -198,6 +200,42 @@ TEST_F(MissionStrip, ATownPersonsFloorGoalIsJudgedByTheChosenDifficulty) {
         EXPECT_EQ(goal->getColor(), done ? Color(113, 92, 44) : Color(151, 126, 63)) << "difficulty " << chosen;
         EXPECT_TRUE(labelWithText(strip, localText(done ? 521068 : 521052))) << "difficulty " << chosen;
     }
+}
+
+// While another program holds the save, a strip drawn again (as after a fight) keeps the town folk's tasks as the save
+// last told them; one made meanwhile leaves them out and tells why, and draws them by itself once the save is free.
+TEST_F(MissionStrip, TheTownFolksTasksStandAsTheSaveLastToldThemAndComeOnceItIsFree) {
+    constexpr int kPupTask = 1003, kPupGoalText = 2800103;
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask)));
+    }
+    driver.show(Node::create());
+    const auto made = [] {
+        NotesTaskTolm* strip = NotesTaskTolm::create();
+        runningScene()->addChild(strip);
+        strip->setPosition({10, 900});
+        return strip;
+    };
+    NotesTaskTolm* drawnBefore = made();
+    ASSERT_TRUE(labelWithText(drawnBefore, localText(kPupGoalText)));
+    NotesTaskTolm* madeUnderTheLock = nullptr;
+    {
+        const LockedSave locked;
+        drawnBefore->refreshNewTask();
+        EXPECT_TRUE(labelWithText(drawnBefore, localText(kPupGoalText))) << "as the save last told";
+        EXPECT_TRUE(labelWithText(drawnBefore, localText(521052))) << "with its goal's state";
+        EXPECT_FALSE(driver.sees(localText(kUnreadableText)));
+        madeUnderTheLock = made();
+        driver.step();
+        EXPECT_FALSE(labelWithText(madeUnderTheLock, localText(kPupGoalText))) << "not drawn on a guess";
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText)));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        driver.wait(1.5f);
+        EXPECT_FALSE(labelWithText(madeUnderTheLock, localText(kPupGoalText)));
+    }
+    EXPECT_TRUE(driver.until([&] { return labelWithText(madeUnderTheLock, localText(kPupGoalText)) != nullptr; }, 3));
+    EXPECT_FALSE(driver.sees(localText(kUnreadableText))) << "told once";
 }
 
 TEST_F(StripFolding, AFightFoldsAnOpenStripAndItsEndOpensItAgain) {
