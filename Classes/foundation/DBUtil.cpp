@@ -431,16 +431,18 @@ DBUtil::Ended finishTransaction(bool keep) {
 
 /// Takes the write lock of the game's save for the operation that opens on it, when no transaction is open on its
 /// connection: answers whether it was taken, and whether another's lock kept it from being taken. It is asked outside
-/// any statement's count of failures, since only a write that the operation makes would need it.
+/// any statement's count of failures, since only a write that the operation makes would need it. Taken `whole`, it is
+/// the file's exclusive lock, which another program's read under way keeps from it as well.
 struct WriteLock {
     bool taken = false;
     bool heldElsewhere = false;
 };
 
-WriteLock takeWriteLock(const std::string& path) {
+WriteLock takeWriteLock(const std::string& path, bool whole) {
     if (!DBUtil::pDB || !sqlite3_get_autocommit(DBUtil::pDB)) return {};
     const database_file::Wanting writing(database_file::Lock::Writing);
-    const int result = sqlite3_exec(DBUtil::pDB, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const int result =
+        sqlite3_exec(DBUtil::pDB, whole ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK) {
         database_file::lockSeenFree(path, database_file::Lock::Writing);
         return {true, false};
@@ -585,14 +587,14 @@ void DBUtil::closeDB() {
     pDB = accesses.empty() ? nullptr : currentConnection().handle.get();
 }
 
-void DBUtil::beginTransaction() {
+void DBUtil::beginTransaction(bool whole) {
     if (accesses.empty() || accesses.back().inTransaction) return;
     auto& [path, connection] = *accesses.back().file;
     const bool opensOperation = connection.operations == 0 && connection.gameSave;
     // The outermost operation on the save takes its write lock first, so that another program's write under way is
     // known before anything is decided; when that lock is held elsewhere, it opens to read alone.
     WriteLock writeLock;
-    if (opensOperation && connection.transactions == 0) writeLock = takeWriteLock(path);
+    if (opensOperation && connection.transactions == 0) writeLock = takeWriteLock(path, whole);
     if (opensOperation) connection.holdsWriteLock = writeLock.taken;
     accesses.back().inTransaction = openSavepoint();
     if (!accesses.back().inTransaction) {

@@ -54,8 +54,9 @@ public:
     /// The outermost operation on the game's save, as it opens, takes the save's write lock and reads it, so that it
     /// knows whether it can be read and written (`operationReadable`, `operationWritable`). When another program's
     /// write is under way, it opens for reading alone. A lock that the wait could not outlast is not waited for again
-    /// by the read that follows.
-    static void beginTransaction();
+    /// by the read that follows. `whole` takes the save from other programs' reads as well, so that its commit cannot
+    /// be kept waiting by one: while another program reads it, such an operation opens for reading alone.
+    static void beginTransaction(bool whole = false);
     [[nodiscard]] static bool endTransaction();  ///< false when there was none, or when it could not be committed
     /// How a transaction ended that was to be kept.
     enum class Ended {

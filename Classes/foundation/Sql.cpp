@@ -42,16 +42,21 @@ Access::Access() : Access(DataController::DB_NAME) {}
 Access::Access(std::string_view fileName) { DBUtil::initDB(DataController::databasePath(fileName)); }
 Access::~Access() { DBUtil::closeDB(); }
 
-Transaction::Transaction(std::source_location openedAt) : Transaction(DataController::DB_NAME, openedAt) {}
+Transaction::Transaction(std::source_location openedAt)
+    : Transaction(DataController::DB_NAME, Hold::Writes, openedAt) {}
+Transaction::Transaction(Hold hold, std::source_location openedAt)
+    : Transaction(DataController::DB_NAME, hold, openedAt) {}
+Transaction::Transaction(std::string_view fileName, std::source_location openedAt)
+    : Transaction(fileName, Hold::Writes, openedAt) {}
 
-Transaction::Transaction(std::string_view fileName, [[maybe_unused]] std::source_location openedAt)
+Transaction::Transaction(std::string_view fileName, Hold hold, [[maybe_unused]] std::source_location openedAt)
     : access_(fileName), exceptionsAtStart_(std::uncaught_exceptions()) {
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
     fileName_ = fileName;
     openedAt_ = openedAt;
 #endif
     nested_ = DBUtil::inTransaction();
-    DBUtil::beginTransaction();
+    DBUtil::beginTransaction(hold == Hold::Whole);
 }
 
 // Closing the access rolls back whatever was not committed by name. A scope left open, unless an exception that came

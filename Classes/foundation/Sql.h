@@ -95,6 +95,15 @@ enum class Needs {
     Writing,
 };
 
+/// What the outermost operation on the game's save keeps out as it opens, and until it ends (`Transaction`).
+enum class Hold {
+    /// Another program's writes. Its reads go on meanwhile, and one that lasts may keep the commit waiting, then out.
+    Writes,
+    /// Another program's reads as well, so that once the operation opened free only the device can refuse its commit:
+    /// for an operation that moves what memory holds before its commit answers, and cannot take it back.
+    Whole,
+};
+
 /// Makes every access to the file within its scope one transaction. What the scope wrote is kept only once `commit`
 /// has answered that it was kept: a scope left without it, by a return or an exception, keeps nothing. Scopes nest.
 ///
@@ -111,6 +120,8 @@ class Transaction {
 public:
     /// the game database
     explicit Transaction(std::source_location openedAt = std::source_location::current());
+    /// the game database, holding it as `hold` says when it is the outermost operation on it
+    explicit Transaction(Hold hold, std::source_location openedAt = std::source_location::current());
     explicit Transaction(std::string_view fileName, std::source_location openedAt = std::source_location::current());
     ~Transaction();
 
@@ -132,6 +143,8 @@ public:
     bool writable() const;
 
 private:
+    Transaction(std::string_view fileName, Hold hold, std::source_location openedAt);
+
     Access access_;
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
     std::string fileName_;

@@ -973,8 +973,19 @@ TEST_F(Database, ACommitAnswersWhetherTheSaveKeptTheOperationOrWhyNot) {
         EXPECT_EQ(std::pair(operation.readable(), operation.writable()), std::pair(true, true));
         notActedOn(add("held at the commit"), "transaction");
         EXPECT_EQ(operation.commit(), sql::Commit::Held);
+        // One that holds the save whole finds that read as it opens, before it has moved anything.
+        sql::Transaction whole(sql::Hold::Whole);
+        EXPECT_EQ(std::pair(whole.readable(), whole.writable()), std::pair(true, false));
+        whole.abandon();
+        EXPECT_EQ(whole.commit(), sql::Commit::Held);
     }
-    EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept too"));
+    {
+        sql::Transaction whole(sql::Hold::Whole);
+        EXPECT_EQ(std::pair(whole.readable(), whole.writable()), std::pair(true, true)) << "once the read has ended";
+        notActedOn(add("held whole"), "transaction");
+        EXPECT_EQ(whole.commit(), sql::Commit::Kept);
+    }
+    EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept too", "held whole"));
 }
 
 // An operation reads the save as it opens, and so knows whether it can decide on it: not while another program holds

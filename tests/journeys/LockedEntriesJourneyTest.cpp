@@ -85,7 +85,9 @@ protected:
     /// Taps the entry `tap` while another program holds the save as `kind` says: the player is told once and stays in
     /// the town, with no run made or paid for.
     void refusedUnderLock(const std::function<void()>& tap, LockedSave::Kind kind) {
-        SCOPED_TRACE(kind == LockedSave::Writing ? "a write under way" : "a lock");
+        SCOPED_TRACE(kind == LockedSave::Writing   ? "a write under way"
+                     : kind == LockedSave::Reading ? "a read under way"
+                                                   : "a lock");
         const int entries = GameController::getEndlessScore();
         const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
         {
@@ -100,10 +102,10 @@ protected:
         EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds);
     }
 
-    /// Taps the entry `tap` under either kind of lock, and once the lock has gone: the same entry then leads into the
-    /// run.
+    /// Taps the entry `tap` under each kind of lock, another program's read under way among them, which would let the
+    /// run be made and keep it out of the save; and once the lock has gone: the same entry then leads into the run.
     void enterUnderLock(const std::function<void()>& tap, TOLM_MODE mode, int floor) {
-        for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing, LockedSave::Reading}) {
             refusedUnderLock(tap, kind);
             EXPECT_EQ(GameController::DB_getChooseTolmMode(), mode == TOLM_MODE_DREAM ? mode : TOLM_MODE_NORMAL);
         }
@@ -158,6 +160,12 @@ class LockedWayDown : public LockedEntries, public testing::WithParamInterface<L
 
 TEST_P(LockedWayDown, ADailyRunLockedBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
     lockTheWayDown([] { return true; }, GetParam());
+}
+
+// Another program's read under way as the run is to be made: the run's making, which moves it into memory, waits for
+// the save as under a lock, rather than finding its commit kept out once the run has moved.
+TEST_F(LockedEntries, ADailyRunReadByAnotherProgramBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
+    lockTheWayDown([] { return true; }, LockedSave::Reading);
 }
 
 TEST_P(LockedWayDown, ADailyRunLockedOnceItIsMadeWaitsAndBuildsItsFloorOfTheStageChosen) {

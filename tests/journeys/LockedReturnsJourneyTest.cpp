@@ -1,5 +1,6 @@
 // The way home from a run, by the portal or the wings and the summary's button, while another program holds the save:
-// either a lock of its own that keeps every statement out, or a write of its own under way, which lets reads go on.
+// a lock of its own that keeps every statement out, a write of its own under way, which lets reads go on, or a read of
+// its own under way, which lets the game's operations open and keeps only their commits waiting.
 
 #include <optional>
 #include <utility>
@@ -22,7 +23,16 @@ namespace {
 constexpr int kSaveLostText = 700170;
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 
-const char* kindOf(LockedSave::Kind kind) { return kind == LockedSave::Writing ? "a write under way" : "a lock"; }
+constexpr LockedSave::Kind kKinds[] = {LockedSave::Exclusive, LockedSave::Writing, LockedSave::Reading};
+
+const char* kindOf(LockedSave::Kind kind) {
+    switch (kind) {
+        case LockedSave::Exclusive: return "a lock";
+        case LockedSave::Writing: return "a write under way";
+        case LockedSave::Reading: return "a read under way";
+    }
+    return "";
+}
 
 class LockedReturns : public FightTest {
 protected:
@@ -69,7 +79,7 @@ protected:
 
 TEST_F(LockedReturns, TheSummarysReturnUnderALockIsToldOnceKeepsTheSummaryAndGoesHomeOnceTheLockHasGone) {
     for (const Way way : {Way::Portal, Way::Wings}) {
-        for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        for (const LockedSave::Kind kind : kKinds) {
             SCOPED_TRACE(std::string(way == Way::Wings ? "by wings, " : "by the portal, ") + kindOf(kind));
             enterRoom();
             EXPECT_TRUE(game().addGold(kNormal, 100));
@@ -98,7 +108,7 @@ TEST_F(LockedReturns, TheSummarysReturnUnderALockIsToldOnceKeepsTheSummaryAndGoe
 // The save taken by another program after the summary's button, as the loading begins: the loading waits with the
 // player told once, and carries the run home once the lock has gone.
 TEST_F(LockedReturns, ALockTakenAsTheReturnLoadsWaitsAndCarriesTheRunHomeOnceItHasGone) {
-    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+    for (const LockedSave::Kind kind : kKinds) {
         SCOPED_TRACE(kindOf(kind));
         enterRoom();
         EXPECT_TRUE(game().addGold(kNormal, 100));
@@ -121,7 +131,7 @@ TEST_F(LockedReturns, ALockTakenAsTheReturnLoadsWaitsAndCarriesTheRunHomeOnceItH
 
 // A dream run comes home by its portal without a summary, straight into the loading, which waits as well.
 TEST_F(LockedReturns, ADreamRunComingHomeUnderALockWaitsInTheLoadingAndComesHomeOnceItHasGone) {
-    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+    for (const LockedSave::Kind kind : kKinds) {
         SCOPED_TRACE(kindOf(kind));
         enterRoom(TOLM_MODE_DREAM);
         std::optional<LockedSave> locked;

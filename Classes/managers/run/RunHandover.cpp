@@ -38,7 +38,9 @@ bool opensFree(sql::Transaction& op) { return op.readable() && op.writable(); }
 }  // namespace
 
 HandOver handOver(const std::function<bool()>& transfer) {
-    sql::Transaction whole;
+    // The save is taken whole before anything moves, from another program's reads too: one that began before could
+    // otherwise keep the commit out once the transfer had moved memory, which the save would then not hold.
+    sql::Transaction whole(sql::Hold::Whole);
     if (!opensFree(whole)) {
         whole.abandon();
         return HandOver::Held;
@@ -46,15 +48,15 @@ HandOver handOver(const std::function<bool()>& transfer) {
     if (!transfer()) whole.abandon();
     const sql::Commit kept = whole.commit();
     if (kept) return HandOver::Kept;
-    // Held only now, by another program's read that outlasted the wait for the commit: the transfer has moved memory
-    // already, which the save does not hold, so the game cannot go on from it any more than on a full device.
-    if (kept.held()) engine::logError("Another program kept reading the save through the hand-over's commit");
+    // The transfer has moved memory already, which the save does not hold, so the game cannot go on from it.
+    if (kept.held()) engine::logError("A statement of the hand-over met another program's lock");
     endGame();
     return HandOver::NotSaved;
 }
 
 bool handOverCanOpen() {
-    sql::Transaction probe;
+    // Asked as the hand-over will open, so that another program's read under way refuses the tap too.
+    sql::Transaction probe(sql::Hold::Whole);
     const bool free = opensFree(probe);
     // Nothing was written.
     probe.abandon();

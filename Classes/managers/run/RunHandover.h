@@ -2,20 +2,21 @@
 
 #include <functional>
 
-/// What a hand-over answers. `Held`: another program held the save (a lock of its own, or a write of its own under
-/// way) as the hand-over opened, so nothing was done; the caller keeps its screen and what memory holds, and asks again
-/// once the save is free. `NotSaved`: the device did not keep it (full or failing), and the game has been ended.
+/// What a hand-over answers. `Held`: another program held the save (a lock of its own, a write of its own under way,
+/// or a read that it had not finished) as the hand-over opened, so nothing was done; the caller keeps its screen and
+/// what memory holds, and asks again once the save is free. `NotSaved`: the device did not keep it (full or failing),
+/// and the game has been ended.
 enum class [[nodiscard]] HandOver{Kept, Held, NotSaved};
 
 /// Moves the player's belongings between the permanent tables and their run copies, wholly or not at all; the transfer
-/// answers whether its own writes held. Its operation opens with the save's write lock, so that another program that
-/// holds the save is found before anything is moved. When the device does not take it, the managers no longer agree
-/// with the file: the game is then ended. So it is when another program's read keeps the commit out after the
-/// transfer ran, which that write lock leaves as the one hold that can come between.
+/// answers whether its own writes held. Its operation opens holding the save whole, against another program's reads
+/// as much as its writes, so that another program that holds the save, or reads it just then, is found before anything
+/// is moved, and none can keep the commit out afterwards. When the device does not take it, the managers no longer
+/// agree with the file: the game is then ended.
 [[nodiscard]] HandOver handOver(const std::function<bool()>& transfer);
 
-/// For a tap that leads to a hand-over, as the gate's or the summary's: whether the save can be read and written just
-/// now. While another program holds it, the player is told once, and the tap is refused and can be made again; a
+/// For a tap that leads to a hand-over, as the gate's or the summary's: whether the save can be held whole just now.
+/// While another program holds it or reads it, the player is told once, and the tap is refused and can be made again; a
 /// device that refuses the writes is no reason to refuse it, since the hand-over itself finds that and ends the game.
 [[nodiscard]] bool handOverCanOpen();
 
