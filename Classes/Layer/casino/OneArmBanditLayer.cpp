@@ -249,7 +249,8 @@ void OneArmBanditLayer::startView(int count, bool coinPlay) {
         {CouponPurchase::SlotMachinePlay, OneArmBanditManager::couponPrice(count), std::to_string(count)},
         whileAlive(this, [this](const CouponSpendOutcome& outcome) {
             if (spinState != 0) return;
-            if (outcome.result == CouponSpendOutcome::NotSaved) return refreshView();
+            if (outcome.result == CouponSpendOutcome::NotSaved || outcome.result == CouponSpendOutcome::Held)
+                return refreshView();
             if (outcome.result != CouponSpendOutcome::Given) return;
             if (outcome.given.empty()) return showPlay({});
             showPlay({.drawn = GameController::split(outcome.given, ";")});

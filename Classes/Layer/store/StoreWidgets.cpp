@@ -227,7 +227,9 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited, const Card
                                    [card](const CouponSpendOutcome& outcome) {
                                        if (outcome.result == CouponSpendOutcome::Given) return announce(card, false);
                                        // Nothing changed, and the player has been told.
-                                       if (outcome.result == CouponSpendOutcome::NotSaved && !outcome.goodsWait) return;
+                                       const bool refused = outcome.result == CouponSpendOutcome::NotSaved ||
+                                                            outcome.result == CouponSpendOutcome::Held;
+                                       if (refused && !outcome.goodsWait) return;
                                        // A spend whose goods wait is a purchase all the same: the cards and the
                                        // popup show what is left with it.
                                        events::post("IAP_REFRESH_LAYER");

@@ -80,6 +80,7 @@ void TownsTolmLayer::enterDream() {
         case run_entry::DreamGate::Open: return town().takePortal(TOLM_MODE_DREAM);
         case run_entry::DreamGate::Locked: TipsLayer::tell(localText(700102)); return;
         case run_entry::DreamGate::NotSaved: tellNotSaved(); return;
+        case run_entry::DreamGate::Held: tellSaveHeld(); return;
         case run_entry::DreamGate::Unreadable: return;
     }
 }

@@ -285,7 +285,7 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
     // its reads or against the spend's write: the player is told so once, and nothing is asked of the service.
     {
         sql::Transaction deciding;
-        if (!saveCycle::openedOrTold(deciding)) return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        if (!saveCycle::openedOrTold(deciding)) return settle(onSettled, {CouponSpendOutcome::Held});
         const bool allowedNow = allowed(spend);
         // What the limit's reading wrote (the serials of the goods that a pack shows) is written again with the next.
         notActedOn(deciding.commit(), "retried");
@@ -295,7 +295,7 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
         // The save is asked again as the spend is written: it may have been taken while the player was asked, and
         // another spend may have reached the limit meanwhile.
         sql::Transaction owing;
-        if (!saveCycle::openedOrTold(owing)) return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        if (!saveCycle::openedOrTold(owing)) return settle(onSettled, {CouponSpendOutcome::Held});
         if (!allowed(spend)) {
             owing.abandon();
             return refused();
@@ -312,7 +312,7 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
         if (const sql::Commit kept = owing.commit(); !kept) {
             logError("The spend of {} coupons could not be saved, so it is not asked for", spend.coupons);
             tellRefused(kept);
-            return settle(onSettled, {CouponSpendOutcome::NotSaved});
+            return settle(onSettled, {sql::refusedAs<CouponSpendOutcome::Result>(kept)});
         }
         waiting_[spendId] = {onSettled, spend.purchase};
         ask(spendId, spend.coupons);
@@ -396,7 +396,7 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
         logError("The answer to the coupon spend {} waits: another program holds the save", spendId);
         if (refused) return settle(waiter.onSettled, {CouponSpendOutcome::Refused});
         notices().tell(localText(kNotGivenText));
-        return settle(waiter.onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
+        return settle(waiter.onSettled, {.result = CouponSpendOutcome::Held, .goodsWait = true});
     }
     // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
     if (!row || row->getInt("state") != kOwed) {
@@ -417,13 +417,14 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     if (!sql::run(
             sql::update(kTable, {{"state", state}, {"given", given.value_or("")}}, sql::equals("spendId", spendId))))
         settling.abandon();
-    if (!saveCycle::committed(settling)) {
+    if (const sql::Commit kept = saveCycle::committed(settling); !kept) {
         // The spend stays owed in the save, so the next game asks for it again and gives what it bought; what went
         // to memory before the commit failed is read again from the save, as far as it can be read, so the game
         // stands where it was.
         logError("The goods of the coupon spend {} could not be saved; it stays owed", spendId);
         notices().tell(localText(kNotGivenText));
-        return settle(waiter.onSettled, {.result = CouponSpendOutcome::NotSaved, .goodsWait = true});
+        return settle(waiter.onSettled,
+                      {.result = sql::refusedAs<CouponSpendOutcome::Result>(kept), .goodsWait = true});
     }
     if (!given) {
         giveBack(spendId, row->getInt("coupons"));

@@ -65,8 +65,9 @@ struct [[nodiscard]] CouponSpendOutcome {
     enum [[nodiscard]] Result{
         Given,     ///< the coupons are taken and the goods are in the save
         Refused,   ///< the service took nothing
-        NotSaved,  ///< the save could not hold it, or could not be read just now; the player has been told, and nothing
-                   ///< more happens in this game
+        NotSaved,  ///< the device could not hold it; the player has been told, and nothing more happens in this game
+        Held,      ///< another program held the save, as the spend was to be decided or its goods kept; the player has
+                   ///< been told, and nothing more happens in this game
         Undone,    ///< the goods could no longer be given, and the coupons go back to the player
         Unanswered,  ///< no answer came: the spend stays owed, and the next town asks again
     };

@@ -61,9 +61,9 @@ DreamGate openDreamGate() {
         if (!GameController::setUnlockTolmMode(TOLM_MODE_DREAM) ||
             !game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL))
             unlock.abandon();
-        if (!unlock.commit()) {
+        if (const sql::Commit kept = unlock.commit(); !kept) {
             game.loadForTown(chosenMode());
-            return DreamGate::NotSaved;
+            return sql::refusedAs<DreamGate>(kept);
         }
         return DreamGate::Open;
     }

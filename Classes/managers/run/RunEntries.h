@@ -4,11 +4,12 @@
 namespace run_entry {
 
 /// What the dream's portal in the normal town answers.
-enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved, Unreadable};
+enum class [[nodiscard]] DreamGate{Open, Locked, NotSaved, Held, Unreadable};
 /// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
-/// commit, and a commit that does not hold leaves the dream as it was. While another program holds the save, which
-/// the unlocks and the mode that the portal chooses could not be written to, nothing is opened and the player is told
-/// once.
+/// commit, and a commit that does not hold leaves the dream as it was, answering why: the device refused it
+/// (`NotSaved`), or another program's read kept it out (`Held`); the caller tells which. While another program holds
+/// the save as the portal is tapped, which the unlocks and the mode that the portal chooses could not be written to,
+/// nothing is opened and the player is told once (`Unreadable`).
 [[nodiscard]] DreamGate openDreamGate();
 
 /// A dream run costs this many diamonds.

@@ -234,49 +234,80 @@ TEST_F(CouponSpends, EachPurchaseIsGivenOnceWithItsCouponsTakenOnceUnderOneId) {
     EXPECT_EQ(service.asked, spends) << "nothing is left to ask again";
 }
 
-/// The coupon service, whose answer comes once another program holds the save locked.
+/// The coupon service, whose answer comes once another program holds the save as `kind` says.
 class AnsweredUnderALock final : public WebServices {
 public:
-    AnsweredUnderALock(WebServices& service, std::optional<LockedSave>& locked) : service_(service), locked_(locked) {}
+    AnsweredUnderALock(WebServices& service, std::optional<LockedSave>& locked, LockedSave::Kind kind)
+        : service_(service), locked_(locked), kind_(kind) {}
     void changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) override {
-        locked_.emplace();
+        locked_.emplace(kind_);
         service_.changeCouponsOnce(change, payId, std::move(onAnswer));
     }
 
 private:
     WebServices& service_;
     std::optional<LockedSave>& locked_;
+    LockedSave::Kind kind_;
 };
 
-// The service takes the coupons, and its answer comes while another program holds the save: the goods wait owed, the
-// player is told so once, and the town in memory stands as it was, not read back from a save that cannot be read; once
-// the save is free, the next town gives them once.
+// The service takes the coupons, and its answer comes while another program holds the save, by a lock of its own or
+// by a read under way that keeps the answer's commit out: the goods wait owed, the player is told so once, the outcome
+// says that the save was held, and the town in memory stands as the save holds it; once the save is free, the next
+// town gives them once.
 TEST_F(CouponSpends, AnAnswerThatComesWhileTheSaveIsHeldLeavesItOwedAndTheTownInMemoryAsItStood) {
     {
         const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kPotion, 4), true));
     }
-    const int potions = bag().getUseItemNum(sample::kPotion), diamondsBefore = diamonds();
-    std::optional<LockedSave> locked;
-    AnsweredUnderALock late(service, locked);
-    serveWebServices(&late);
-    const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
-    ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved);
-    EXPECT_TRUE(outcome->goodsWait);
-    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), potions) << "memory is not read from a save that cannot be read";
-    EXPECT_EQ(player.told, std::vector{localText(700191)});
-    locked.reset();
-    serveWebServices(&service);
+    const int potions = bag().getUseItemNum(sample::kPotion);
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Reading}) {
+        SCOPED_TRACE(kind == LockedSave::Reading ? "a read under way" : "a lock");
+        const int diamondsBefore = diamonds(), takenBefore = taken();
+        player.told.clear();
+        std::optional<LockedSave> locked;
+        AnsweredUnderALock late(service, locked, kind);
+        serveWebServices(&late);
+        const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->result, CouponSpendOutcome::Held);
+        EXPECT_TRUE(outcome->goodsWait);
+        EXPECT_EQ(bag().getUseItemNum(sample::kPotion), potions)
+            << "memory is not read from a save that cannot be read";
+        EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamondsBefore) << "in memory";
+        EXPECT_EQ(player.told, std::vector{localText(700191)});
+        locked.reset();
+        serveWebServices(&service);
 
-    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
-    EXPECT_EQ(taken(), 50);
-    couponSpending().settleOwed();
-    couponSpending().settleOwed();
-    EXPECT_EQ(diamonds(), diamondsBefore + 250);
+        EXPECT_EQ(diamonds(), diamondsBefore);
+        EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
+        EXPECT_EQ(taken() - takenBefore, 50);
+        couponSpending().settleOwed();
+        couponSpending().settleOwed();
+        EXPECT_EQ(diamonds(), diamondsBefore + 250);
+        EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
+        EXPECT_EQ(taken() - takenBefore, 50);
+        EXPECT_EQ(potionsInBag(), potions);
+    }
+}
+
+// Another program's read under way as the spend is written owed keeps that commit out: nothing is asked of the
+// service, the player is told once that the save is held, and the same spend goes through once the save is free.
+TEST_F(CouponSpends, ASpendWhoseOwingIsHeldByAnotherProgramsReadIsNotAskedForAndGoesThroughOnceItIsFree) {
+    const int before = diamonds();
+    {
+        const LockedSave reading(LockedSave::Reading);
+        const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->result, CouponSpendOutcome::Held);
+        EXPECT_FALSE(outcome->goodsWait);
+    }
+    EXPECT_EQ(service.asked, 0);
+    EXPECT_EQ(taken(), 0);
     EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(kUnreadableText)));
+    EXPECT_EQ(spend({CouponPurchase::DiamondExchange, 50, "250"})->result, CouponSpendOutcome::Given);
+    EXPECT_EQ(diamonds(), before + 250);
     EXPECT_EQ(taken(), 50);
-    EXPECT_EQ(potionsInBag(), potions);
 }
 
 /// Each purchase is tried in a test of its own, so that their trials run side by side.

@@ -51,7 +51,8 @@ TEST_F(RunEntries, AHandOverWhileAnotherProgramHoldsTheSaveMovesNothingAndGoesOn
         ++transfers;
         return GameController::addDiamond(40);
     };
-    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+    // Another program's read under way, too, which would let the transfer move memory and then keep its commit out.
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing, LockedSave::Reading}) {
         {
             const LockedSave locked(kind);
             EXPECT_FALSE(handOverCanOpen()) << kind;
@@ -106,6 +107,12 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     }
     EXPECT_EQ(dream(), locked);
     EXPECT_EQ(game().getUnlockDifficulty(kDream), locked.second) << "what the game holds is read again";
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Held) << "another program's read kept the commit out";
+    }
+    EXPECT_EQ(dream(), locked);
+    EXPECT_EQ(game().getUnlockDifficulty(kDream), locked.second);
     const auto opened = std::pair(static_cast<int>(kDream), static_cast<int>(TOLM_DIFFICULTY_NORMAL));
     EXPECT_GE(killAtEveryWrite([] { (void)run_entry::openDreamGate(); },
                                [&] { return dream() == locked || dream() == opened; }),
