@@ -7,6 +7,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Sql.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
@@ -38,10 +39,13 @@ void startExplorerSupplyCountdown() {
     if (now <= kEarliestServerTime) return;
     const long long minutes = GameController::getInstance()->generalConfig["explorerSupply"].asInt();
     ExploreSupplyManager* supply = ExploreSupplyManager::getInstance();
-    supply->readSqlData(TOLM_MODE_NORMAL);
-    notActedOn(
-        saveCycle::keptOrTold([&] { return supply->setAdventurerCountdown(std::to_string(now + minutes * 60)); }),
-        "told");
+    // The countdown is written with the rest of the row, so the row is read in the same operation: written from a row
+    // that could not be read, it would take away a supply that was bought and the rewards that were taken.
+    sql::Transaction starting;
+    if (!saveCycle::openedOrTold(starting)) return;
+    if (!supply->readSqlData(TOLM_MODE_NORMAL) || !supply->setAdventurerCountdown(std::to_string(now + minutes * 60)))
+        starting.abandon();
+    if (const sql::Commit kept = starting.commit(); !kept) saveCycle::readBackAndTell(kept);
 }
 
 }  // namespace

@@ -411,26 +411,23 @@ void PetExploreLayer::refreshBox(bool paid) {
         if (!price) return;
         cost = *price;
     }
-    // Nothing is asked while another program holds the save: the refresh would be refused.
-    const std::optional<PetExploreManager::BusyPoints> points = manager.knownBusyPoints();
-    if (!points) return;
-    const int busy = points->busy, total = points->total;
-    if (busy > 0 && busy < total) {
-        TipsLayer::createNormal(localText(kSomeBusyText), "",
-                                whileAlive(this, [this, cost, paid] { refreshNow(cost, paid); }), {}, "CENTER")
-            ->show();
-    } else if (busy == 0 && total > 0) {
-        refreshNow(cost, paid);
-    } else {
-        TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kAllBusyText));
-    }
+    refreshNow(cost, paid, false);
 }
 
-void PetExploreLayer::refreshNow(int cost, bool paid) {
-    switch (explore().refreshByHand(paid, cost)) {
+void PetExploreLayer::refreshNow(int cost, bool paid, bool othersAgreed) {
+    switch (explore().refreshByHand(paid, cost, othersAgreed)) {
         case MapRefresh::Done:
             TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
             break;
+        case MapRefresh::SomeBusy:
+            TipsLayer::createNormal(localText(kSomeBusyText), "",
+                                    whileAlive(this, [this, cost, paid] { refreshNow(cost, paid, true); }), {},
+                                    "CENTER")
+                ->show();
+            return;
+        case MapRefresh::AllBusy:
+            TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kAllBusyText));
+            return;
         case MapRefresh::NotSaved: saveCycle::readBackAndTell(); break;
         // Nothing changed, and the player has been told.
         case MapRefresh::Unreadable: return;

@@ -47,7 +47,8 @@ private:
     void drawChest(int pointId, const PetExploreData& record, engine::Vec2 at);
     void drawExpedition(int pointId, const PetExploreData& record, const char* picture, engine::Vec2 at, long long now);
     void openReward(int pointId);
-    void refreshNow(int cost, bool paid);
+    /// The refresh at its settled price; the player is asked first when some points have a party out, and agreed.
+    void refreshNow(int cost, bool paid, bool othersAgreed);
     void watchVideo();
     void payForRefresh();
     void close();

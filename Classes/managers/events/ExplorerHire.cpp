@@ -5,6 +5,7 @@
 
 #include "data/HeroData.h"
 #include "foundation/Answers.h"
+#include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "managers/events/EventRules.h"
 #include "managers/run/CountsBefore.h"
@@ -40,9 +41,11 @@ Outcome hire(int level) {
     sql::Transaction paidAndHired;
     if (!saveCycle::openedOrTold(paidAndHired)) return Outcome::Unreadable;
     const std::optional<int> gold = game().knownGold(goldMode());
-    if (!saveCycle::readOrTold(gold) || *gold < price) {
+    if (!gold || *gold < price) {
         paidAndHired.abandon();
-        return gold ? Outcome::TooLittleGold : Outcome::Unreadable;
+        if (gold) return Outcome::TooLittleGold;
+        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        return Outcome::Unreadable;
     }
 
     HeroManager& hero = *HeroManager::getInstance();

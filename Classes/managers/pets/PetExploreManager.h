@@ -32,9 +32,10 @@ enum class PET_EXPLORE_BUFF {
 /// The control that the expedition map offers for a refresh by hand, in the order they are tried.
 enum class MapRefreshOffer { Free, Video, Paid, None };
 
-/// What a refresh by hand did. `Unreadable`: the save could not be read just now, so nothing was done; the player has
-/// been told.
-enum class [[nodiscard]] MapRefresh{Done, NotSaved, Unreadable};
+/// What a refresh by hand did. `SomeBusy`: some points have a party out, and the player was not asked yet whether to
+/// refresh the others; `AllBusy`: every point has one, or there is none. Both change nothing. `Unreadable`: the save
+/// could not be read just now, so nothing was done; the player has been told.
+enum class [[nodiscard]] MapRefresh{Done, SomeBusy, AllBusy, NotSaved, Unreadable};
 
 /// The timed expeditions that pets are sent on: one record for each point of the map, the boxes that lie on idle
 /// points, the bonuses that pets carry, and the refresh counters. Its tables serve every mode and have no run copy;
@@ -116,17 +117,11 @@ public:
     std::optional<int> nextRefreshPrice() const;
     /// How many points have a party out.
     int busyPointCount() const;
-    /// The points that pets are out at, and all of them, as the player is asked about a refresh by hand: nothing while
-    /// another program holds the save, which the player is told, so that nothing is asked then.
-    struct BusyPoints {
-        int busy = 0;
-        int total = 0;
-    };
-    std::optional<BusyPoints> knownBusyPoints() const;
     /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
-    /// count and the total raised, all in one commit. The counters in memory stay as the save holds them when it did
-    /// not keep it. The caller asks for a new server time.
-    MapRefresh refreshByHand(bool paid, int price);
+    /// count and the total raised, all in one commit. The points that have a party out are counted in it too: with
+    /// some out it refreshes only once the player has agreed (`othersAgreed`), with all out it refreshes nothing. The
+    /// counters in memory stay as the save holds them when it did not keep it. The caller asks for a new server time.
+    MapRefresh refreshByHand(bool paid, int price, bool othersAgreed = false);
     /// The video's reward: the day's free refresh, once more. False when the save did not keep it, and the day's free
     /// count stays as the save holds it.
     [[nodiscard]] bool giveBackFreeRefresh();

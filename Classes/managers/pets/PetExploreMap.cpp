@@ -195,24 +195,22 @@ std::optional<int> PetExploreManager::nextRefreshPrice() const {
     return std::abs(prices[static_cast<std::size_t>(explore_pay_refresh_number)]);
 }
 
-std::optional<PetExploreManager::BusyPoints> PetExploreManager::knownBusyPoints() const {
-    // Opening the operation reads the map back first when the save still owes memory a read.
-    sql::Transaction reading;
-    if (!saveCycle::openedOrTold(reading, sql::Needs::Reading)) return std::nullopt;
-    notActedOn(reading.commit(), "unchanged");
-    return BusyPoints{busyPointCount(), static_cast<int>(records_.size())};
-}
-
 int PetExploreManager::busyPointCount() const {
     return static_cast<int>(
         std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
 }
 
-MapRefresh PetExploreManager::refreshByHand(bool paid, int price) {
+MapRefresh PetExploreManager::refreshByHand(bool paid, int price, bool othersAgreed) {
     // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
-    // refresh twice.
+    // refresh twice. The points out are counted once the operation knows that it can write: nothing is asked of the
+    // player while another program holds the save.
     sql::Transaction together;
     if (!saveCycle::openedOrTold(together)) return MapRefresh::Unreadable;
+    const int busy = busyPointCount(), total = static_cast<int>(records_.size());
+    if (busy >= total || (busy > 0 && !othersAgreed)) {
+        notActedOn(together.commit(), "unchanged");
+        return busy >= total ? MapRefresh::AllBusy : MapRefresh::SomeBusy;
+    }
     const int freeBefore = explore_free_refresh_number, paidBefore = explore_pay_refresh_number,
               byHandBefore = manual_refresh;
     if (price != 0 && !GameController::addDiamond(-std::abs(price))) together.abandon();

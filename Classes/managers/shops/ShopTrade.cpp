@@ -7,6 +7,7 @@
 
 #include "foundation/Answers.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"
@@ -154,19 +155,28 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     const std::optional<int> wholePrice = whole::exact(std::int64_t{unitPrice.amount} * count);
     if (!wholePrice || *wholePrice < 0) return TradeOutcome::Nothing;
     const ShopPrice total{unitPrice.currency, *wholePrice};
+    // The room in the bag and the balance are read once the operation knows that the save can be read and written, so
+    // that a write of another program's under way refuses the trade before anything is decided, not at its commit.
+    const CountsBefore counts;
+    sql::Transaction paymentAndGoods;
+    if (!saveCycle::openedOrTold(paymentAndGoods)) return TradeOutcome::Unreadable;
     const std::optional<bool> room = inventory().knownRoomFor(GoodsList{goods});
     const std::optional<int> balance = balanceOf(counter, total.currency);
-    if (!saveCycle::readOrTold(room, balance)) return TradeOutcome::Unreadable;
-    if (!*room) return TradeOutcome::BagFull;
-    if (*balance < total.amount) return lacking(total.currency);
+    if (!room || !balance) {
+        paymentAndGoods.abandon();
+        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        return TradeOutcome::Unreadable;
+    }
+    if (!*room || *balance < total.amount) {
+        paymentAndGoods.abandon();
+        return *room ? lacking(total.currency) : TradeOutcome::BagFull;
+    }
 
     const EquipmentManager::Held bagBefore = inventory().held();
     GoodsList& wares = shelvesOf(counter);
     const GoodsList waresBefore = wares;
     const int stockBefore = goods->have_num;
     const int goldBefore = game().getGold(modeOf(counter));
-    const CountsBefore counts;
-    sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
         // With room in the bag, goods that did not come in were refused by the save.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/Answers.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
@@ -128,8 +129,13 @@ bool ExploreSupplyManager::writeRow() const {
 }
 
 bool ExploreSupplyManager::readSqlData(TOLM_MODE) {
-    const std::optional<sql::Rows> rows = sql::tryQuery(sql::select(supplyTable().name(), sql::equals("id", 1)));
-    if (!rows) return true;
+    const std::string query = sql::select(supplyTable().name(), sql::equals("id", 1));
+    const std::optional<sql::Rows> rows = sql::tryRead(query);
+    if (!rows) {
+        // Memory keeps the row as the save last told it, which the screens show; nothing may be decided on it.
+        DBUtil::fallbackTaken(DataController::databasePath(), query);
+        return false;
+    }
     for (const sql::Row& row : *rows) {
         // What the row holds replaces memory whole, also where it holds nothing, as after a change it did not keep.
         adventurerIsPay = 0;
@@ -156,7 +162,7 @@ void ExploreSupplyManager::caseKeyToAttr(const std::string& column, const std::s
 void ExploreSupplyManager::updateExploreSupplyData() {
     // Memory is read back from the save at once, and follows what it kept.
     notActedOn(writeRow(), "memory");
-    readSqlData(TOLM_MODE_NORMAL);
+    notActedOn(readSqlData(TOLM_MODE_NORMAL), "loading");
 }
 
 bool ExploreSupplyManager::setAdventurerIsPay(int paid) {

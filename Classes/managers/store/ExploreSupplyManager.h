@@ -50,7 +50,9 @@ public:
     [[nodiscard]] bool initTable();
     [[nodiscard]] bool updateTable();
     void dropTable();
-    bool readSqlData(TOLM_MODE mode);
+    /// Reads the row into memory and answers whether the save could be read; when not, memory keeps the row as the
+    /// save last told it.
+    [[nodiscard]] bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
     std::string makeInitSql(TOLM_MODE mode) const;
     std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
@@ -91,8 +93,8 @@ public:
     void createTables() override { notActedOn(initTable(), "transaction"); }
     void upgradeSchema() override { notActedOn(updateTable(), "transaction"); }
     void dropTables() override { dropTable(); }
-    void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
-    void loadForRun(TOLM_MODE mode, bool) override { readSqlData(mode); }
+    void loadForTown(TOLM_MODE mode) override { notActedOn(readSqlData(mode), "loading"); }
+    void loadForRun(TOLM_MODE mode, bool) override { notActedOn(readSqlData(mode), "loading"); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertData(); }
 

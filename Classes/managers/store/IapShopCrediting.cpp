@@ -224,7 +224,7 @@ public:
     void putBack() const {
         if (!inDungeon()) return;
         counts_.putBack();
-        ExploreSupplyManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+        notActedOn(ExploreSupplyManager::getInstance()->readSqlData(TOLM_MODE_NORMAL), "loading");
         AdventureLicenseManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
         events::postValue(SET_DIAMOND_EVENT, GameController::DB_getDiamond(DataController::DB_NAME));
     }

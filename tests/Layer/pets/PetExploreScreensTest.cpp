@@ -170,6 +170,25 @@ TEST_F(PetExploreScreens, AFreeRefreshWhileTheSaveIsLockedIsToldOnceAndStaysOffe
     EXPECT_EQ(explore().manual_refresh, 1);
 }
 
+// While another program writes to the save, the points out are not asked about either: the refresh that the player
+// would agree to could not be kept.
+TEST_F(PetExploreScreens, ARefreshWithPartiesOutWhileAnotherProgramWritesAsksNothingAndIsToldOnce) {
+    open(PetExploreLayer::create());
+    setPoint(kCave, "102", std::to_string(kIronBox), kMondayNoon, kMondayNoon + kHour);
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const LockedSave writing(LockedSave::Writing);
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees(localText(731034))) << "nothing is asked";
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    EXPECT_EQ(explore().explore_free_refresh_number, 0);
+    EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102");
+}
+
 // The map opened while another program holds the save makes neither its automatic refresh nor the day's reset, which
 // it could not keep: the player is told once, the map is drawn as the save last told it, and it refreshes by itself
 // when it is opened once the save is free.

@@ -4,6 +4,7 @@
 #include "foundation/Sql.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/Values.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
     }
     supply().revertData();
     EXPECT_EQ(supply().getAdventurerIsPay(), 0);  // until the row is read
-    supply().readSqlData(kNormal);
+    EXPECT_TRUE(supply().readSqlData(kNormal));
     EXPECT_EQ(supply().getAdventurerIsPay(), 1);
     EXPECT_EQ(supply().getAdventurerCountdown(), "1715000000");
     EXPECT_EQ(supply().getAdventurerRewardRecord(), "3_1");
@@ -61,11 +62,30 @@ TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
         const DBUtil::PreparingSave preparing;
         supply().dropTable();
     }
-    supply().readSqlData(kNormal);  // no table: the fields stay as they are
+    EXPECT_TRUE(supply().readSqlData(kNormal));  // no table: the fields stay as they are
     EXPECT_EQ(supply().getAdventurerIsPay(), 0);
     EXPECT_TRUE(supply().makeDropTableSql(kDream, false).empty());
     EXPECT_THAT(supply().makeDropTableSql(kNormal, true),
                 ElementsAre("drop table if exists table_explore_supply_temp;"));
+}
+
+TEST_F(ExploreSupply, ARowThatCouldNotBeReadIsNotTakenForReadAndMemoryKeepsWhatTheSaveLastTold) {
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(supply().setAdventurerIsPay(1));
+        EXPECT_TRUE(supply().setAdventurerRewardRecord("2"));
+    }
+    ASSERT_TRUE(supply().readSqlData(kNormal));
+    {
+        LockedSave locked;
+        locked.change("update table_explore_supply set COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD = '2_1'");
+        EXPECT_FALSE(supply().readSqlData(kNormal));
+        EXPECT_EQ(supply().getAdventurerIsPay(), 1);
+        EXPECT_EQ(supply().getAdventurerRewardRecord(), "2");
+    }
+    // Once the save is free, memory follows it.
+    EXPECT_TRUE(supply().readSqlData(kNormal));
+    EXPECT_EQ(supply().getAdventurerRewardRecord(), "2_1");
 }
 
 TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
@@ -142,13 +162,13 @@ TEST_F(ExploreSupply, AnOlderTableGainsTheColumnsItLacksAndKeepsItsRow) {
     }
 
     EXPECT_TRUE(supply().updateTable());
-    supply().readSqlData(kNormal);
+    EXPECT_TRUE(supply().readSqlData(kNormal));
     {
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(supply().setAdventurerRewardRecord("2"));
     }
     supply().revertData();
-    supply().readSqlData(kNormal);
+    EXPECT_TRUE(supply().readSqlData(kNormal));
 
     EXPECT_EQ(supply().getAdventurerIsPay(), 1);
     EXPECT_EQ(supply().getAdventurerRewardRecord(), "2");
