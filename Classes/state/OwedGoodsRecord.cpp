@@ -11,6 +11,7 @@
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace owed {
 namespace {
@@ -147,10 +148,7 @@ bool keepAskedIn(const std::string& fileName) {
 bool ensureTable() {
     sql::Transaction together;
     // Whether the table is there is read from the save: nothing is made or taken over while it cannot be read.
-    if (!together.readable()) {
-        together.abandon();
-        return together.commit().kept();
-    }
+    if (!saveCycle::opened(together, sql::Needs::Reading)) return together.commit().kept();
     if (DBUtil::tableIsExist(kTable)) return together.commit().kept();
     if (!sql::run(kOwedTable.createSql()) || !takeOverOlderTables()) together.abandon();
     return together.commit().kept();

@@ -117,6 +117,15 @@ sql::Commit committed(sql::Transaction& operation);
 ///     sql::Transaction together;
 ///     if (!saveCycle::openedOrTold(together)) return Outcome::Unreadable;
 [[nodiscard]] bool openedOrTold(sql::Transaction& operation, sql::Needs needs = sql::Needs::Writing);
+/// The same door for an operation that nobody asked for, or that is tried again on its own while the save is held (a
+/// shop's stock asked each second, a quiet hand-over, a payment that waits, a first load): answers whether the save
+/// could be read, and written unless it only reads, and abandons the operation when not, but tells nothing. While a
+/// read-back is owed to the town it refuses as `openedOrTold` does, since what memory holds then is not what the save
+/// holds.
+///
+///     sql::Transaction reading;
+///     if (!saveCycle::opened(reading, sql::Needs::Reading)) return false;
+[[nodiscard]] bool opened(sql::Transaction& operation, sql::Needs needs = sql::Needs::Writing);
 
 // The former doors, which go once every caller has moved to `openedOrTold`.
 

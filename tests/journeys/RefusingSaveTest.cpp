@@ -916,6 +916,11 @@ TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAtTheNextF
     EXPECT_EQ(home.exp, experienceBefore) << "not read back while the save could not be read";
 
     {
+        sql::Transaction quiet;
+        EXPECT_FALSE(saveCycle::opened(quiet, sql::Needs::Reading)) << "the silent door, while the read-back is owed";
+        EXPECT_EQ(player.told, (std::vector{localText(kNotSavedText), localText(kUnreadableText)})) << "and told none";
+    }
+    {
         sql::Transaction early;
         EXPECT_FALSE(saveCycle::openedOrTold(early)) << "an operation that opens while the read-back is owed";
     }
@@ -928,6 +933,35 @@ TEST_F(RefusedCommits, AreToldOnceAsWhatTheSaveMetAndTheTownIsReadBackAtTheNextF
     sql::Transaction next;
     EXPECT_TRUE(saveCycle::openedOrTold(next));
     EXPECT_TRUE(next.commit());
+}
+
+// The silent door answers as the told one for what the operation needs, under each of the other program's locks, and
+// abandons what it refused, but tells nothing: the operations that ask it are tried again on their own.
+TEST_F(RefusedCommits, AtTheSilentDoorAreAnsweredForWhatTheOperationNeedsAndToldNone) {
+    struct Case {
+        std::optional<LockedSave::Kind> lock;
+        sql::Needs needs;
+        bool opens;
+    };
+    constexpr Case kCases[] = {
+        {std::nullopt, sql::Needs::Writing, true},           {std::nullopt, sql::Needs::Reading, true},
+        {LockedSave::Writing, sql::Needs::Reading, true},    {LockedSave::Writing, sql::Needs::Writing, false},
+        {LockedSave::Exclusive, sql::Needs::Reading, false}, {LockedSave::Exclusive, sql::Needs::Writing, false},
+    };
+    Notices& served = notices();
+    Player player;
+    serveNotices(&player);
+    for (const Case& row : kCases) {
+        const std::string name =
+            fmt::format("lock {}, needs {}", row.lock ? static_cast<int>(*row.lock) : -1, static_cast<int>(row.needs));
+        std::optional<LockedSave> locked;
+        if (row.lock) locked.emplace(*row.lock);
+        sql::Transaction operation;
+        EXPECT_EQ(saveCycle::opened(operation, row.needs), row.opens) << name;
+        EXPECT_EQ(operation.commit().kept(), row.opens) << name << ": a refused operation is abandoned";
+    }
+    serveNotices(&served);
+    EXPECT_EQ(player.told, std::vector<std::string>{});
 }
 
 class RefusingSaveAtTheSmithy;

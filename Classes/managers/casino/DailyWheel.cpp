@@ -124,10 +124,8 @@ SpinPrize DailyWheel::handOver(bool quietly) {
     // What is owed, and the room for it, are read in the operation that hands it over. A hand-over tried again
     // quietly, each second while the save is held, tells nothing: the first one told.
     sql::Transaction together;
-    if (quietly ? !(together.readable() && together.writable()) : !saveCycle::openedOrTold(together)) {
-        together.abandon();
+    if (quietly ? !saveCycle::opened(together) : !saveCycle::openedOrTold(together))
         return SpinPrize{.outcome = SpinPrize::Unreadable};
-    }
     SpinPrize prize{.kind = SpinnerRecord::owedKind()};
     const int uncounted = SpinnerRecord::uncounted();
     if (prize.kind == 0 && uncounted == 0) {

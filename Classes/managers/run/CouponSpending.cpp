@@ -328,10 +328,8 @@ void CouponSpending::settleOwed() {
         sql::Transaction reading;
         // While another program holds the save, no answer could be kept: the spends stay owed, and the next town asks
         // again. Nobody asked for this, so nobody is told.
-        if (!reading.readable() || !reading.writable()) {
-            reading.abandon();
+        if (!saveCycle::opened(reading))
             return logInfo("The coupon spends still owed wait: another program holds the save");
-        }
         // A table that could not be made holds no spend, and the next start makes it again.
         notActedOn(ensureTable(), "retried");
         unsettled = sql::query(sql::select(kTable, unsettledCondition()));
@@ -389,7 +387,7 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     // another program holds the save, nothing of it can be read or kept: the spend stays owed as the save holds it, and
     // the next town asks again under the same id, which the service answers as the first time.
     sql::Transaction settling;
-    const bool open = settling.readable() && settling.writable();
+    const bool open = saveCycle::opened(settling);
     const std::optional<sql::Row> row = open ? spendRow(spendId) : std::nullopt;
     if (!open) {
         settling.abandon();

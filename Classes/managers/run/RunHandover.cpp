@@ -7,6 +7,7 @@
 #include "foundation/Notices.h"
 #include "foundation/Sql.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ void endGame() {
     }
 }
 
-/// Whether the operation just opened can read and write the save: false while another program holds it.
-bool opensFree(sql::Transaction& op) { return op.readable() && op.writable(); }
+/// Whether the operation just opened can read and write the save: false while another program holds it. Not told here:
+/// the caller tells once, and tries again when the save is free.
+bool opensFree(sql::Transaction& op) { return saveCycle::opened(op); }
 
 }  // namespace
 

@@ -211,10 +211,15 @@ bool keptOrLogged(const std::function<bool()>& write, std::string_view what) {
     return false;
 }
 
-bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
+bool opened(sql::Transaction& operation, sql::Needs needs) {
     const bool readBackWaits = owed().readBack && !inDungeon();
     if (!readBackWaits && operation.readable() && (needs == sql::Needs::Reading || operation.writable())) return true;
     operation.abandon();
+    return false;
+}
+
+bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
+    if (opened(operation, needs)) return true;
     ::tellRefused(sql::Commit::refusal(sql::Commit::Held));
     return false;
 }

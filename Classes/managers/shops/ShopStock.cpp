@@ -6,6 +6,7 @@
 
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ bool ShopStock::save() const {
     sql::Transaction whole;
     // Whether the table has this layout is read from the save: nothing is decided while it cannot be read. The stock
     // is saved within the commit of the run or of an operation, whose caller tells the player.
-    if (!whole.readable()) {
-        whole.abandon();
-        return false;
-    }
+    if (!saveCycle::opened(whole, sql::Needs::Reading)) return false;
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
     bool emptied = true;

@@ -131,10 +131,7 @@ bool TolmShopManager::readOrDraw(const ShopStock& stock, bool (TolmShopManager::
     // Whether the save holds a stock at all is read from it: a failed read would have a new one drawn. The screens ask
     // again while the save cannot tell it, and tell the player themselves, so nothing is told here.
     sql::Transaction opening;
-    if (!opening.readable()) {
-        opening.abandon();
-        return false;
-    }
+    if (!saveCycle::opened(opening, sql::Needs::Reading)) return false;
     if (stock.isSaved()) {
         stock.read();
     } else if (!opening.writable()) {

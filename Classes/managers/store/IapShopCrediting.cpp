@@ -292,7 +292,7 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
     std::optional<bool> alreadyCredited, firstOfTier;
     {
         sql::Transaction deciding;
-        if (deciding.readable() && deciding.writable()) {
+        if (saveCycle::opened(deciding)) {
             alreadyCredited = orderCredited(orderId);
             firstOfTier = coupons ? coupons->knownFirst() : std::optional<bool>(false);
         }

@@ -231,10 +231,7 @@ bool NotesTaskManager::initLocalData() {
         sql::Transaction whole;
         // What is drawn, and whether the tables are whole, stand on the save: while it cannot be read, nothing is drawn
         // or made again, and memory keeps the missions it shows.
-        if (!whole.readable()) {
-            whole.abandon();
-            return false;
-        }
+        if (!saveCycle::opened(whole, sql::Needs::Reading)) return false;
         const std::string drawnOrBookkeeping =
             fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
         if (const int result =

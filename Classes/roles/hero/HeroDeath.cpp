@@ -167,8 +167,7 @@ bool Hero::revivalCanBeKept(std::function<void()> onToldOk) {
     {
         // It only asks, and writes nothing: a save that is free keeps that nothing.
         sql::Transaction asking;
-        if (!asking.readable() || !asking.writable()) asking.abandon();
-        usable = asking.commit().kept();
+        usable = saveCycle::opened(asking) && asking.commit().kept();
     }
     if (!usable) tellSaveHeld(std::move(onToldOk));
     return usable;
