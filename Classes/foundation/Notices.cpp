@@ -133,7 +133,6 @@ Notice tellNotSaved(Notices::Answer onOk) {
 }
 
 Notice tellSaveHeld(Notices::Answer onOk) { return tellOnce(kUnreadableText, lastRefusal(), std::move(onOk)); }
-Notice tellUnreadable(Notices::Answer onOk) { return tellSaveHeld(std::move(onOk)); }
 
 Notice tellRefused(sql::Commit why, Notices::Answer onOk) {
     if (why.kept()) {

@@ -105,8 +105,6 @@ Notice tellNotSaved(Notices::Answer onOk = {});
 /// anything changed (an operation's `Unreadable`, a commit `Held`), and that he may try again in a moment; the one
 /// way the game says that the save cannot be used just now.
 Notice tellSaveHeld(Notices::Answer onOk = {});
-/// `tellSaveHeld`, by its former name; it goes once every caller has moved to it.
-Notice tellUnreadable(Notices::Answer onOk = {});
 
 /// While one lives, the game brings what it keeps up to date on its own, as on the way into the town (its task lists,
 /// packs, pass and buffs). The player asked for none of it and cannot try any of it again, so the save's refusals are

@@ -127,20 +127,4 @@ sql::Commit committed(sql::Transaction& operation);
 ///     if (!saveCycle::opened(reading, sql::Needs::Reading)) return false;
 [[nodiscard]] bool opened(sql::Transaction& operation, sql::Needs needs = sql::Needs::Writing);
 
-// The former doors, which go once every caller has moved to `openedOrTold`.
-
-/// Tells the player that another program is using the save just now, as a refusal of its own (`tellSaveHeld`).
-void tellUnreadable();
-/// Answers whether values that an operation read were all read, and when one was not, tells the player once. An
-/// operation that asks `openedOrTold` as it opens can read every value of the save until it ends.
-template <class... Read>
-[[nodiscard]] bool readOrTold(const Read&... reads) {
-    if ((reads.has_value() && ...)) return true;
-    tellUnreadable();
-    return false;
-}
-/// `openedOrTold` of an operation of its own that only reads, which it then ends: answers whether the save could be
-/// read as it asked. An operation that moves to `openedOrTold` asks there whether it can write as well.
-[[nodiscard]] bool readableOrTold();
-
 }  // namespace saveCycle

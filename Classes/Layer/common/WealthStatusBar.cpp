@@ -115,7 +115,7 @@ void WealthStatusBar::follow(Currency currency) {
     if (const std::optional<int> value = shown_balances::shown(balanceOf(currency), kKinds[currency].read(game, mode_)))
         setValue(currency, *value);
     else if (panels_[currency].picture->isVisible())
-        tellUnreadable();
+        tellSaveHeld();
     // Not a listener of this node: the numbers must stay right while a popup has paused the screen.
     listeners_.push_back(events::listen(
         kKinds[currency].event, [this, currency](const Event& event) { setValue(currency, event.value<int>()); }));

@@ -98,7 +98,7 @@ void BagBox::createBagPage() {
     // While the save cannot tell the pages owned and has not told them since the game started, only the first page,
     // which every bag has, gets its tab: no page is shown owned, or offered for sale, on a guess.
     tabsDrawnFor_ = EquipmentManager::getInstance()->shownBagPages();
-    if (!tabsDrawnFor_) tellUnreadable();
+    if (!tabsDrawnFor_) tellSaveHeld();
     const int pagesOwned = tabsDrawnFor_.value_or(kFirstPage);
     const int lastTab = tabsDrawnFor_ ? kMaxPages : kFirstPage;
     for (int page = kFirstPage; page <= lastTab; ++page) {

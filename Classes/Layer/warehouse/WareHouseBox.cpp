@@ -62,7 +62,7 @@ void WareHouseBox::createBagPage() {
     for (Button* old : std::exchange(pageButtons_, {})) old->removeFromParent();
 
     sectionsDrawnFor_ = sectionsShown();
-    if (!sectionsDrawnFor_) tellUnreadable();
+    if (!sectionsDrawnFor_) tellSaveHeld();
     // Without the sections, only the first page, which holds the first section that every warehouse has.
     const int pages = sectionsDrawnFor_ ? std::min(*sectionsDrawnFor_ / kSectionsPerPage + 1, kMaxPages) : 1;
     for (int page = 1; page <= pages; ++page) {

@@ -224,14 +224,6 @@ bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
     return false;
 }
 
-void tellUnreadable() { ::tellRefused(sql::Commit::refusal(sql::Commit::Held)); }
-
-bool readableOrTold() {
-    sql::Transaction asking;
-    if (!openedOrTold(asking, sql::Needs::Reading)) return false;
-    notActedOn(asking.commit(), "unchanged");
-    return true;
-}
 
 bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
