@@ -456,6 +456,9 @@ int loadRecordCount(void* count, int, char** values, char**) {
     return 0;
 }
 
+constexpr const char* kTableQuery =
+    "select count(type) from sqlite_master where type='table' and name = ? collate nocase";
+
 /// A count's answer is true once a row's count is not 0.
 int isExisted(void* exists, int, char** values, char**) {
     if (values[0]) *static_cast<bool*>(exists) = values[0][0] != '0';
@@ -750,18 +753,38 @@ void DBUtil::deleteTable(const std::string& statement, const std::string& table)
 }
 
 // Table names are the same whatever the case of their letters, as the database takes them; a view does not count.
-bool DBUtil::tableIsExist(const std::string& table) {
-    if (!pDB) return false;
+std::optional<bool> DBUtil::tableExists(const std::string& table) {
+    if (!pDB) return std::nullopt;
     bool exists = false;
     const sql::Value name[] = {table};
-    const char* query = "select count(type) from sqlite_master where type='table' and name = ? collate nocase";
-    if (getDataInfo(query, name, isExisted, &exists) != SQLITE_OK) noteFallback(currentConnection(), query);
+    if (getDataInfo(kTableQuery, name, isExisted, &exists) != SQLITE_OK) return std::nullopt;
     return exists;
 }
 
+bool DBUtil::tableIsExist(const std::string& table) {
+    const std::optional<bool> exists = tableExists(table);
+    if (!exists && pDB) noteFallback(currentConnection(), kTableQuery);
+    return exists.value_or(false);
+}
+
+std::optional<bool> DBUtil::columnExists(const std::string& table, const std::string& column) {
+    // The table is looked up in the file first, a read as any other, which fails while another program holds the
+    // save and otherwise brings the connection's memory of the schema up to the file's: the column is then looked up
+    // in that memory, which would answer from an older schema, or a failure as a column missing, without that read.
+    const std::optional<bool> tableThere = tableExists(table);
+    if (!tableThere || !*tableThere) return tableThere;
+    switch (sqlite3_table_column_metadata(pDB, nullptr, table.c_str(), column.c_str(), nullptr, nullptr, nullptr,
+                                          nullptr, nullptr)) {
+        case SQLITE_OK: return true;
+        case SQLITE_ERROR: return false;
+        default: return std::nullopt;
+    }
+}
+
 bool DBUtil::checkColumnExist(const std::string& table, const std::string& column) {
-    return pDB && sqlite3_table_column_metadata(pDB, nullptr, table.c_str(), column.c_str(), nullptr, nullptr, nullptr,
-                                                nullptr, nullptr) == SQLITE_OK;
+    const std::optional<bool> exists = columnExists(table, column);
+    if (!exists && pDB) noteFallback(currentConnection(), kTableQuery);
+    return exists.value_or(false);
 }
 
 bool DBUtil::isMissingFromSchema(int result, std::string_view message) {

@@ -171,7 +171,15 @@ public:
     /// false, as when `run` did. The savepoint is no operation's transaction, as a batch's is not.
     [[nodiscard]] static bool inSavepoint(const std::function<bool()>& run);
 
+    /// Whether the file has the table; nothing when the save could not be read to tell, as while another program
+    /// holds it, which is not a table missing.
+    static std::optional<bool> tableExists(const std::string& table);
+    /// `tableExists`, with a save that could not be read taken for a table missing.
     static bool tableIsExist(const std::string& table);
+    /// Whether the table has the column; nothing when the save could not be read to tell, as while another program
+    /// holds it, which is not a column missing. A table that is not there has no column.
+    static std::optional<bool> columnExists(const std::string& table, const std::string& column);
+    /// `columnExists`, with a save that could not be read taken for a column missing.
     static bool checkColumnExist(const std::string& table, const std::string& column);
     /// Whether a statement failed only because its table or column is not in the file, as in a new save or one older
     /// than the column: what it asked for is absent from the save, rather than unreadable. Such a read is not logged.

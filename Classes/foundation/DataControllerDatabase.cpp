@@ -59,14 +59,22 @@ bool DataController::excSqlVecNoUseTransaction(const sql::Statements& statements
 bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const std::string& table) {
     const FileAccess access;
     DBUtil::beginTransaction();
-    if (!DBUtil::tableIsExist(table)) {
+    // Nothing is tried while another program holds the save against the upgrade's reads or its writes, or when the
+    // table is not there.
+    if (!DBUtil::operationReadable() || !DBUtil::operationWritable() || DBUtil::tableExists(table) != true) {
         notActedOn(DBUtil::endTransaction(), "unchanged");
         return false;
     }
 
     sql::Statements statements;
     for (const AlterData& column : columns) {
-        if (!DBUtil::checkColumnExist(table, column.columnName)) statements.push_back(sql::addColumn(table, column));
+        const std::optional<bool> there = DBUtil::columnExists(table, column.columnName);
+        // The save could not be read to tell (held by another program): nothing is added on a guess.
+        if (!there) {
+            notActedOn(DBUtil::endTransaction(), "unchanged");
+            return false;
+        }
+        if (!*there) statements.push_back(sql::addColumn(table, column));
     }
     // A column named twice is tried twice, and is already there the second time.
     const DBUtil::FailuresAllowed columnAlreadyThere;

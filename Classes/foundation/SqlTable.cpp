@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 
@@ -105,7 +106,11 @@ bool Table::addMissingColumns() const {
     bool added = true;
     for (const bool runCopy : {false, true}) {
         if (runCopy && !hasRunCopy()) continue;
-        if (DBUtil::tableIsExist(name(runCopy))) added = sql::addMissingColumns(name(runCopy), columns()) && added;
+        const std::optional<bool> there = DBUtil::tableExists(name(runCopy));
+        // A save that cannot be read to tell is held by another program, which is not a table missing: the upgrade is
+        // made once it can be read.
+        if (!there) return false;
+        if (*there) added = sql::addMissingColumns(name(runCopy), columns()) && added;
     }
     return added;
 }
@@ -155,14 +160,27 @@ bool upgradeDeclared(std::string_view name) {
 
 bool addMissingColumns(const std::string& table, const Columns& columns) {
     const Access access;
-    if (!DBUtil::tableIsExist(table)) return false;
+    if (DBUtil::tableExists(table) != true) return false;
     Transaction together;
+    // An upgrade writes: while another program holds the save against its reads or its writes, nothing is tried.
+    if (!together.readable() || !together.writable()) {
+        together.abandon();
+        notActedOn(together.commit(), "retried");
+        return false;
+    }
     // An upgrade adds what it can: a column that could not be added is tried again at the next start.
     const DBUtil::FailuresAllowed columnAlreadyThere;
     bool added = true;
     for (const Column& column : columns) {
-        if (!DBUtil::checkColumnExist(table, column.columnName))
-            added = DBUtil::excSql(addColumn(table, column)) && added;
+        const std::optional<bool> there = DBUtil::columnExists(table, column.columnName);
+        // A save that cannot be read to tell is held by another program: nothing is added on a guess, and the upgrade
+        // is made once it can be read.
+        if (!there) {
+            together.abandon();
+            notActedOn(together.commit(), "retried");
+            return false;
+        }
+        if (!*there) added = DBUtil::excSql(addColumn(table, column)) && added;
     }
     return together.commit() && added;
 }

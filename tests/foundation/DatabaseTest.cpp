@@ -1018,6 +1018,11 @@ TEST_F(Database, AnOperationKnowsAsItOpensWhetherTheSaveCanBeReadAndAFallbackTak
              EXPECT_EQ(DBUtil::getDataCount("select count(*) from notes"), 0);
          }},
         {"a table's existence", [] { EXPECT_FALSE(DataController::tableIsExist("notes")); }},
+        {"a column's existence",
+         [] {
+             const sql::Access access;
+             EXPECT_FALSE(DBUtil::checkColumnExist("notes", "note"));
+         }},
     };
     for (const auto& [what, read] : fallbacks) {
         SCOPED_TRACE(what);
@@ -1050,6 +1055,56 @@ TEST_F(Database, AnOlderSaveIsStillUpgradedWhereAColumnIsAlreadyThere) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].getInt("stars"), 2);
     EXPECT_EQ(rows[0].getString("mood"), "calm");
+}
+
+// An upgrade asked while another program holds the save, against its reads or its writes, does not take a table or a
+// column that it could not read for one that is missing: it adds nothing, answers that it did not upgrade, stops
+// nothing, and is made once the save can be read.
+TEST_F(Database, AnUpgradeWhileAnotherProgramHoldsTheSaveIsRefusedAsHeldAndMadeOnceItCanBeRead) {
+    startWithNotes();
+    preparing.reset();
+    const auto stars = [] {
+        const sql::Access access;
+        return DBUtil::columnExists("notes", "stars");
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> upgrade;
+    } upgrades[] = {
+        {"declared columns",
+         [] {
+             return sql::addMissingColumns("notes", {{"stars", "integer", "2"}});
+         }},
+        {"altered columns",
+         [] {
+             return DataController::alterColumnVec({{"stars", "integer", "2"}}, "notes");
+         }},
+    };
+    for (const auto& [what, upgrade] : upgrades) {
+        for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+            SCOPED_TRACE(testing::Message() << what << ", lock " << kind);
+            const LockedSave locked(kind);
+            {
+                const sql::Access access;
+                EXPECT_EQ(DBUtil::columnExists("notes", "note"),
+                          kind == LockedSave::Writing ? std::optional(true) : std::nullopt)
+                    << "a column there, asked under the lock";
+                EXPECT_EQ(DBUtil::tableExists("notes"),
+                          kind == LockedSave::Writing ? std::optional(true) : std::nullopt);
+            }
+            sql::Transaction operation;
+            EXPECT_FALSE(upgrade()) << "not upgraded, to be tried again";
+            // The operation around it keeps the nothing that it wrote, or is held: never refused as by the device.
+            EXPECT_NE(operation.commit(), sql::Commit::NotSaved);
+        }
+        EXPECT_EQ(stars(), false) << what;
+    }
+    EXPECT_EQ(log.count("duplicate column"), 0);
+    sql::Transaction operation;
+    EXPECT_TRUE(upgrades[0].upgrade());
+    EXPECT_EQ(operation.commit(), sql::Commit::Kept);
+    EXPECT_EQ(stars(), true);
+    EXPECT_EQ(kNotes.rows(false).front().getInt("stars"), 2);
 }
 
 // Columns added inside a transaction that a failed statement has already cost its commit answer that they were not
