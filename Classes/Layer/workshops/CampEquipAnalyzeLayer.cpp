@@ -97,6 +97,7 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     switch (workshops::analyze(piece, payingMode())) {
         case workshops::Analysis::TooFewMaterials: TipsLayer::tell(localText(kTooFewMaterialsText)); return;
         case workshops::Analysis::NotSaved: tellNotSaved(); return;
+        case workshops::Analysis::Held: tellSaveHeld(); return;
         case workshops::Analysis::NothingFound:
         case workshops::Analysis::Unreadable: return;
         case workshops::Analysis::Found: SoundController::PlaySoundWithType(kWorkSound); return;

@@ -99,6 +99,7 @@ void CampEquipSmeltingLayer::clickMultiselectMenu() {
     switch (workshops::smelt(pieces, yield, payingMode())) {
         case workshops::Smelting::Smelted: break;
         case workshops::Smelting::NotSaved: tellNotSaved(); return clearSelection();
+        case workshops::Smelting::Held: tellSaveHeld(); return clearSelection();
         case workshops::Smelting::Unreadable: return clearSelection();
     }
     SoundController::PlaySoundWithType(kWorkSound);

@@ -85,8 +85,9 @@ bool CampSmithLayer::accepted(smithy_work::Outcome outcome) {
             TipsLayer::ask(localText(kTooFewDiamondsText), openStore);
             return false;
         case smithy_work::Outcome::NotSaved:
+        case smithy_work::Outcome::Held:
             // The bag is read back from the save, so what lay on the anvil lies in it again.
-            tellNotSaved();
+            outcome == smithy_work::Outcome::Held ? tellSaveHeld() : tellNotSaved();
             for (Slot* slot : slots()) slot->clear();
             updateBag();
             updateActionButtonStatus();

@@ -171,7 +171,10 @@ void EnchantmentLayer::doEnchantment() {
         enchantment_work::doEnchantment(offer_, *equipment_.goods()->asEquipment(), materials);
     switch (done.outcome) {
         case enchantment_work::Outcome::LacksMp: return updateIndicatorText(EnchantmentIndicateType::LacksMp);
-        case enchantment_work::Outcome::NotSaved: tellNotSaved(); [[fallthrough]];
+        case enchantment_work::Outcome::NotSaved:
+        case enchantment_work::Outcome::Held:
+            done.outcome == enchantment_work::Outcome::Held ? tellSaveHeld() : tellNotSaved();
+            [[fallthrough]];
         case enchantment_work::Outcome::Unreadable: updateEnchantmentResultInfo(); return updateConfirmButton();
         case enchantment_work::Outcome::Done: break;
     }

@@ -131,6 +131,8 @@ void GoldenTouchLayer::doGoldenTouch() {
             TipsLayer::tell(localText(kBagFullText));
         } else if (touch.outcome == golden_touch::Outcome::NotSaved) {
             tellNotSaved();
+        } else if (touch.outcome == golden_touch::Outcome::Held) {
+            tellSaveHeld();
         }
         return;
     }

@@ -35,7 +35,8 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
                                    NewTaskManager::NewTaskDegreeOfCompletionType::Enchant))
         work.abandon();
     if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
-    if (work.commit()) return {Outcome::Done, std::move(resultText)};
+    const sql::Commit kept = work.commit();
+    if (kept) return {Outcome::Done, std::move(resultText)};
 
     piece.plusData = enchantmentBefore;
     piece.refreshEndData();
@@ -43,7 +44,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     hero->addMp(0, false);  // redraws the bars
     bag.putBack(bagBefore);
     counts.putBack();
-    return {Outcome::NotSaved};
+    return {sql::refusedAs<Outcome>(kept)};
 }
 
 }  // namespace enchantment_work

@@ -47,14 +47,15 @@ Touch gild(GoodsData& goods, std::optional<engine::Vec2> toucher) {
         work.abandon();
     if (npcTile) map.triggerTile(*toucher, false);
     if (!touch.gilded || (inDungeon() && !gameServices().commitAllDataToDb())) work.abandon();
-    if (work.commit()) return touch;
+    const sql::Commit kept = work.commit();
+    if (kept) return touch;
 
     bag.putBack(bagBefore);
     goods.gold_point = goldBefore;
     goods.rare = rarityBefore;
     if (npcTile) npcTile->isTriggered = usedBefore;
     counts.putBack();
-    if (touch.outcome == Outcome::Gilded) touch.outcome = Outcome::NotSaved;
+    if (touch.outcome == Outcome::Gilded) touch.outcome = sql::refusedAs<Outcome>(kept);
     touch.gilded = nullptr;
     return touch;
 }

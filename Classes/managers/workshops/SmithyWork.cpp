@@ -55,9 +55,10 @@ Outcome affordability(sql::Transaction& work, const smithy_work::Payment& price)
 /// read back when the save did not keep the work.
 [[nodiscard]] Outcome finish(sql::Transaction& work) {
     if (inDungeon() && !gameServices().commitAllDataToDb()) work.abandon();
-    if (work.commit()) return Outcome::Done;
+    const sql::Commit kept = work.commit();
+    if (kept) return Outcome::Done;
     if (!inDungeon()) notActedOn(inventory().updateData(TOLM_MODE_NORMAL, false), "loading");
-    return Outcome::NotSaved;
+    return sql::refusedAs<Outcome>(kept);
 }
 
 }  // namespace

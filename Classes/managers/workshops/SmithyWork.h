@@ -20,7 +20,9 @@ struct Payment {
     int propsUsed = 0;
 };
 
-enum class [[nodiscard]] Outcome{Done, TooFewStones, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
+/// `NotSaved`: the save could not keep the work; `Held`: another program held the save as it was kept. Either way
+/// nothing of it happened, and the bag is read back from the save.
+enum class [[nodiscard]] Outcome{Done, TooFewStones, TooLittleGold, TooFewDiamonds, NotSaved, Held, Unreadable};
 
 struct [[nodiscard]] Strengthening {
     Outcome outcome = Outcome::Done;

@@ -38,7 +38,8 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
     if (!OwedGoods::getInstance()->addOrvaneRewards(reward)) pieceForFind.abandon();
-    return saveCycle::committed(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
+    const sql::Commit kept = saveCycle::committed(pieceForFind);
+    return kept ? Analysis::Found : sql::refusedAs<Analysis>(kept);
 }
 
 Smelting smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
@@ -50,7 +51,8 @@ Smelting smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mo
     if (yield.normalMaterial > 0 && !game().addErmn(mode, yield.normalMaterial)) piecesForYield.abandon();
     if (yield.specialMaterial > 0 && !game().addErms(mode, yield.specialMaterial)) piecesForYield.abandon();
     if (yield.ore > 0 && !game().addStrengtheningStone(mode, yield.ore)) piecesForYield.abandon();
-    return saveCycle::committed(piecesForYield) ? Smelting::Smelted : Smelting::NotSaved;
+    const sql::Commit kept = saveCycle::committed(piecesForYield);
+    return kept ? Smelting::Smelted : sql::refusedAs<Smelting>(kept);
 }
 
 }  // namespace workshops
