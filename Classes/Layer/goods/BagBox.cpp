@@ -36,6 +36,7 @@ bool bought(PagePurchase outcome) {
                            [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
             return false;
         case PagePurchase::NotSaved: tellNotSaved(); return false;
+        case PagePurchase::Held: tellSaveHeld(); return false;
     }
     return false;
 }

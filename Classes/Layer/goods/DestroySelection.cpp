@@ -56,6 +56,7 @@ bool DestroySelection::destroyGoods() const {
         case Destroyed: return true;
         case Nothing: return false;
         case NotSaved: tellNotSaved(); return true;
+        case Held: tellSaveHeld(); return true;
     }
     return false;
 }

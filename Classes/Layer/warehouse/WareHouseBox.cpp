@@ -156,6 +156,7 @@ void WareHouseBox::buySection(int price) {
                            [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
             return;
         case PagePurchase::NotSaved: tellNotSaved(); return;
+        case PagePurchase::Held: tellSaveHeld(); return;
         default: return;
     }
 }

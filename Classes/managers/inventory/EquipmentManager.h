@@ -109,9 +109,9 @@ public:
     [[nodiscard]] bool sellEquipmentOrItem(GoodsData* goods, int count);
     [[nodiscard]] bool destoryEqupmentOrItem(GoodsData* goods);
     /// What came of destroying the goods that the player picked together.
-    enum class [[nodiscard]] Destruction{Destroyed, Nothing, NotSaved};
-    /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep leaves the bag as the
-    /// save holds it.
+    enum class [[nodiscard]] Destruction{Destroyed, Nothing, NotSaved, Held};
+    /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep (`NotSaved`, or
+    /// `Held` when another program held it) leaves the bag as the save holds it.
     [[nodiscard]] Destruction destroyGoods(const GoodsList& picked);
     /// Takes `count` off a stack; false when it holds fewer, or when the save did not keep the stack's row.
     [[nodiscard]] bool useItem(GoodsData* item, int count);

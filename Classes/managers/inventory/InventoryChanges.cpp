@@ -235,13 +235,15 @@ bool EquipmentManager::destoryEqupmentOrItem(GoodsData* goods) {
 EquipmentManager::Destruction EquipmentManager::destroyGoods(const GoodsList& picked) {
     const GoodsList chosen = picked;
     bool any = false;
+    sql::Commit kept = sql::Commit::NotSaved;
     {
         sql::Transaction together;
         for (GoodsData* goods : chosen) any |= destoryEqupmentOrItem(goods);
-        if (together.commit()) return any ? Destruction::Destroyed : Destruction::Nothing;
+        kept = together.commit();
+        if (kept) return any ? Destruction::Destroyed : Destruction::Nothing;
     }
     if (writeToDb_) notActedOn(updateData(TOLM_MODE_NORMAL, false), "loading");
-    return Destruction::NotSaved;
+    return sql::refusedAs<Destruction>(kept);
 }
 
 GoodsData* EquipmentManager::pieceOf(const GoodsData* goods, int count) const {

@@ -71,7 +71,7 @@ PagePurchase buy(const PageOffer& offer) {
         return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
     }
     if (!rules.setOwned(offer.owned + 1) || !pay(offer.price)) pageAndPayment.abandon();
-    if (!pageAndPayment.commit()) return PagePurchase::NotSaved;
+    if (const sql::Commit kept = pageAndPayment.commit(); !kept) return sql::refusedAs<PagePurchase>(kept);
     UMengUtil::useCrystal(rules.spending, 1, offer.price.amount);
     return PagePurchase::Bought;
 }

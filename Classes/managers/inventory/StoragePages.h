@@ -22,7 +22,8 @@ struct PageOffer {
 };
 
 /// `Unreadable`: the balance could not be read from the save just now; the player has been told, and nothing is bought.
-enum class [[nodiscard]] PagePurchase{Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
+/// `NotSaved`: the save could not keep the purchase; `Held`: another program held the save as it was kept.
+enum class [[nodiscard]] PagePurchase{Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved, Held, Unreadable};
 
 namespace storage_pages {
 
