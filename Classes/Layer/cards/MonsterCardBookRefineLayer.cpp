@@ -160,8 +160,8 @@ void MonsterCardBookRefineLayer::refine(bool gold) {
     if (!gold) playTapSound();
     const int result = manager().addCardBookExp(kindOf(gold, 0).type);
     if (result == 0) return refreshView(true);
-    if (result == MonsterCardManager::kNotSaved) {
-        tellNotSaved();
+    if (result == MonsterCardManager::kNotSaved || result == MonsterCardManager::kHeld) {
+        result == MonsterCardManager::kHeld ? tellSaveHeld() : tellNotSaved();
         return;
     }
     if (gold && result == 1) {

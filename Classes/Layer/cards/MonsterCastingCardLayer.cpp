@@ -192,6 +192,7 @@ void MonsterCastingCardCell::upgrade() {
         if (result == 0) refreshSlots();
         if (result == 1) tell(700019);
         if (result == MonsterCardManager::kNotSaved) tellNotSaved();
+        if (result == MonsterCardManager::kHeld) tellSaveHeld();
     });
 }
 
@@ -208,6 +209,7 @@ void MonsterCastingCardCell::speedUp() {
             const int result = manager().accelerationCastingTime(still.get());
             if (result == 0) refreshSlots();
             if (result == MonsterCardManager::kNotSaved) tellNotSaved();
+            if (result == MonsterCardManager::kHeld) tellSaveHeld();
             if (result == 2) {
                 TipsLayer::createNormal(
                     localText(kTooFewDiamondsText), "",

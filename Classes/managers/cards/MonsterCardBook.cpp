@@ -61,7 +61,7 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     const int gain = refine[ordinary ? "goldexp" : "diamondexp"].asInt();
     const bool belowTop = cardBookLevel < kTopBookLevel;
     bool levelRose = false;
-    const bool kept = inOneCommit(
+    const sql::Commit kept = inOneCommit(
         together,
         [&] {
             const bool paid = ordinary ? game->addGold(mode, -whole::magnitude(price))
@@ -73,7 +73,7 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
         [&] {
             if (ordinary) refundGold(mode, whole::magnitude(price));
         });
-    if (!kept) return kNotSaved;
+    if (!kept) return refusedStep(kept);
     if (belowTop) announceBookExp(levelRose);
     return 0;
 }

@@ -76,14 +76,14 @@ int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     }
     const std::int64_t end = now() + static_cast<std::int64_t>(calculateCardUpgradeTime(card.get())) * kSecondsAMinute;
     const int slotNumber = slot->slot, cardId = slot->cardId;
-    const bool kept = inOneCommit(
+    const sql::Commit kept = inOneCommit(
         together,
         [&] {
             rewriteCasting(slotNumber, cardId, end, true);
             return game->addGold(mode, -whole::magnitude(price));
         },
         [&] { refundGold(mode, whole::magnitude(price)); });
-    return kept ? 0 : kNotSaved;
+    return kept ? 0 : refusedStep(kept);
 }
 
 int MonsterCardManager::secondsLeft(const CastingData* slot) const {
@@ -107,14 +107,14 @@ int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
         return 2;
     }
     const int slotNumber = slot->slot, cardId = slot->cardId;
-    const bool kept = inOneCommit(
+    const sql::Commit kept = inOneCommit(
         together,
         [&] {
             rewriteCasting(slotNumber, cardId, now(), false);
             return GameController::addDiamond(-whole::magnitude(price));
         },
         [] {});
-    return kept ? 0 : kNotSaved;
+    return kept ? 0 : refusedStep(kept);
 }
 
 int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
@@ -138,7 +138,7 @@ int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     const sql::Commit kept = saveCycle::committed(finishing);
     if (kept) return 0;
     tellRefused(kept);
-    return kNotSaved;
+    return refusedStep(kept);
 }
 
 void MonsterCardManager::clearNewCardSlot() {

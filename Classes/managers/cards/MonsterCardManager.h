@@ -65,18 +65,21 @@ public:
     static constexpr int kNotSaved = 5;
     /// What a paid step answers when the save could not be read just now, which the player was told: nothing changed.
     static constexpr int kUnreadable = 6;
+    /// What a paid step answers when another program held the save as its commit was made: nothing of it happened.
+    static constexpr int kHeld = 7;
 
     /// Refines of each kind a day, and the book's level past which it gains no experience.
     static constexpr int kRefinesADay = 10, kTopBookLevel = 20;
     /// The refines of `kind` left today.
     int refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const;
-    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`, `kUnreadable`.
+    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`, `kHeld`,
+    /// `kUnreadable`.
     /// The price, the day's count and the experience go in one commit.
     [[nodiscard]] int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
     void updateCardBookExp(int gain);  ///< The game never calls it.
 
     // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible,
-    // `kNotSaved`, `kUnreadable`; a price and what it pays for go in one commit.
+    // `kNotSaved`, `kHeld`, `kUnreadable`; a price and what it pays for go in one commit.
 
     int calculateCardUpgradeCost(const CardData* card) const;
     int calculateCardUpgradeTime(const CardData* card) const;
@@ -155,9 +158,11 @@ private:
     static void announceBookExp(bool levelRose);
     /// Makes `change`, which answers whether its writes held, and writes the row in `together`, the operation that the
     /// caller opened and decided in, and commits it. When that fails, memory is put back as it was and `giveBack`
-    /// returns what the change spent where the rollback did not; answers whether it was kept.
-    [[nodiscard]] bool inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
-                                   const std::function<void()>& giveBack);
+    /// returns what the change spent where the rollback did not; answers the commit.
+    sql::Commit inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
+                            const std::function<void()>& giveBack);
+    /// What a paid step answers for a commit that the save refused: `kHeld` or `kNotSaved`.
+    static int refusedStep(sql::Commit why) { return why.held() ? kHeld : kNotSaved; }
     /// Gives back gold spent in a commit that failed. Out of a run the gold is read from the save, which the rollback
     /// has put back already (as it always has the diamonds); in a run it is held in memory.
     static void refundGold(TOLM_MODE mode, int amount);

@@ -150,12 +150,13 @@ void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {
     if (!game.isWriteToDb) notActedOn(game.addGold(mode, amount), "memory");
 }
 
-bool MonsterCardManager::inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
-                                     const std::function<void()>& giveBack) {
+sql::Commit MonsterCardManager::inOneCommit(sql::Transaction& together, const std::function<bool()>& change,
+                                            const std::function<void()>& giveBack) {
     const int level = cardBookLevel, exp = cardBookExp, ordinary = ordinaryNumber, special = specialNumber;
     const std::string casting = castingText, owned = cardDataText;
     if (!change() || !commitDataToDB() || !rebuildAndSettleBuffs()) together.abandon();
-    if (together.commit()) return true;
+    const sql::Commit kept = together.commit();
+    if (kept) return kept;
     giveBack();
     cardBookLevel = level;
     cardBookExp = exp;
@@ -166,7 +167,7 @@ bool MonsterCardManager::inOneCommit(sql::Transaction& together, const std::func
     // The buffs in memory follow the cards back; the save holds them as they were.
     notActedOn(saveCycle::keptOrLogged([this] { return rebuildAndSettleBuffs(); }, "the cards' buffs as they were"),
                "unchanged");
-    return false;
+    return kept;
 }
 
 // The records
