@@ -228,6 +228,7 @@ void PetSkillLayer::upgrade(PetSkillData* skill) {
             return;
         case PetManager::SkillRaise::TooFewBooks: TipsLayer::tell(localText("731014")); return;
         case PetManager::SkillRaise::NotSaved: tellNotSaved(); return;
+        case PetManager::SkillRaise::Held: tellSaveHeld(); return;
         case PetManager::SkillRaise::NoSkill:
         case PetManager::SkillRaise::Unreadable: return;
     }

@@ -75,8 +75,9 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
     onTap(background_, [this] {
         if (owned_ && record_) {
             PetManager& pets = *PetManager::getInstance();
-            if (pets.wearSkin(pets.getPetByPetID(petId_), skinName_) == PetManager::SkinChange::NotSaved)
-                tellNotSaved();
+            const PetManager::SkinChange worn = pets.wearSkin(pets.getPetByPetID(petId_), skinName_);
+            if (worn == PetManager::SkinChange::NotSaved) tellNotSaved();
+            if (worn == PetManager::SkinChange::Held) tellSaveHeld();
         }
         events::postValue(kPetLayerTopSpineEvent, skinName_);
         playTapSound();
@@ -103,6 +104,7 @@ void PetSkinCell::unlock() {
         case PetManager::SkinChange::Closed:
         case PetManager::SkinChange::Unreadable: return;
         case PetManager::SkinChange::NotSaved: tellNotSaved(); return;
+        case PetManager::SkinChange::Held: tellSaveHeld(); return;
         case PetManager::SkinChange::Done: break;
     }
     events::post(kPetLayerRefreshEvent);

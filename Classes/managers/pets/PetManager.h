@@ -77,7 +77,8 @@ public:
 
     // Growth (PetSkillRaise.cpp)
 
-    enum class [[nodiscard]] SkillRaise{Raised, TooFewBooks, NotSaved, NoSkill, Unreadable};
+    /// `NotSaved`: the save could not keep it; `Held`: another program held the save as it was kept.
+    enum class [[nodiscard]] SkillRaise{Raised, TooFewBooks, NotSaved, Held, NoSkill, Unreadable};
     /// Unlocks or raises one of the pet's skills by a level for `cost` pet books of `mode`. The books, the level and
     /// the pet's record go in one commit; unless it answers Raised, nothing has changed, in memory or in the save.
     [[nodiscard]] SkillRaise raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode);
@@ -93,7 +94,8 @@ public:
     };
     /// How a skin that a pet lacks is unlocked; a skin of another cost type, or the default look, is not.
     static SkinOffer skinOffer(const std::string& skinId);
-    enum class [[nodiscard]] SkinChange{Done, Closed, NotSaved, Unreadable};
+    /// `NotSaved`: the save could not keep it; `Held`: another program held the save as it was kept.
+    enum class [[nodiscard]] SkinChange{Done, Closed, NotSaved, Held, Unreadable};
     /// Adds the skin to the pet's own, using up an item that unlocks it when the bag holds one. The item, the skin and
     /// the pet's record go in one commit; unless it answers Done, nothing has changed, in memory or in the save.
     [[nodiscard]] SkinChange unlockSkin(Pet* pet, const std::string& skinId);

@@ -38,13 +38,13 @@ PetManager::SkillRaise PetManager::raiseSkill(Pet* pet, PetSkillData* skill, int
     if (!game.addPetBook(mode, -cost)) together.abandon();
     skill->setLevel(++level);
     if (!savePetToSql(pet)) together.abandon();
-    if (!together.commit()) {
+    if (const sql::Commit kept = together.commit(); !kept) {
         // The save holds what it held before, and out of a run the books are read from it; in a run they are held
         // in memory.
         if (!game.isWriteToDb) notActedOn(game.addPetBook(mode, cost), "memory");
         level = levelBefore;
         skill->setLevel(skillLevelBefore);
-        return SkillRaise::NotSaved;
+        return sql::refusedAs<SkillRaise>(kept);
     }
     pet->refreshAttrData();
     return SkillRaise::Raised;

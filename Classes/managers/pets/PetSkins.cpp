@@ -63,12 +63,12 @@ PetManager::SkinChange PetManager::unlockSkin(Pet* pet, const std::string& skinI
     if (item && !inventory().useItem(item, 1)) together.abandon();
     record.addSkinID(skinId);
     if (!savePetToSql(pet)) together.abandon();
-    if (!together.commit()) {
+    if (const sql::Commit kept = together.commit(); !kept) {
         record.pet_skin_ids = skinsBefore;
         // The town's bag writes through, so the save still holds the item as it was.
         if (item && GameController::getInstance()->isWriteToDb)
             notActedOn(inventory().updateData(TOLM_MODE_NORMAL, false), "loading");
-        return SkinChange::NotSaved;
+        return sql::refusedAs<SkinChange>(kept);
     }
     pet->refreshAttrData();
     return SkinChange::Done;
@@ -80,9 +80,9 @@ PetManager::SkinChange PetManager::wearSkin(Pet* pet, const std::string& skinNam
     pet->setPetSkin(skinName);
     sql::Transaction alone;
     if (!savePetToSql(pet)) alone.abandon();
-    if (!alone.commit()) {
+    if (const sql::Commit kept = alone.commit(); !kept) {
         pet->setPetSkin(before);
-        return SkinChange::NotSaved;
+        return sql::refusedAs<SkinChange>(kept);
     }
     pet->refreshAttrData();
     return SkinChange::Done;
