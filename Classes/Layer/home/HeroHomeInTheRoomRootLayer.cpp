@@ -173,7 +173,7 @@ void HeroHomeInTheRoomRootLayer::homeEquipmentMoveToBag(GoodsView* cell, bool fr
 void HeroHomeInTheRoomRootLayer::back() {
     playTapSound();
     removeFromParent();
-    if (!house().closeRacks()) tellNotSaved();
+    tellRefused(house().closeRacks());
 }
 
 void HeroHomeInTheRoomRootLayer::onKeyReleased(Key key) {

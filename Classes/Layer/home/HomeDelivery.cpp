@@ -122,6 +122,7 @@ void HomeBuildCell::deliver() {
     switch (home.deliverHomeBuild(record_)) {
         case HomeManager::Delivery::Unreadable: return;
         case HomeManager::Delivery::NotSaved: tellNotSaved(); return;
+        case HomeManager::Delivery::Held: tellSaveHeld(); return;
         case HomeManager::Delivery::NotPaid: return home::tell(514014);
         case HomeManager::Delivery::Delivered: break;
     }

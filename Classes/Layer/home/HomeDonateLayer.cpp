@@ -110,6 +110,10 @@ void HomeDonateLayer::give() {
         tellNotSaved();
         return;
     }
+    if (given == HomeManager::Delivery::Held) {
+        tellSaveHeld();
+        return;
+    }
     if (given == HomeManager::Delivery::Unreadable) return;
     if (given == HomeManager::Delivery::NotPaid) return home::tell(514014);
     home::tell(514018);

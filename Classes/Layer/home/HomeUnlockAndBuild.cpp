@@ -63,6 +63,10 @@ void UnlockHeroHomeLayer::unlock() {
         tellNotSaved();
         return;
     }
+    if (raised == HomeManager::HouseRaise::Held) {
+        tellSaveHeld();
+        return;
+    }
     closeOutside();
 }
 
@@ -129,6 +133,10 @@ void HomeBuildLayer::upgrade() {
     if (raised == HomeManager::HouseRaise::Unreadable) return;
     if (raised == HomeManager::HouseRaise::NotSaved) {
         tellNotSaved();
+        return;
+    }
+    if (raised == HomeManager::HouseRaise::Held) {
+        tellSaveHeld();
         return;
     }
     closeOutside();

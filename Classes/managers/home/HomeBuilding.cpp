@@ -61,7 +61,8 @@ HomeManager::Delivery HomeManager::spendAndStore(int goodsId, int count, const s
     if (!useDeliverGoods(goodsId, count)) goodsForHouse.abandon();
     change();
     if (!commitDataToDB()) goodsForHouse.abandon();
-    return saveCycle::committed(goodsForHouse) ? Delivery::Delivered : Delivery::NotSaved;
+    const sql::Commit kept = saveCycle::committed(goodsForHouse);
+    return kept ? Delivery::Delivered : sql::refusedAs<Delivery>(kept);
 }
 
 HomeUnlockDeliverData HomeManager::deliveryOf(const std::string& donateId) const {

@@ -179,6 +179,7 @@ HomeManager::HouseRaise HomeManager::payAndRaiseHouse(int goodsId, int count) {
         case Delivery::Unreadable: return HouseRaise::Unreadable;
         case Delivery::NotPaid: return HouseRaise::TooFewGoods;
         case Delivery::NotSaved: return HouseRaise::NotSaved;
+        case Delivery::Held: return HouseRaise::Held;
     }
     events::post(HOUSE_UNLOCK_LISTENER);
     return HouseRaise::Raised;
@@ -221,6 +222,7 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     switch (spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); })) {
         case Delivery::Delivered: return true;
         case Delivery::NotSaved: tellNotSaved(); return false;
+        case Delivery::Held: tellSaveHeld(); return false;
         case Delivery::NotPaid:
         case Delivery::Unreadable: return false;
     }

@@ -103,9 +103,10 @@ public:
 
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
-    enum class [[nodiscard]] HouseRaise{Raised, AtTop, TooFewGoods, NotSaved, Unreadable};
+    enum class [[nodiscard]] HouseRaise{Raised, AtTop, TooFewGoods, NotSaved, Held, Unreadable};
     /// Takes the price of the unlock or of the next level and raises the house in one commit; one that the save
-    /// refused leaves the goods and the house as saved, for the screen to tell.
+    /// refused (`NotSaved`, or `Held` when another program held it) leaves the goods and the house as saved, for the
+    /// screen to tell.
     [[nodiscard]] HouseRaise payAndRaiseHouse(int goodsId, int count);
     int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
     [[nodiscard]] bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
@@ -133,8 +134,9 @@ public:
     void sortEquipmentRackDatas();
     void sortArmsRackDatas();
     /// As the racks close: the home buffs as the sets on display now grant them, and the home with the sets shown,
-    /// kept in one commit. False when the save did not keep them, the home and the buffs then read again from it.
-    [[nodiscard]] bool closeRacks();
+    /// kept in one commit, which it answers. When the save did not keep them, the home and the buffs are read again
+    /// from it.
+    sql::Commit closeRacks();
     /// The buffs of the complete sets, suit rack first.
     std::vector<int> getHomeBuffIds() const;
     RackEntries& rackOf(ROOM_TAB_TYPE tab) { return tab == ROOM_TAB_WEAPON_RACK ? armsRackDatas : equipmentRackDatas; }
@@ -155,6 +157,7 @@ public:
         Delivered,
         NotPaid,     ///< nothing to give, or fewer goods held than given; nothing changes
         NotSaved,    ///< the save kept neither the goods nor the delivery; memory is read back from it
+        Held,        ///< the same, as another program held the save when it was kept
         Unreadable,  ///< the save could not be read just now, which the player was told; nothing changes
     };
     /// Each pays its goods and stores what they were given for in one commit; the screen tells the player what came

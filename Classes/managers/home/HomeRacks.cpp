@@ -111,16 +111,18 @@ void HomeManager::sortRack(RackEntries& entries) {
     });
 }
 
-bool HomeManager::closeRacks() {
+sql::Commit HomeManager::closeRacks() {
+    sql::Commit kept = sql::Commit::NotSaved;
     {
         sql::Transaction buffsAndHome;
         if (!TolmBuffManager::getInstance()->refreshHomeBuff() || !commitDataToDB()) buffsAndHome.abandon();
-        if (buffsAndHome.commit()) return true;
+        kept = buffsAndHome.commit();
+        if (kept) return kept;
     }
     TolmBuffManager::getInstance()->readOldData();
     revertData();
     readSqlData(TOLM_MODE_NORMAL);
-    return false;
+    return kept;
 }
 
 void HomeManager::sortEquipmentRackDatas() { sortRack(equipmentRackDatas); }
