@@ -241,6 +241,7 @@ void BagRunesLayer::buy(RunesData* rune) {
     switch (rune_purchases::buy(rune)) {
         case rune_purchases::Outcome::TooLittleScore: TipsLayer::tell(localText(kScoreTooLowText)); return;
         case rune_purchases::Outcome::NotSaved: tellNotSaved(); return;
+        case rune_purchases::Outcome::Held: tellSaveHeld(); return;
         case rune_purchases::Outcome::TopLevel:
         case rune_purchases::Outcome::Unreadable: return;
         // Score and rune are stored together or not yet, but the purchase sounds either way.

@@ -147,6 +147,7 @@ void PayFaceChange::getStartCallTest() {
             TipsLayer::ask(localText(kTooFewDiamondsText), [] { screens().openStore(kStoreDefaultTab, kStoreZOrder); });
             return;
         case face_change::Outcome::NotSaved: tellNotSaved(); return;
+        case face_change::Outcome::Held: tellSaveHeld(); return;
         case face_change::Outcome::Unreadable: return;
         case face_change::Outcome::ChangedForToken:
         case face_change::Outcome::ChangedForDiamonds: break;

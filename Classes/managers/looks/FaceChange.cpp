@@ -36,7 +36,8 @@ Outcome change(const FaceModel& face) {
         priceAndFace.abandon();
     }
     if (!HeroManager::getInstance()->setModel(face.eye, face.helm, face.mouth)) priceAndFace.abandon();
-    return saveCycle::committed(priceAndFace) ? changed : Outcome::NotSaved;
+    const sql::Commit kept = saveCycle::committed(priceAndFace);
+    return kept ? changed : sql::refusedAs<Outcome>(kept);
 }
 
 }  // namespace face_change

@@ -13,9 +13,11 @@ inline constexpr int kDiamondPrice = 300;
 bool tokenHeld();
 
 enum class [[nodiscard]] Outcome{
-    ChangedForToken, ChangedForDiamonds,
+    ChangedForToken,
+    ChangedForDiamonds,
     TooFewDiamonds,  ///< no token and too few diamonds; nothing is taken
     NotSaved,        ///< the save kept neither the price nor the face; memory is read back from it
+    Held,            ///< the same, as another program held the save when it was kept
     Unreadable,      ///< the save could not be read just now, which the player was told; nothing is taken
 };
 /// Takes the price of a change, a token when one is held or else the diamonds, and stores `face` as the hero's, in

@@ -35,9 +35,10 @@ Outcome buy(RunesData* rune) {
     const int levelBefore = rune->runes_level;
     if (!game().addRunesScore(effectiveMode(), -rune->unlock_price)) together.abandon();
     locked ? skills.unlockRunes(effectiveMode(), rune) : skills.upgradeRunes(effectiveMode(), rune);
-    if (together.commit()) return Outcome::Done;
+    const sql::Commit kept = together.commit();
+    if (kept) return Outcome::Done;
     rune->setLevel(levelBefore);
-    return Outcome::NotSaved;
+    return sql::refusedAs<Outcome>(kept);
 }
 
 }  // namespace rune_purchases

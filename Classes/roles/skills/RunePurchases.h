@@ -9,7 +9,8 @@ namespace rune_purchases {
 inline constexpr int kTopLevel = 11;
 
 /// `Unreadable`: the score could not be read from the save just now; the player has been told, and nothing is bought.
-enum class [[nodiscard]] Outcome{Done, TopLevel, TooLittleScore, NotStored, NotSaved, Unreadable};
+/// `NotSaved`: the save could not keep the purchase; `Held`: another program held the save as it was kept.
+enum class [[nodiscard]] Outcome{Done, TopLevel, TooLittleScore, NotStored, NotSaved, Held, Unreadable};
 
 /// The score that the rune screen shows: the run's in the dungeon, the normal mode's elsewhere.
 int score();
