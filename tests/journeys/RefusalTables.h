@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -218,11 +220,12 @@ struct Player final : Notices {
 /// commit writes the database itself, after each statement held and what it wrote could be read back, and has room
 /// again for the journal to undo it.
 /// Or another program holds the save: `Locked` with an exclusive lock, so that every read and write of the game on it
-/// fails; `Writing` with a write of its own under way, so that the game's reads go on and its writes fail.
-enum class Refusing { EveryWrite, TheCommit, Locked, Writing };
+/// fails; `Writing` with a write of its own under way, so that the game's reads go on and its writes fail; `Reading`
+/// with a read of its own under way, so that the operation opens free, decides and writes, and only its commit fails.
+enum class Refusing { EveryWrite, TheCommit, Locked, Writing, Reading };
 
 constexpr bool heldByAnother(Refusing refusing) {
-    return refusing == Refusing::Locked || refusing == Refusing::Writing;
+    return refusing == Refusing::Locked || refusing == Refusing::Writing || refusing == Refusing::Reading;
 }
 
 /// What the player is told of a save that another program holds.
@@ -281,6 +284,8 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
             locked.emplace(LockedSave::Exclusive);
         } else if (refusing == Refusing::Writing) {
             locked.emplace(LockedSave::Writing);
+        } else if (refusing == Refusing::Reading) {
+            locked.emplace(LockedSave::Reading);
         } else {
             disk.emplace();
             disk->allowWriteToDatabase = [refused = false]() mutable { return std::exchange(refused, true); };
@@ -329,6 +334,18 @@ void refusedAndToldOnce(std::type_identity_t<Stage>& stage, const Refused<Stage>
     EXPECT_NE(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{}) << "asked again, nothing was kept";
     EXPECT_EQ(std::ranges::count_if(again.told, saysNothingChanged), 0)
         << fmt::format("{}", fmt::join(again.told, " | "));
+}
+
+/// The rows of a table of those names, in the order named; a name that the table lacks is a fault of the list.
+template <typename Row>
+std::vector<Row> rowsNamed(std::span<const Row> table, std::initializer_list<std::string_view> names) {
+    std::vector<Row> rows;
+    for (const std::string_view name : names) {
+        const auto found = std::ranges::find(table, name, [](const Row& row) { return std::string_view(row.name); });
+        if (found == table.end()) throw std::logic_error(fmt::format("no row named \"{}\"", name));
+        rows.push_back(*found);
+    }
+    return rows;
 }
 
 /// A row's name as a test's: its words run together, each with a capital.

@@ -484,4 +484,17 @@ TEST_P(WriteLockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
 INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveInARun, testing::ValuesIn(runRowsUnderALock()),
                          [](const auto& row) { return testName(row.param.name); });
 
+/// And while another program reads the save as the run's work is kept: it opens free, and only its commit is held.
+class ReadLockedSaveInARun : public RefusingSaveInARun {};
+
+TEST_P(ReadLockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(
+        *this, GetParam(), [this] { return heldInTheRun(); }, Refusing::Reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInARun,
+                         testing::ValuesIn(rowsNamed<RunRefusal>(kRunRefusals,
+                                                                 {"a golden touch", "an enchantment at the desk"})),
+                         [](const auto& row) { return testName(row.param.name); });
+
 }  // namespace

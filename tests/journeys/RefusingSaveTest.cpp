@@ -881,6 +881,31 @@ TEST_P(WriteLockedSaveInTown, ChangesNothingAndTellsThePlayerOnce) {
 INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveInTown, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
+/// And while another program reads the save as the operation is kept: the operation opens free, decides and pays, and
+/// only its commit is held. What the player is told comes from the operation's own answer: a save that another program
+/// is using, not one that could not keep it.
+class ReadLockedSaveInTown : public RefusingSave {};
+
+TEST_P(ReadLockedSaveInTown, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(driver, GetParam(), heldInMemory, Refusing::Reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInTown,
+                         testing::ValuesIn(rowsNamed<Refusal>(kRefusals,
+                                                              {
+                                                                  "a face changed at the barber's",
+                                                                  "a pet's skin unlocked with its token",
+                                                                  "a pet's skill raised for pet books",
+                                                                  "a card's casting paid in gold",
+                                                                  "a card's casting hurried for diamonds",
+                                                                  "the card book refined for gold",
+                                                                  "a rune unlocked for its score",
+                                                                  "a section of the warehouse bought",
+                                                                  "a page of the bag bought",
+                                                                  "bricks donated to the house",
+                                                              })),
+                         [](const auto& row) { return testName(row.param.name); });
+
 // An operation whose commit the save refused is told once, whoever among its callers tells it, and in the words of
 // what the save met: another program's lock as a save that another program is using just now, never as one that could
 // not keep it. What the town holds in memory is read back once the lock is gone, at the start of the next frame and so
@@ -1081,6 +1106,13 @@ TEST_P(WriteLockedSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
     refusedAndToldOnce(*this, GetParam(), heldAtTheSmithy, Refusing::Writing);
 }
 INSTANTIATE_TEST_SUITE_P(, WriteLockedSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
+class ReadLockedSaveAtTheSmithy : public RefusingSaveAtTheSmithy {};
+TEST_P(ReadLockedSaveAtTheSmithy, ChangesNothingAndTellsThePlayerOnce) {
+    refusedAndToldOnce(*this, GetParam(), heldAtTheSmithy, Refusing::Reading);
+}
+INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveAtTheSmithy, testing::ValuesIn(kSmithyRefusals),
                          [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace
