@@ -8,6 +8,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/home/HomeTest.h"
 #include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -348,10 +349,18 @@ TEST_F(HomeRacks, ClosingTheRacksKeepsTheSetsShownWithTheBuffsOfTheSetsOnDisplay
     {
         const RefusedWrites full;
         const DBUtil::PreparingSave preparing;
-        EXPECT_FALSE(home().closeRacks());
+        EXPECT_EQ(home().closeRacks(), sql::Commit::NotSaved);
     }
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(home().suitShowView, before.first) << "the home is read again from the save";
+    ASSERT_TRUE(home().setHomeWeaponOrSuitExhibitionSwitch(kEmberSet, ROOM_TAB_SUIT_RACK));
+    {
+        const LockedSave reading(LockedSave::Reading);
+        const DBUtil::PreparingSave preparing;
+        EXPECT_EQ(home().closeRacks(), sql::Commit::Held) << "another program read the save as it was kept";
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(home().suitShowView, before.first);
 
     ASSERT_TRUE(home().setHomeWeaponOrSuitExhibitionSwitch(kEmberSet, ROOM_TAB_SUIT_RACK));
     EXPECT_GE(killAtEveryWrite([] { EXPECT_TRUE(HomeManager::getInstance()->closeRacks()); },

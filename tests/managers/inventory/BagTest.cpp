@@ -5,6 +5,7 @@
 #include "foundation/SoleInstance.h"
 #include "managers/run/GameLogic.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -70,6 +71,12 @@ TEST_F(BagTest, GoodsPickedTogetherAreDestroyedInOneCommitOrAllStay) {
     EXPECT_EQ(saved(), all);
     EXPECT_EQ(held(kPotion)->have_num, 5) << "the bag is read again from the save";
     EXPECT_TRUE(held(kPlainHelm) && held(kKingsRing));
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(bag().destroyGoods(picked()), Held) << "another program read the save as it was kept";
+    }
+    EXPECT_EQ(saved(), all);
+    EXPECT_EQ(held(kPotion)->have_num, 5);
 
     EXPECT_GE(killAtEveryWrite([&] { EXPECT_EQ(EquipmentManager::getInstance()->destroyGoods(picked()), Destroyed); },
                                [&] { return saved() == all || saved().empty(); }),

@@ -7,6 +7,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/Inventory.h"
 #include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -147,6 +148,12 @@ TEST_F(PetSkins, APetWearsOnlyItsOwnLooksAndAWearTheSaveCannotKeepIsTakenBack) {
     {
         const RefusedWrites fullDisk;
         EXPECT_EQ(pets().wearSkin(pup(), PetManager::kDefaultSkin), Change::NotSaved);
+    }
+    EXPECT_EQ(pup()->getPetData()->pet_using_skin_id, "10101");
+    EXPECT_EQ(storedLooks().second, "10101");
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(pets().wearSkin(pup(), PetManager::kDefaultSkin), Change::Held) << "another program read the save";
     }
     EXPECT_EQ(pup()->getPetData()->pet_using_skin_id, "10101");
     EXPECT_EQ(storedLooks().second, "10101");
