@@ -155,25 +155,29 @@ TEST_F(LockedEntries, TheDailyEntryUnderALockIsToldOnceAndPaysOnlyOnceTheLockHas
     EXPECT_EQ(DataController::getEndlessDifficulty(), 1);
 }
 
-/// The way down, locked by another program's lock or by its write under way.
+/// The way down, locked by another program's lock, by its write under way, or by its read under way, which would let
+/// the run be made and read into memory and keep out the commit of what its steps wrote.
 class LockedWayDown : public LockedEntries, public testing::WithParamInterface<LockedSave::Kind> {};
 
 TEST_P(LockedWayDown, ADailyRunLockedBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
     lockTheWayDown([] { return true; }, GetParam());
 }
 
-// Another program's read under way as the run is to be made: the run's making, which moves it into memory, waits for
-// the save as under a lock, rather than finding its commit kept out once the run has moved.
-TEST_F(LockedEntries, ADailyRunReadByAnotherProgramBeforeItIsMadeWaitsAndIsMadeOfTheStageChosen) {
-    lockTheWayDown([] { return true; }, LockedSave::Reading);
-}
-
 TEST_P(LockedWayDown, ADailyRunLockedOnceItIsMadeWaitsAndBuildsItsFloorOfTheStageChosen) {
     lockTheWayDown([] { return runOffered() != 0; }, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LockedWayDown, testing::Values(LockedSave::Exclusive, LockedSave::Writing),
-                         [](const auto& kind) { return kind.param == LockedSave::Writing ? "Writing" : "Exclusive"; });
+static std::string kindName(const testing::TestParamInfo<LockedSave::Kind>& kind) {
+    switch (kind.param) {
+        case LockedSave::Exclusive: return "Exclusive";
+        case LockedSave::Writing: return "Writing";
+        case LockedSave::Reading: return "Reading";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LockedWayDown,
+                         testing::Values(LockedSave::Exclusive, LockedSave::Writing, LockedSave::Reading), kindName);
 
 TEST_F(LockedEntries, TheTitlesStartUnderALockOffersNoCreationAndLeadsIntoTheTownOnceTheLockHasGone) {
     driver.show(MainScene::createScene());

@@ -67,7 +67,8 @@ bool handOverCanOpen() {
 }
 
 bool readWhole(const std::function<void()>& reads) {
-    sql::Transaction whole;
+    // Held whole as well: what the step reads goes to memory at once, and what it writes must be kept with it.
+    sql::Transaction whole(sql::Hold::Whole);
     if (!opensFree(whole)) {
         whole.abandon();
         return false;

@@ -23,7 +23,7 @@ enum class [[nodiscard]] HandOver{Kept, Held, NotSaved};
 /// Runs `reads`, a step that decides on what the save holds, as one operation on the save, so that another program
 /// cannot lock it half way and leave the rest of the step to the fallbacks of failed reads. What the step writes is
 /// kept with it. Answers false, having run nothing, while another program holds the save, as a write of its own under
-/// way would keep those writes out.
+/// way would keep those writes out, and a read of its own under way their commit.
 [[nodiscard]] bool readWhole(const std::function<void()>& reads);
 
 /// Ends the game when a hand-over could not be saved. The screen that shows while the hand-overs run sets one that
