@@ -493,8 +493,11 @@ TEST_P(ReadLockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInARun,
-                         testing::ValuesIn(rowsNamed<RunRefusal>(kRunRefusals,
-                                                                 {"a golden touch", "an enchantment at the desk"})),
+                         testing::ValuesIn(rowsNamed<RunRefusal>(
+                             runRowsUnderALock(),
+                             {"a golden touch", "an enchantment at the desk", "a relic's goods bought with coupons",
+                              "a revival bought with coupons", "the summary's return to town",
+                              "the return to town by wings", "the return to town by the portal"})),
                          [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace

@@ -903,6 +903,9 @@ INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInTown,
                                                                   "a section of the warehouse bought",
                                                                   "a page of the bag bought",
                                                                   "bricks donated to the house",
+                                                                  "a play of the slot machine for coupons",
+                                                                  "coupons exchanged for diamonds",
+                                                                  "a store pack bought with coupons",
                                                               })),
                          [](const auto& row) { return testName(row.param.name); });
 
