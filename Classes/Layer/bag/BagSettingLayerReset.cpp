@@ -21,8 +21,8 @@ constexpr int kHoursText = 700072;
 constexpr int kMinutesText = 700073;
 
 void resetGame() {
-    if (!game_reset::wipeSave(DataController::getNetworkTime())) {
-        tellNotSaved();
+    if (const auto wiped = game_reset::wipeSave(DataController::getNetworkTime()); !wiped) {
+        tellRefused(wiped);
         return;
     }
     screens().startLoading(LOADING_TYPE::StartUp);

@@ -43,7 +43,7 @@ bool allowed(std::int64_t lastReset, std::int64_t now) {
     return DataController::isAfterOneDayCross12PM(lastReset, now);
 }
 
-bool wipeSave(std::int64_t now) {
+sql::Commit wipeSave(std::int64_t now) {
     // The save and the settings are two files: the mark, written first, names the reset that the settings wait for,
     // and the reset time that the save keeps with its commit tells a start whether it took place.
     kResetUnderWay.set(fmt::format("{} {}", now, DataController::DB_NAME));
@@ -55,13 +55,13 @@ bool wipeSave(std::int64_t now) {
         saveCycle::dropTables();
         if (!schema_mark::clear()) whole.abandon();
         if (!GameController::DB_setDiamond(0)) whole.abandon();
-        if (!whole.commit()) {
+        if (const sql::Commit kept = whole.commit(); !kept) {
             kResetUnderWay.set("");
-            return false;
+            return kept;
         }
     }
     settingsOfANewGame();
-    return true;
+    return sql::Commit::Kept;
 }
 
 void finishAtStart() {

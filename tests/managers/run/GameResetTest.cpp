@@ -6,6 +6,7 @@
 #include "managers/story/NoviceGuideManage.h"
 
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -52,7 +53,14 @@ TEST_F(GameReset, AResetThatTheSaveCannotKeepChangesNothing) {
     const int before = tables();
     {
         const RefusedWrites full;
-        EXPECT_FALSE(game_reset::wipeSave(kStartTime));
+        EXPECT_EQ(game_reset::wipeSave(kStartTime), sql::Commit::NotSaved);
+    }
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(diamonds(), 700);
+    EXPECT_FALSE(DataController::getIsFirstPlayGame());
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(game_reset::wipeSave(kStartTime), sql::Commit::Held) << "another program read the save";
     }
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(diamonds(), 700);
