@@ -24,6 +24,8 @@ using namespace sample;
 
 namespace {
 
+constexpr int kGatesFirstFloor = 2001;
+
 /// The texts that the player was told.
 struct Told final : Notices {
     Told() { serveNotices(this); }
@@ -66,10 +68,10 @@ protected:
     }
 };
 
-// Under a lock that another program holds on the save, none of them takes the fallback of a balance, a count of
-// spins or of bag pages that it cannot read for what the player has: each is refused before it writes, and tells him
-// once that the save cannot be read.
-TEST_F(TownPayments, EachIsRefusedAndToldOnceWhileTheSaveCannotBeRead) {
+// While another program holds the save, by a lock or by a write of its own under way, none of them takes the
+// fallback of a balance, a count of spins or of bag pages that it cannot read for what the player has, nor pays what
+// it cannot keep: each is refused before it writes, and tells him once that another program is using the save.
+TEST_F(TownPayments, EachIsRefusedAndToldOnceWhileAnotherProgramHoldsTheSave) {
     GoodsData* potions = gain(kPotion, 2);
     const engine::RefPtr<GoodsData> boost = bag().createEquipmentOrItem(kNormal, kExpBoost);
     struct Case {
@@ -96,21 +98,28 @@ TEST_F(TownPayments, EachIsRefusedAndToldOnceWhileTheSaveCannotBeRead) {
         {"a potion drunk at the counter",
          [boost] { return potion_counter::drink(*boost).outcome == potion_counter::Outcome::Unreadable; }},
         {"a spin of the wheel bought", [] { return DailyWheel::buySpin().outcome == SpinPurchase::Unreadable; }},
-        {"a dream run asked for at its gate",
-         [] { return run_entry::askForDream() == run_entry::DreamAsk::Unreadable; }},
+        // The ask only reads: under a write under way it is the entry's start, which pays, that is refused.
+        {"a dream run asked for at its gate and begun",
+         [] {
+             return run_entry::askForDream() == run_entry::DreamAsk::Unreadable ||
+                    !run_entry::startAt(kGatesFirstFloor);
+         }},
         {"the dream's portal tapped", [] { return run_entry::openDreamGate() == run_entry::DreamGate::Unreadable; }},
         {"a play of the slot machine for its coins",
          [] { return OneArmBanditManager::getInstance()->playWithCoins(1).outcome == SlotPlay::Unreadable; }},
     };
     const std::vector<int> before = saved();
-    for (const auto& [operation, refused] : cases) {
-        Told told;
-        {
-            const LockedSave locked;
-            EXPECT_TRUE(refused()) << operation;
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        SCOPED_TRACE(kind == LockedSave::Writing ? "a write under way" : "a lock");
+        for (const auto& [operation, refused] : cases) {
+            Told told;
+            {
+                const LockedSave locked(kind);
+                EXPECT_TRUE(refused()) << operation;
+            }
+            EXPECT_EQ(told.texts, std::vector<std::string>{localText(kUnreadableText)}) << operation;
+            EXPECT_EQ(saved(), before) << operation;
         }
-        EXPECT_EQ(told.texts, std::vector<std::string>{localText(kUnreadableText)}) << operation;
-        EXPECT_EQ(saved(), before) << operation;
     }
     EXPECT_EQ(potions->have_num, 2);
     // Nor does the slot machine quote a price on a guess.
