@@ -177,9 +177,15 @@ void TownsRootLayer::showEndlessSettlement() {
 }
 
 void TownsRootLayer::askAboutCutOffRun() {
+    const std::optional<bool> loadable = run_give_up::canContinueCutOffRun();
+    if (!loadable) return askAgainAboutCutOffRun();
     // A run on a floor that the tables no longer have would keep the loading screen up for good.
-    if (!run_give_up::canContinueCutOffRun()) {
-        if (abandonCutOffRun()) TipsLayer::tell(localText(kRunCannotBeLoadedText));
+    if (!*loadable) {
+        if (abandonCutOffRun()) {
+            TipsLayer::tell(localText(kRunCannotBeLoadedText));
+        } else {
+            askAgainAboutCutOffRun();
+        }
         return;
     }
     const auto resume = [] {
@@ -187,8 +193,18 @@ void TownsRootLayer::askAboutCutOffRun() {
         UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);
     };
     TipsLayer::ask(localText(kCutOffRunText), resume,
-                   whileAlive(this, [this] { notActedOn(abandonCutOffRun(), "told"); }))
+                   whileAlive(this,
+                              [this] {
+                                  if (!abandonCutOffRun()) askAgainAboutCutOffRun();
+                              }))
         ->setShieldBackStatus(true);
+}
+
+void TownsRootLayer::askAgainAboutCutOffRun() {
+    // The run still waits, and the town's gates open none while it does: the question comes again once the player has
+    // answered the box that told him why the save could not be asked or did not let the run go, so that the same
+    // answer goes through once it can. That box stands, and the question follows its OK.
+    tellSaveHeld(whileAlive(this, [this] { askAboutCutOffRun(); }));
 }
 
 bool TownsRootLayer::abandonCutOffRun() {

@@ -168,6 +168,8 @@ private:
 
     void offerRating();
     void askAboutCutOffRun();
+    /// The same question once the player has answered the box that told why the run was not given up.
+    void askAgainAboutCutOffRun();
     /// False when the save did not keep the run given up, which then still waits.
     [[nodiscard]] bool abandonCutOffRun();
     /// Hands over what is owed from before: the goods of packs paid for, the other goods owed, and the answers to gift

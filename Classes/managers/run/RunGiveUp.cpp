@@ -19,8 +19,14 @@
 
 namespace run_give_up {
 
-bool canContinueCutOffRun() {
-    return levelTypeOf(GameController::DB_getCurrentFloor(true), chosenMode()) != LevelType::Invalid;
+std::optional<bool> canContinueCutOffRun() {
+    // The floor is read under the operation's lock: one read while another program held the save would stand for a
+    // floor that the tables lack, and the run would be given up for one that cannot be loaded.
+    sql::Transaction asking;
+    if (!saveCycle::openedOrTold(asking, sql::Needs::Reading)) return std::nullopt;
+    const bool loadable = levelTypeOf(GameController::DB_getCurrentFloor(true), chosenMode()) != LevelType::Invalid;
+    notActedOn(asking.commit(), "unchanged");
+    return loadable;
 }
 
 GiveUp giveUp(From from) {

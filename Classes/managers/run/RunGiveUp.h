@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/GameModes.h"
 
 /// Giving up a run: what the run changed for its own time (the item boosts drunk, the skills' running effects, the
@@ -29,7 +31,8 @@ enum class [[nodiscard]] GiveUp{
 };
 
 /// Whether the run that a killed game left stands on a floor that the tables know; one that does not cannot be loaded.
-bool canContinueCutOffRun();
+/// Nothing while another program holds the save, which the player has been told.
+std::optional<bool> canContinueCutOffRun();
 
 /// Lets the run of the chosen mode go, in one commit that also marks its run copy as spent, so that a game killed
 /// right after it never offers the run again; then the flag of a run to continue is cleared.
