@@ -69,6 +69,6 @@ void EventGameLayer::finish(int plotTrendId, const std::vector<int>& prizes, boo
         }
         notActedOn(events.choosePlotTrend(events.eventTile, plotTrendId), "transaction");
     });
-    if (settled == TolmEventManager::Outcome::NotSaved) tellNotSaved();
+    TolmEventManager::tellNotKept(settled);
     removeFromParent();
 }

@@ -245,9 +245,8 @@ void EventLayer::addOption(const Table& trend, Vec2 position) {
     const auto choose = [this, trend] {
         if (!canClick || closing_) return;
         playTapSound();
-        if (stateOf(trend, true) == OptionState::Usable &&
-            manager().choosePlotTrend(eventCell, trend.intKey()) == TolmEventManager::Outcome::NotSaved)
-            tellNotSaved();
+        if (stateOf(trend, true) == OptionState::Usable)
+            TolmEventManager::tellNotKept(manager().choosePlotTrend(eventCell, trend.intKey()));
     };
     const char* picture = stateOf(trend) == OptionState::Greyed ? kGreyedOptionPicture : kOptionPicture;
     const Button* button = place(optionBack, pictureButton(picture, choose), position);
@@ -309,7 +308,7 @@ void EventLayer::runExitFunction() {
         outcome != TolmEventManager::Outcome::Applied) {
         // The result waits for the next time the player leaves the dialogue.
         heldResultId = resultId;
-        if (outcome == TolmEventManager::Outcome::NotSaved) tellNotSaved();
+        TolmEventManager::tellNotKept(outcome);
         return;
     }
     if (clickControl == ClickControl::Rebuild) events::post(kRefreshDialogueEvent);

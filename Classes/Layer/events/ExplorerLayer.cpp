@@ -180,6 +180,7 @@ void ExplorerLayer::hire() {
         case explorer_hire::Outcome::AlreadyHired: return;
         case explorer_hire::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return;
         case explorer_hire::Outcome::NotSaved: tellNotSaved(); return;
+        case explorer_hire::Outcome::Held: tellSaveHeld(); return;
         case explorer_hire::Outcome::Unreadable: return;
         case explorer_hire::Outcome::Hired: break;
     }

@@ -123,6 +123,6 @@ void SpinnerGameLayer::updateRotationSound() {
 
 void SpinnerGameLayer::getReward() {
     // One that the save did not keep is told; the game closes all the same.
-    if (rules_.settle() == TolmEventManager::Outcome::NotSaved) tellNotSaved();
+    TolmEventManager::tellNotKept(rules_.settle());
     removeFromParent();
 }

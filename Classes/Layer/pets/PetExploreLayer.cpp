@@ -429,6 +429,10 @@ void PetExploreLayer::refreshNow(int cost, bool paid, bool othersAgreed) {
             TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kAllBusyText));
             return;
         case MapRefresh::NotSaved: saveCycle::readBackAndTell(); break;
+        case MapRefresh::Held:
+            saveCycle::readBack();
+            tellSaveHeld();
+            break;
         // Nothing changed, and the player has been told.
         case MapRefresh::Unreadable: return;
     }

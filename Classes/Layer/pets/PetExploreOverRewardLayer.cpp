@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetExploreManager.h"
 #include "state/StoredManager.h"
@@ -97,6 +98,11 @@ bool PetExploreOverRewardLayer::refused(PetExploreManager::Opening opening) {
     switch (opening) {
         case PetExploreManager::Opening::Opened: return false;
         case PetExploreManager::Opening::NotSaved: notSaved(); return true;
+        case PetExploreManager::Opening::Held:
+            saveCycle::readBack();
+            tellSaveHeld();
+            if (getParent()) removeFromParent();
+            return true;
         case PetExploreManager::Opening::Unreadable:
             // Told already; the chests wait on their point.
             if (getParent()) removeFromParent();

@@ -107,6 +107,7 @@ void CampShopLayer::handleDrink() {
     switch (drunk.outcome) {
         case potion_counter::Outcome::TooFewDiamonds: return tellWhyNot(TradeOutcome::TooFewDiamonds);
         case potion_counter::Outcome::NotSaved: return tellWhyNot(TradeOutcome::NotSaved);
+        case potion_counter::Outcome::Held: return tellWhyNot(TradeOutcome::Held);
         case potion_counter::Outcome::InEffect:
         case potion_counter::Outcome::Unreadable: return;
         case potion_counter::Outcome::Drunk: break;

@@ -80,6 +80,7 @@ void ShopLayer::tellWhyNot(TradeOutcome outcome) {
         case TradeOutcome::TooLittleGold: return tell(kTooLittleGoldText);
         case TradeOutcome::TooFewCrystals: return tell(kTooFewCrystalsText);
         case TradeOutcome::NotSaved: tellNotSaved(); return;
+        case TradeOutcome::Held: tellSaveHeld(); return;
         case TradeOutcome::TooFewDiamonds:
             TipsLayer::ask(localText(kTooFewDiamondsText), whileAlive(this, [this] {
                                screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, this);

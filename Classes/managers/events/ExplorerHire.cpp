@@ -56,14 +56,15 @@ Outcome hire(int level) {
     if (!game().addGold(goldMode(), -price) ||
         !GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true))
         paidAndHired.abandon();
-    if (paidAndHired.commit()) return Outcome::Hired;
+    const sql::Commit kept = paidAndHired.commit();
+    if (kept) return Outcome::Hired;
     hero.explorerLevel = levelBefore;
     hero.wasExplorer = false;
     // In a run the purse is the run's memory until its commit, and the price left it already: it comes back without
     // being counted as gold gained, and what the payment counted goes back too.
     if (!game().isWriteToDb) notActedOn(game().takeBackGold(goldMode(), -price), "memory");
     counts.putBack();
-    return Outcome::NotSaved;
+    return sql::refusedAs<Outcome>(kept);
 }
 
 }  // namespace explorer_hire

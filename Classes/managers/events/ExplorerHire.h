@@ -7,7 +7,8 @@ namespace explorer_hire {
 
 inline constexpr int kLevels = 3;
 
-enum class [[nodiscard]] Outcome{Hired, AlreadyHired, TooLittleGold, NotSaved, Unreadable};
+/// `Held`: another program held the save against the hire's commit, `NotSaved`: the device refused it; nothing changed.
+enum class [[nodiscard]] Outcome{Hired, AlreadyHired, TooLittleGold, NotSaved, Held, Unreadable};
 
 /// The gold of a level: (2 x the hero's level + 1) x the event difficulty x 25, 75 or 150; 0 for no level.
 int cost(int level);

@@ -102,8 +102,8 @@ public:
         if (!held) transaction_.abandon();
     }
 
-    /// Commits, and answers whether the save kept it; memory follows the save.
-    [[nodiscard]] bool commit() {
+    /// Commits, and answers whether the save kept it, and why not; memory follows the save.
+    [[nodiscard]] sql::Commit commit() {
         const bool inTown = !inDungeon();
         // A prize won in a run, as the crack's event from a wheel, is written as the commit holds; in the town the
         // count goes to the events' own table with the rest.
@@ -113,7 +113,7 @@ public:
             wrote(events_.commitDataToDB(TOLM_MODE_NORMAL));
             kTownEventChange.set(fmt::format("{},{}", events_.townResults_, *townEvent));
         }
-        const bool kept = saveCycle::committed(transaction_).kept();
+        const sql::Commit kept = saveCycle::committed(transaction_);
         if (townEvent && kept) DataController::setTownsEventObjectID(*townEvent);
         if (marked) kTownEventChange.set({});
         serveNotices(&notices_.shown());
@@ -171,10 +171,15 @@ TolmEventManager::Outcome TolmEventManager::inOneCommit(const std::function<void
         ~Open() { at = nullptr; }
     } open{openCommit_ = &commit};
     steps();
-    const bool kept = commit.commit();
+    const sql::Commit kept = commit.commit();
     openCommit_ = nullptr;
     commit.showAfter(kept || inDungeon());
-    return kept ? Outcome::Applied : Outcome::NotSaved;
+    return kept ? Outcome::Applied : sql::refusedAs<Outcome>(kept);
+}
+
+void TolmEventManager::tellNotKept(Outcome outcome) {
+    if (outcome == Outcome::NotSaved) tellNotSaved();
+    if (outcome == Outcome::Held) tellSaveHeld();
 }
 
 void TolmEventManager::whenKept(std::function<void()> show) {

@@ -22,6 +22,7 @@ public:
     enum class [[nodiscard]] Outcome{
         Applied,
         NotSaved,    ///< the save kept none of it and nothing changed; the screen that asked tells the player
+        Held,        ///< the same, for a commit that another program held the save against
         Unreadable,  ///< the save could not be read just now, which the player was told: nothing changed
     };
 
@@ -83,6 +84,10 @@ public:
     void dialogueOpened() { markedTownResult_.reset(); }
 
     // Playing them (PlotChoice.cpp, PlotResult.cpp, ResultCommit.cpp). In the town the cell means nothing.
+
+    /// Tells the player of a result that the save did not keep (`NotSaved`, `Held`); nothing for the other outcomes,
+    /// whose refusal, if any, has been told.
+    static void tellNotKept(Outcome outcome);
 
     /// Draws the option's result, and applies it, shows it in the dialogue or starts its game.
     [[nodiscard]] Outcome choosePlotTrend(engine::Vec2 cell, int plotTrendId);

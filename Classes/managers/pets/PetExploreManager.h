@@ -33,9 +33,10 @@ enum class PET_EXPLORE_BUFF {
 enum class MapRefreshOffer { Free, Video, Paid, None };
 
 /// What a refresh by hand did. `SomeBusy`: some points have a party out, and the player was not asked yet whether to
-/// refresh the others; `AllBusy`: every point has one, or there is none. Both change nothing. `Unreadable`: the save
-/// could not be read just now, so nothing was done; the player has been told.
-enum class [[nodiscard]] MapRefresh{Done, SomeBusy, AllBusy, NotSaved, Unreadable};
+/// refresh the others; `AllBusy`: every point has one, or there is none. Both change nothing. `NotSaved`: the device
+/// refused its commit, `Held`: another program held the save against it. `Unreadable`: the save could not be read just
+/// now, so nothing was done; the player has been told.
+enum class [[nodiscard]] MapRefresh{Done, SomeBusy, AllBusy, NotSaved, Held, Unreadable};
 
 /// The timed expeditions that pets are sent on: one record for each point of the map, the boxes that lie on idle
 /// points, the bonuses that pets carry, and the refresh counters. Its tables serve every mode and have no run copy;
@@ -142,9 +143,10 @@ public:
     /// Opens the point's box, or else its own reward with the multiplier. The reset below that takes it from the point
     /// is written in the same commit as its goods enter the bag, or as the player lets them go: a full bag leaves it on
     /// the point until then, so that a game that ends meanwhile finds it still to fetch, and never twice. `onGranted`
-    /// hears whether the goods went. NotSaved when the save did not keep the opening; Unreadable, told, when the save
-    /// could not be read just now, before anything was asked.
-    enum class [[nodiscard]] Opening{Opened, NotSaved, Unreadable};
+    /// hears whether the goods went. NotSaved when the save did not keep the opening, Held when another program held
+    /// the save against its commit; Unreadable, told, when the save could not be read just now, before anything was
+    /// asked.
+    enum class [[nodiscard]] Opening{Opened, NotSaved, Held, Unreadable};
     Opening collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     [[nodiscard]] bool rewardBoxResetData(int pointId);

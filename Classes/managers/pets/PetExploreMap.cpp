@@ -223,13 +223,14 @@ MapRefresh PetExploreManager::refreshByHand(bool paid, int price, bool othersAgr
     }
     ++manual_refresh;
     if (!updateExploreData()) together.abandon();
-    if (together.commit()) return MapRefresh::Done;
+    const sql::Commit kept = together.commit();
+    if (kept) return MapRefresh::Done;
     // Memory must not offer what the save does not hold, as a video for a free refresh still unused, even while the
     // save cannot be read back.
     explore_free_refresh_number = freeBefore;
     explore_pay_refresh_number = paidBefore;
     manual_refresh = byHandBefore;
-    return MapRefresh::NotSaved;
+    return sql::refusedAs<MapRefresh>(kept);
 }
 
 bool PetExploreManager::giveBackFreeRefresh() {

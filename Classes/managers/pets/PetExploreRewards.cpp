@@ -142,7 +142,8 @@ PetExploreManager::Opening PetExploreManager::collectReward(int pointId, bool bo
                        "told");
             if (onGranted) onGranted(granted);
         });
-    return together.commit() ? Opening::Opened : Opening::NotSaved;
+    const sql::Commit kept = together.commit();
+    return kept ? Opening::Opened : sql::refusedAs<Opening>(kept);
 }
 
 bool PetExploreManager::rewardBoxResetData(int pointId) {

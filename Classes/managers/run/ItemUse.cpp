@@ -249,11 +249,11 @@ bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || 
     if (!consumeOne(boost)) drink.abandon();
     buffs->addBuff(buffId);
     if (!(inDungeon() ? gameServices().commitAllDataToDb() : buffs->commitDataToDB())) drink.abandon();
-    if (!drink.commit()) {
+    if (const sql::Commit kept = drink.commit(); !kept) {
         buffs->removeBuff(buffId);
         if (inDungeon()) bag.putBack(bagBefore);
         // The town's bag is read back from the save.
-        saveCycle::readBackAndTell();
+        saveCycle::readBackAndTell(kept);
         return false;
     }
     SoundController::PlaySoundWithType(kUseSound);

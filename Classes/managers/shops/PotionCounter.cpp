@@ -75,11 +75,11 @@ Drink drink(const GoodsData& potion) {
             effectAndPayment.abandon();
     }
     if (!GameController::addDiamond(-price)) effectAndPayment.abandon();
-    if (!effectAndPayment.commit()) {
+    if (const sql::Commit kept = effectAndPayment.commit(); !kept) {
         // What the books and boosts changed in memory is read back from the save as it stands.
         SkillManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
         if (drunk.buffId) TolmBuffManager::getInstance()->removeBuff(drunk.buffId);
-        return {Outcome::NotSaved};
+        return {sql::refusedAs<Outcome>(kept)};
     }
     if (isBoost(potion.itemType)) UMengUtil::useCrystal(boostOf(potion).report, 1, price);
     if (potion.itemType == ItemType::SkillBook) UMengUtil::useCrystal(COST_CRYSTAL::LethePotion, 1, price);

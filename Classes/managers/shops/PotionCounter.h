@@ -18,8 +18,9 @@ int priceOf(int goodsId);
 bool isInEffect(const GoodsData& potion);
 bool canDrink(const GoodsData& potion);
 
+/// `Held`: another program held the save against the commit, `NotSaved`: the device refused it; nothing changed.
 /// `Unreadable`: the diamonds could not be read from the save just now; the player has been told.
-enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved, Unreadable};
+enum class [[nodiscard]] Outcome{Drunk, InEffect, TooFewDiamonds, NotSaved, Held, Unreadable};
 
 struct [[nodiscard]] Drink {
     Outcome outcome = Outcome::InEffect;

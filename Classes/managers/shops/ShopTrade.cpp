@@ -111,7 +111,8 @@ void giveBackGold(ShopCounter counter, int goldBefore) {
 }
 
 TradeOutcome committed(sql::Transaction& trade) {
-    return saveCycle::committed(trade) ? TradeOutcome::Done : TradeOutcome::NotSaved;
+    const sql::Commit kept = saveCycle::committed(trade);
+    return kept ? TradeOutcome::Done : sql::refusedAs<TradeOutcome>(kept);
 }
 
 struct Stack {
@@ -189,7 +190,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (counter == ShopCounter::Merchant && !gameServices().commitAllDataToDb()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
-    if (outcome != TradeOutcome::NotSaved) return outcome;
+    if (outcome != TradeOutcome::NotSaved && outcome != TradeOutcome::Held) return outcome;
     // The shelves are memory that no read-back of the town restores, so they go back here wherever the trade was; a
     // run's purse, bag and counts wait in memory too, as its save holds them, while the town was read back.
     wares = waresBefore;
@@ -239,12 +240,12 @@ TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
     }
     // The town is read back first: the stock's records name goods whose records the inventory let go of for the new
     // stock in memory.
-    if (!saveCycle::committed(paymentAndStock)) {
+    if (const sql::Commit kept = saveCycle::committed(paymentAndStock); !kept) {
         if (counter == ShopCounter::Dream)
             shops().initDlData();
         else
             shops().initCampData();
-        return TradeOutcome::NotSaved;
+        return sql::refusedAs<TradeOutcome>(kept);
     }
     UMengUtil::useCrystal(COST_CRYSTAL::ShopRefresh, 1, free ? 0 : kRenewalPrice);
     return TradeOutcome::Done;

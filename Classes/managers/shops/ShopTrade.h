@@ -10,9 +10,11 @@
 /// The counters at which goods are traded: the dungeon's merchant, the camp shop and the dream's point shop.
 enum class ShopCounter { Merchant, Camp, Dream };
 
-/// `Unreadable`: the room in the bag or the balance could not be read from the save just now; the player has been told.
-enum class [[nodiscard]] TradeOutcome{Done,           Nothing,        BagFull,  TooLittleGold,
-                                      TooFewDiamonds, TooFewCrystals, NotSaved, Unreadable};
+/// `Held`: another program held the save against the trade's commit, `NotSaved`: the device refused it; nothing changed
+/// and the screen tells the player. `Unreadable`: the save could not be read or written just now as the trade opened;
+/// the player has been told.
+enum class [[nodiscard]] TradeOutcome{Done,           Nothing,  BagFull, TooLittleGold, TooFewDiamonds,
+                                      TooFewCrystals, NotSaved, Held,    Unreadable};
 
 struct [[nodiscard]] Sale {
     TradeOutcome outcome = TradeOutcome::Nothing;

@@ -489,6 +489,43 @@ TEST_F(PetExploreScreens, ARefreshASendingOrAChestThatTheSaveDoesNotKeepIsToldAn
     EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
 }
 
+// Another program's read holds the commit off: the player is told that the save is in use, not that it could not keep
+// it, and nothing changes.
+TEST_F(PetExploreScreens, ARefreshOrAChestWhoseCommitAnotherProgramHoldsOffIsToldSoAndChangesNothing) {
+    const auto toldHeld = [this] {
+        const bool told = driver.until(localText(kUnreadableText), 5);
+        if (told) std::ignore = driver.tap(TipsLayer::kOkPicture);
+        driver.wait(0.5f);
+        return told && !driver.sees(localText(kNotSavedText));
+    };
+
+    auto* map = open(PetExploreLayer::create());
+    {
+        const LockedSave reading(LockedSave::Reading);
+        ASSERT_TRUE(driver.until("ui_btn_checkpoint_refresh_01.png"));
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+        EXPECT_TRUE(toldHeld()) << "the refresh";
+    }
+    EXPECT_EQ(explore().manual_refresh, 0);
+    EXPECT_EQ(explore().explore_free_refresh_number, 0);
+    EXPECT_FALSE(driver.sees(localText(731032))) << "no refresh is announced";
+    map->removeFromParent();
+
+    PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
+    const int gold = game().getGold(kNormal);
+    open(PetExploreOverRewardLayer::create(trail));
+    const Node* chest = driver.find("pet_expedition_oakbox");
+    ASSERT_TRUE(chest);
+    {
+        const LockedSave reading(LockedSave::Reading);
+        driver.tap(chest->getPosition() + Vec2{0, 20});
+        EXPECT_TRUE(toldHeld()) << "the chest";
+    }
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kOakBox)) << "still to open";
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
+}
+
 TEST_F(PetExploreScreens, AKillAtAnyChangeOfTheSaveOrTheSettingsCountsTheMapsVideoExactlyWhenItsRefreshIsKept) {
     open(PetExploreLayer::create());
     ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));

@@ -47,6 +47,12 @@ TEST_F(ExplorerHire, AHireThatTheSaveCannotKeepLeavesTheExplorerUnhiredAndTheGol
     }
     EXPECT_FALSE(explorer_hire::isHired());
     EXPECT_EQ(runGold(), 5000);
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(explorer_hire::hire(1), explorer_hire::Outcome::Held) << "held by another program at its commit";
+    }
+    EXPECT_FALSE(explorer_hire::isHired());
+    EXPECT_EQ(runGold(), 5000);
     EXPECT_EQ(explorer_hire::hire(1), explorer_hire::Outcome::Hired);
 }
 

@@ -14,6 +14,7 @@
 #include "state/OwedGoodsRecord.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/AgreeingPlayer.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -134,18 +135,27 @@ TEST_F(TownResult, GivesAndUsesUpWhatItListsAndEndsTheEvent) {
 }
 
 TEST_F(TownResult, OneThatTheSaveRefusesChangesNothingAndTellsNothingItself) {
-    const std::pair<const char*, std::function<std::shared_ptr<void>()>> refusals[] = {
-        {"every write", [] { return std::make_shared<RefusedWrites>(); }},
-        {"the event's state", [] { return std::make_shared<RefusedTable>("table_Tolm_Event"); }},
-        {"what is owed", [] { return std::make_shared<RefusedTable>(owed::kTable); }},
+    struct Refusal {
+        const char* refused;
+        std::function<std::shared_ptr<void>()> refuse;
+        TolmEventManager::Outcome outcome;
     };
-    for (const auto& [refused, refuse] : refusals) {
+    const Refusal refusals[] = {
+        {"every write", [] { return std::make_shared<RefusedWrites>(); }, TolmEventManager::Outcome::NotSaved},
+        {"the event's state", [] { return std::make_shared<RefusedTable>("table_Tolm_Event"); },
+         TolmEventManager::Outcome::NotSaved},
+        {"what is owed", [] { return std::make_shared<RefusedTable>(owed::kTable); },
+         TolmEventManager::Outcome::NotSaved},
+        {"the commit, by another program's read", [] { return std::make_shared<LockedSave>(LockedSave::Reading); },
+         TolmEventManager::Outcome::Held},
+    };
+    for (const auto& [refused, refuse, outcome] : refusals) {
         SCOPED_TRACE(refused);
         const Saved before = saved();
         const Held inMemory = held();
         {
             const std::shared_ptr<void> refusing = refuse();
-            EXPECT_EQ(plots().analysisPlotResult({}, kResult), TolmEventManager::Outcome::NotSaved);
+            EXPECT_EQ(plots().analysisPlotResult({}, kResult), outcome);
         }
         EXPECT_EQ(saved(), before);
         EXPECT_EQ(held(), inMemory);

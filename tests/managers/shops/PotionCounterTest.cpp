@@ -5,6 +5,7 @@
 #include "foundation/DBUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 
 namespace {
@@ -59,6 +60,10 @@ TEST_F(PotionCounter, APotionThatCannotBePaidOrKeptChangesNothing) {
     {
         const RefusedWrites full;
         EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::NotSaved);
+    }
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::Held);
     }
     EXPECT_EQ(diamonds(), 150);
     EXPECT_FALSE(heroBoosted());

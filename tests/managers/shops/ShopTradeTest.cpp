@@ -6,6 +6,7 @@
 #include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/driver/DiskTap.h"
 
@@ -132,13 +133,21 @@ TEST_F(ShopTrade, ARenewalIsFreeOrCostsItsDiamondsAndIsStampedWithItsTime) {
 }
 
 TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) {
-    GoodsData* ring = gain(kKingsRing);
+    ASSERT_NE(gain(kKingsRing), nullptr);
     const RefPtr<GoodsData> potions = make(kPotion, 5);
+    // The device refuses the commit, or another program's read holds it off.
+    const auto refused = [&potions](TradeOutcome why) {
+        EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, potions, 2, {ShopCurrency::Gold, 100}), why);
+        EXPECT_EQ(shop_trade::sell(ShopCounter::Camp, held(kKingsRing), 1).outcome, why);
+        EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime), why);
+    };
+    {
+        const LockedSave reading(LockedSave::Reading);
+        refused(TradeOutcome::Held);
+    }
     {
         const RefusedWrites full;
-        EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, potions, 2, {ShopCurrency::Gold, 100}), TradeOutcome::NotSaved);
-        EXPECT_EQ(shop_trade::sell(ShopCounter::Camp, ring, 1).outcome, TradeOutcome::NotSaved);
-        EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime), TradeOutcome::NotSaved);
+        refused(TradeOutcome::NotSaved);
     }
     EXPECT_EQ(carried(kPotion), 0);
     EXPECT_NE(held(kKingsRing), nullptr);
