@@ -227,6 +227,7 @@ void AchievementLayer::collect(AchieveEntity* entry, Node* plate) {
     const RefPtr<AchieveEntity> kept = entry;
     const auto collected = AchievementManager::getInstance()->collectReward(entry->achieveId);
     if (collected == AchievementManager::Collection::NotSaved) tellNotSaved();
+    if (collected == AchievementManager::Collection::Held) tellSaveHeld();
     if (collected != AchievementManager::Collection::Collected) return;
 
     SoundController::PlaySoundWithType(kRewardSound);

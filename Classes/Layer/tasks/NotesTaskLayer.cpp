@@ -232,6 +232,7 @@ void NotesTaskCellLayer::getSuccess() {
             return;
         case NotesTaskManager::Collection::BagFull: TipsLayer::tell(localText(kBagFullText)); break;
         case NotesTaskManager::Collection::NotSaved: tellNotSaved(); break;
+        case NotesTaskManager::Collection::Held: tellSaveHeld(); break;
         case NotesTaskManager::Collection::NotFinished:
         case NotesTaskManager::Collection::Unreadable: break;
     }

@@ -114,6 +114,7 @@ void LevelRewardNode::getReward() {
             return;
         }
         case LevelRewardManager::Collection::NotSaved: tellNotSaved(); return;
+        case LevelRewardManager::Collection::Held: tellSaveHeld(); return;
         case LevelRewardManager::Collection::NotReached:
         case LevelRewardManager::Collection::Unreadable: return;
     }

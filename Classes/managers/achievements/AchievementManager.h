@@ -82,10 +82,10 @@ public:
 
     // Collecting (AchievementStore.cpp)
 
-    enum class [[nodiscard]] Collection{Collected, NotWaiting, NotSaved, Unreadable};
+    enum class [[nodiscard]] Collection{Collected, NotWaiting, NotSaved, Held, Unreadable};
     /// Collects the reward of a finished achievement: its coins to the normal mode's gold and its diamonds, with
     /// the collected mark, in one commit. Unless it answers Collected, nothing has changed; while the save cannot be
-    /// read the player is told so, and it answers Unreadable.
+    /// read the player is told so, and it answers Unreadable. Held: another program held the save against its commit.
     [[nodiscard]] Collection collectReward(int achievementId);
 
     // Totals (AchievementStore.cpp)

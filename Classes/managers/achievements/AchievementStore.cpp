@@ -263,12 +263,12 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     if (!setIsGotRewards(achievementId, true)) together.abandon();
     if (entry.rewardCoins > 0 && !game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins)) together.abandon();
     if (entry.rewardGems > 0 && !GameController::addDiamond(entry.rewardGems)) together.abandon();
-    if (!together.commit()) {
+    if (const sql::Commit kept = together.commit(); !kept) {
         // The diamonds, and out of a run the gold, are read from the save, which is as it was.
         found->second->got = 0;
         if (entry.rewardCoins > 0 && !game.isWriteToDb)
             notActedOn(game.addGold(TOLM_MODE_NORMAL, -entry.rewardCoins), "memory");
-        return Collection::NotSaved;
+        return sql::refusedAs<Collection>(kept);
     }
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishAchievement);
     if (entry.rewardGems > 0) UMengUtil::reward(REWARD::Achievement, entry.rewardGems);

@@ -147,8 +147,8 @@ void redeem(const std::string& code) {
         if (!saveCycle::openedOrTold(asking)) return;
         askedId = owed::ask(owed::Source::GiftCode, code);
         if (askedId.empty()) asking.abandon();
-        if (!asking.commit()) {
-            tellNotSaved();
+        if (const sql::Commit kept = asking.commit(); !kept) {
+            ::tellRefused(kept);
             return;
         }
     }

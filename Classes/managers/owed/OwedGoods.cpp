@@ -176,10 +176,10 @@ bool OwedGoods::addOrvaneRewards(Struct_OrvaneReward* bundle, Source source, con
         sql::Transaction together;
         row = takeBundle(*bundle, source);
         if (row == 0 || (alsoWrite && !alsoWrite())) together.abandon();
-        if (!together.commit()) {
+        if (const sql::Commit kept = together.commit(); !kept) {
             shown_.erase(row);
             // Inside an operation of more, such as an analysis, the operation's own commit fails with it and is told.
-            if (!together.nested()) saveCycle::readBackAndTell();
+            if (!together.nested()) saveCycle::readBackAndTell(kept);
             return false;
         }
     }
@@ -212,9 +212,9 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
         }
         row = takeBundle(*bundle, asked->source);
         if (row == 0 || !owed::drop(asked->row)) together.abandon();
-        if (!together.commit()) {
+        if (const sql::Commit kept = together.commit(); !kept) {
             shown_.erase(row);
-            saveCycle::readBackAndTell();
+            saveCycle::readBackAndTell(kept);
             return false;
         }
     }
@@ -241,8 +241,9 @@ bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
     for (const Entry& asked : credited)
         if (!owed::drop(asked.row)) together.abandon();
     if (!rewardText.empty() && rewardQueue.append(credited.front().source, rewardText) == 0) together.abandon();
-    if (together.commit()) return true;
-    saveCycle::readBackAndTell();
+    const sql::Commit kept = together.commit();
+    if (kept) return true;
+    saveCycle::readBackAndTell(kept);
     return false;
 }
 
@@ -255,8 +256,8 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
     {
         sql::Transaction together;
         row = rewardQueue.append(source, rewardText);
-        if (!together.commit()) {
-            saveCycle::readBackAndTell();
+        if (const sql::Commit kept = together.commit(); !kept) {
+            saveCycle::readBackAndTell(kept);
             return false;
         }
     }
@@ -321,14 +322,18 @@ void OwedGoods::checkBagIsFull(const Entry& entry) {
         return finished(entry.row);
     }
 
-    switch (handOver(entry, owing.goods, owing.amounts)) {
+    const HandOver handed = handOver(entry, owing.goods, owing.amounts);
+    switch (handed) {
         case HandOver::Given:
             if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
             if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
             notices().showGoods(owing.goods, viewSlotsOf(), amounts,
                                 [this, row = entry.row, answerable] { finished(row); });
             return;
-        case HandOver::NotSaved: offering_.reset(); return saveCycle::readBackAndTell();
+        case HandOver::NotSaved:
+        case HandOver::Held:
+            offering_.reset();
+            return saveCycle::readBackAndTell(handed == HandOver::Held ? sql::Commit::Held : sql::Commit::NotSaved);
         case HandOver::Unreadable:
             // The row stays owed, with the very goods that it showed, for the next offer; the player has been told.
             offering_.reset();
@@ -371,11 +376,12 @@ OwedGoods::HandOver OwedGoods::handOver(const Entry& entry, const GoodsList& goo
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
     if (inDungeon() && !gameServices().commitAllDataToDb()) together.abandon();
-    if (together.commit()) return HandOver::Given;
+    const sql::Commit kept = together.commit();
+    if (kept) return HandOver::Given;
     // The debt stays in the save, so the goods must not stay in a run's bag, which waits in memory; the town's is read
     // back from the save.
     if (inDungeon()) inventory->putBack(bagBefore);
-    return HandOver::NotSaved;
+    return sql::refusedAs<HandOver>(kept);
 }
 
 void OwedGoods::letGo(const Entry& entry) {
@@ -386,9 +392,9 @@ void OwedGoods::letGo(const Entry& entry) {
     {
         sql::Transaction together;
         if (!rewardQueue.remove(entry.row)) together.abandon();
-        if (!together.commit()) {
+        if (const sql::Commit kept = together.commit(); !kept) {
             offering_.reset();
-            return saveCycle::readBackAndTell();
+            return saveCycle::readBackAndTell(kept);
         }
     }
     if (bundleRules(entry.source) && onDungeonScreen()) floorView().hideFoundGoods();

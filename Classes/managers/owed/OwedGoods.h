@@ -22,8 +22,9 @@ class Struct_OrvaneReward;
 /// it is shown only once it is kept, and a commit that fails tells the player and leaves the game as it was.
 class OwedGoods final : public BagRootLayerListener {
 public:
-    /// How the hand-over of a row ended.
-    enum class [[nodiscard]] HandOver{Given, NoRoom, NotSaved, Unreadable};
+    /// How the hand-over of a row ended. NotSaved: the device did not keep its commit; Held: another program held the
+    /// save against it; Unreadable: the save could not be read as it opened, which is told there.
+    enum class [[nodiscard]] HandOver{Given, NoRoom, NotSaved, Held, Unreadable};
 
     static OwedGoods* getInstance();
 

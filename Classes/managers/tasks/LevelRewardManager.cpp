@@ -218,11 +218,12 @@ LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& rewa
     if (!updateData(&reward)) together.abandon();
     for (const auto& goods : won.goods)
         if (!inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) together.abandon();
-    if (together.commit()) return Collection::Collected;
+    const sql::Commit kept = together.commit();
+    if (kept) return Collection::Collected;
     // What went to memory before the commit failed is read again from the save.
     reward.received = false;
     saveCycle::loadForTown(TOLM_MODE_NORMAL);
-    return Collection::NotSaved;
+    return sql::refusedAs<Collection>(kept);
 }
 
 void LevelRewardManager::sortDatas() {

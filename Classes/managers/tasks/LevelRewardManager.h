@@ -52,9 +52,10 @@ public:
         GoodsList goods;
     };
     static Won rewardsOf(const LevelRewardData& reward);
-    enum class [[nodiscard]] Collection{Collected, NotReached, BagFull, NotSaved, Unreadable};
+    enum class [[nodiscard]] Collection{Collected, NotReached, BagFull, NotSaved, Held, Unreadable};
     /// Grants a reached rung's gold, diamonds and goods and marks it collected, in one commit. On a full bag, a commit
-    /// that fails or a save that cannot be read just now (which is told) nothing is granted nor marked.
+    /// that fails (NotSaved, or Held when another program held the save against it) or a save that cannot be read
+    /// just now (which is told) nothing is granted nor marked.
     [[nodiscard]] Collection collect(LevelRewardData& reward);
     void sortDatas();
     [[nodiscard]] bool dropTable();

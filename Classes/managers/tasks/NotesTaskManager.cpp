@@ -379,11 +379,11 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
     AchievementManager::getInstance()->doAchieveCompleteMission();
     if (!completeSingleTask(id)) together.abandon();
-    if (!together.commit()) {
+    if (const sql::Commit kept = together.commit(); !kept) {
         // What went to memory before the commit failed is read again from the save.
         saveCycle::loadForTown(TOLM_MODE_NORMAL);
         notActedOn(initLocalData(), "loading");
-        return Collection::NotSaved;
+        return sql::refusedAs<Collection>(kept);
     }
     if (mission.rewardGems != 0) UMengUtil::reward(REWARD::Task, mission.rewardGems);
     return Collection::Collected;

@@ -84,10 +84,11 @@ public:
     static int taskType(const NotesTaskEntity* mission);
     bool haveUnGotTask() const;                     ///< The game never calls it.
     void updateData(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
-    enum class [[nodiscard]] Collection{Collected, NotFinished, BagFull, NotSaved, Unreadable};
+    enum class [[nodiscard]] Collection{Collected, NotFinished, BagFull, NotSaved, Held, Unreadable};
     /// Grants a finished mission's gold, diamonds and item, counts it among the achievements' missions and completes
-    /// it, drawing the next, all in one commit. On a full bag, a commit that fails or a save that cannot be read just
-    /// now (which is told) nothing is granted nor marked.
+    /// it, drawing the next, all in one commit. On a full bag, a commit that fails (NotSaved, or Held when another
+    /// program held the save against it) or a save that cannot be read just now (which is told) nothing is granted
+    /// nor marked.
     [[nodiscard]] Collection collectMission(int id);
 
     // Its steps of the save cycle

@@ -7,6 +7,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "tests/managers/achievements/AchievementTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -340,6 +341,11 @@ TEST_F(AchievementTest, AMarkThatCannotBeWrittenPaysNothingAndTheRewardStillWait
         for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
     }
     const int gold = game().getGold(kNormal), gems = diamonds();
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(achievements.collectReward(kFirstKills), AchievementManager::Collection::Held)
+            << "another program's read held its commit off";
+    }
     {
         const DBUtil::PreparingSave preparing;
         ASSERT_TRUE(sql::run(sql::dropTable("table_Achievement_temp")));

@@ -2,6 +2,7 @@
 
 #include "engine/io/Bridge.h"
 #include "engine/io/HttpClient.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
 #include "foundation/Text.h"
@@ -10,6 +11,7 @@
 #include "managers/owed/OwedGoods.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 using Request = WebPeer::Request;
@@ -52,6 +54,20 @@ TEST_F(GiftCode, TheCheckCarriesTheCodeItsTokenAndAnIdOfItsOwn) {
                     R"("GAME-NAME":"TOLM","TOKEN":")" +
                         token + R"(","REQUEST-ID":")" + asked.front().id + R"("})"}));
     EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty());
+}
+
+// The check that another program's read keeps from being written down is not sent, and he is told what held it.
+TEST_F(GiftCode, ACheckThatTheSaveCouldNotWriteDownIsNotSentAndToldAsHeld) {
+    {
+        const LockedSave reading(LockedSave::Reading);
+        giftCodes::redeem("WELCOME");
+        EXPECT_TRUE(driver.sees(localText(kUnreadableText))) << driver.tree();
+        closeBoxes();
+    }
+    settle();
+    EXPECT_TRUE(peer.takeRequests().empty());
+    EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty());
+    EXPECT_FALSE(box()) << "told once";
 }
 
 TEST_F(GiftCode, ACheckWhoseAnswerWasLostIsAskedAgainWithItsIdAndCreditedOnce) {

@@ -179,6 +179,27 @@ TEST_F(OwedGoodsRules, ARowOfferedWhileTheSaveIsLockedTellsOnceAndStaysOwedWithW
     EXPECT_EQ(player.told.size(), 1u);
 }
 
+// Another program's read, under way as the hand-over commits, holds it off: he is told that another program holds the
+// save, not that the device is full, and the goods stay owed for the next offer, which hands them over once.
+TEST_F(OwedGoodsRules, AHandOverWhoseCommitAnotherProgramHoldsOffIsToldAsHeldAndStaysOwed) {
+    {
+        sql::Transaction owing;
+        ASSERT_NE(goods().oweBundle(bundle(0, {{sample::kPotion, 2}})), 0);
+        ASSERT_TRUE(owing.commit());
+    }
+    {
+        const LockedSave reading(LockedSave::Reading);
+        goods().offerOwed();
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+    }
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 0);
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+    goods().offerOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    EXPECT_EQ(player.told.size(), 1u);
+}
+
 // The bag that he opened to make room closes while another program holds the save: he is told once, and the goods stay
 // owed, the very ones he was shown, to come at the next offer.
 TEST_F(OwedGoodsRules, ABagClosedWhileTheSaveIsLockedLeavesTheVeryGoodsOwedForTheNextOffer) {

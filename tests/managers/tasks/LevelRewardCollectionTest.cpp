@@ -4,6 +4,7 @@
 #include "foundation/Sql.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/WriteKills.h"
 
 namespace {
@@ -84,12 +85,18 @@ TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCo
     EXPECT_EQ(goldSaved(), gold);
 }
 
-TEST_F(LevelRewardCollection, ACollectionThatTheDiskRefusesLeavesTheChestToCollect) {
+// Refused by the device or held off by another program's read, the collection answers which, and leaves the chest to
+// collect.
+TEST_F(LevelRewardCollection, ACollectionThatTheSaveDoesNotKeepLeavesTheChestToCollect) {
     {
         const DBUtil::PreparingSave preparing;
         EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     }
     const int gold = goldSaved();
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(rewards().collect(*chest), Collection::Held);
+    }
     {
         DiskTap fullDisk;
         fullDisk.allowWrite = [] { return false; };

@@ -2,6 +2,7 @@
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LockedSave.h"
 #include "tests/support/WriteKills.h"
 
 namespace {
@@ -73,8 +74,14 @@ TEST_F(MissionRewards, ACollectionGrantsTheRewardsAndDrawsTheNextMission) {
     EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::NotFinished) << "once only";
 }
 
-TEST_F(MissionRewards, ACollectionThatTheDiskRefusesLeavesTheMissionToCollect) {
+// Refused by the device or held off by another program's read, the collection answers which, and leaves the mission to
+// collect.
+TEST_F(MissionRewards, ACollectionThatTheSaveDoesNotKeepLeavesTheMissionToCollect) {
     const int gold = goldSaved(), diamonds = diamondsSaved();
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::Held);
+    }
     {
         DiskTap fullDisk;
         fullDisk.allowWrite = [] { return false; };
