@@ -1,6 +1,7 @@
 #include "managers/tasks/LevelRewardManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/GoodsData.h"
 #include "foundation/Answers.h"
@@ -142,18 +143,21 @@ bool LevelRewardManager::updateTable() {
 }
 
 void LevelRewardManager::setUpFromDB() {
-    sql::Rows rows;
+    std::optional<sql::Rows> rows;
     {
         const sql::Access access;
-        if (!DBUtil::tableIsExist(kTable)) {
+        // Which rungs were collected is the save's own. While it cannot be read the ladders stay as memory holds them,
+        // rather than be taken for a save without its table and drawn anew from the configuration, all to collect.
+        rows = sql::tryRead(sql::select(kTable));
+        if (!rows) return;
+        if (rows->empty() && !DBUtil::tableIsExist(kTable)) {
             // Made by the start-up's upgrade unless that failed; then here, as the town loads.
             notActedOn(saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table"), "retried");
             return;
         }
-        rows = DBUtil::searchData(sql::select(kTable));
     }
     rewards_.clear();
-    for (const sql::Row& row : rows) {
+    for (const sql::Row& row : *rows) {
         engine::RefPtr<LevelRewardData> rung = LevelRewardData::create();
         rung->rewardId = row.getInt("rewardId");
         rung->difficulty = row.getInt("difficulty");

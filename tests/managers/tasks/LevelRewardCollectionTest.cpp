@@ -71,6 +71,29 @@ TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsG
     EXPECT_EQ(rewards().collect(*chest), Collection::NotReached) << "once";
 }
 
+// The town loads the ladders while another program holds the save: a chest collected before is not offered again, as
+// it was when the failed read was taken for a save without their table, and the save is left as it was.
+TEST_F(LevelRewardCollection, LaddersReadWhileTheSaveIsLockedOfferNoCollectedChestAgain) {
+    {
+        const DBUtil::PreparingSave preparing;
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
+    }
+    const int collected = chest->rewardId;
+    ASSERT_EQ(rewards().collect(*chest), Collection::Collected);
+    const int gold = goldSaved();
+    {
+        const LockedSave locked;
+        rewards().setUpFromDB();
+    }
+    const LevelRewardData* offered = rewards().getData(1);
+    ASSERT_TRUE(offered);
+    EXPECT_NE(offered->rewardId, collected);
+    rewards().setUpFromDB();
+    EXPECT_NE(rewards().getData(1)->rewardId, collected) << "read again once the save is free";
+    EXPECT_TRUE(receivedSaved(collected));
+    EXPECT_EQ(goldSaved(), gold);
+}
+
 TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCollect) {
     {
         const DBUtil::PreparingSave preparing;
