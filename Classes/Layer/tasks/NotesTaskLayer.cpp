@@ -193,9 +193,7 @@ void NotesTaskCellLayer::refreshVisible() {
 
 void NotesTaskCellLayer::removeTaskCell() {
     getRemoveTask();
-    const long long now = clock::nowSeconds();
-    DataController::setLastTaskTime(now);
-    logInfo("CurrentTime MillSecond {}", now);
+    logInfo("CurrentTime MillSecond {}", clock::nowSeconds());
 }
 
 void NotesTaskCellLayer::leave(std::function<void()> then) {
@@ -211,7 +209,10 @@ void NotesTaskCellLayer::leave(std::function<void()> then) {
 void NotesTaskCellLayer::getRemoveTask() {
     const int id = missionId_;
     leave([id] {
-        if (!missions().completeSingleTask(id)) tellNotSaved();
+        const sql::Commit kept = missions().completeSingleTask(id);
+        tellRefused(kept);
+        // The day's replacement is spent only on a mission that the save let go.
+        if (kept) DataController::setLastTaskTime(clock::nowSeconds());
     });
 }
 

@@ -185,7 +185,7 @@ bool NotesTaskManager::addAllTableToDB() {
         }
         if (!whole.commit()) return false;
     }
-    return initLocalData();
+    return initLocalData().kept();
 }
 
 void NotesTaskManager::localData() {
@@ -223,22 +223,22 @@ int loadCurrentTaskBlockId(void* block, int columnCount, char** values, char**) 
     return 0;
 }
 
-bool NotesTaskManager::initLocalData() {
+sql::Commit NotesTaskManager::initLocalData() {
     std::vector<Row> rows;
     bool rebuild = false;
-    bool kept = true;
+    sql::Commit kept = sql::Commit::Kept;
     {
         sql::Transaction whole;
         // What is drawn, and whether the tables are whole, stand on the save: while it cannot be read, nothing is drawn
         // or made again, and memory keeps the missions it shows.
-        if (!saveCycle::opened(whole, sql::Needs::Reading)) return false;
+        if (!saveCycle::opened(whole, sql::Needs::Reading)) return whole.commit();
         const std::string drawnOrBookkeeping =
             fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
         if (const int result =
                 DBUtil::getDataInfo(kTaskTable.selectSql(drawnOrBookkeeping, runCopy_), select_task_callback, &rows);
             result != DBUtil::kSucceeded && !DBUtil::isMissingFromSchema(result, DBUtil::errMsg)) {
             whole.abandon();
-            return false;
+            return whole.commit();
         }
         localData();
 
@@ -260,7 +260,7 @@ bool NotesTaskManager::initLocalData() {
             rebuild = true;
         }
         // Missions drawn in a commit that the save did not keep are not shown; those that it holds are.
-        kept = whole.commit().kept();
+        kept = whole.commit();
         if (!kept) rows.resize(std::min<std::size_t>(rows.size(), found));
     }
     rebuildTried_ = true;
@@ -268,7 +268,7 @@ bool NotesTaskManager::initLocalData() {
         // Once a process, broken tables are made again from the configuration, in one commit.
         sql::Transaction anew;
         if (!dropTable() || !addAllTableToDB()) anew.abandon();
-        return anew.commit().kept();
+        return anew.commit();
     }
     for (size_t i = 0; i < workingSet_.size() && i < rows.size(); ++i) fill(*workingSet_[i], rows[i]);
     return kept;
@@ -342,7 +342,7 @@ void NotesTaskManager::computeReachedBlock() {
     if (difficulty >= 1 && difficulty <= 4) difficultyOffset_ = (difficulty - 1) * kBlocksPerDifficulty;
 }
 
-bool NotesTaskManager::completeSingleTask(int id) {
+sql::Commit NotesTaskManager::completeSingleTask(int id) {
     computeReachedBlock();
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishTask);
     {
@@ -350,9 +350,9 @@ bool NotesTaskManager::completeSingleTask(int id) {
         const bool ended = sql::run(setStatusSql(-1, id));
         deleteTaskArr(id);
         if (!insertTaskArr(0) || !ended) whole.abandon();
-        if (!whole.commit()) return false;
+        if (const sql::Commit kept = whole.commit(); !kept) return kept;
     }
-    const bool drawn = initLocalData();
+    const sql::Commit drawn = initLocalData();
     engine::events::post(kChangeTownsTaskEvent);
     return drawn;
 }

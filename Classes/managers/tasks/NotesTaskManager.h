@@ -61,8 +61,9 @@ public:
 
     // The working set
 
-    /// Fills the working set, drawing what it lacks in a commit of its own; false when the save did not keep it.
-    [[nodiscard]] bool initLocalData();
+    /// Fills the working set, drawing what it lacks in a commit of its own, and answers that commit; one refused as it
+    /// opened answers Held.
+    [[nodiscard]] sql::Commit initLocalData();
     void localData();
     /// `count` distinct indexes from 0 to `maxIndex`, or one when `count` is below 2.
     static std::vector<int> GetRandom(int count, int maxIndex);
@@ -73,9 +74,9 @@ public:
 
     int getNowBlockId() const;  ///< The game never calls it.
     int getExtractNum() const;  ///< The game never calls it.
-    /// Ends a mission and draws the next in one commit, within the caller's operation when one is open; false when
-    /// the save did not keep it.
-    [[nodiscard]] bool completeSingleTask(int id);
+    /// Ends a mission and draws the next in one commit, within the caller's operation when one is open, and answers
+    /// it; then fills the working set, whose commit it answers when that one did not hold.
+    [[nodiscard]] sql::Commit completeSingleTask(int id);
     /// Answers whether the save took the drawn mission and the bookkeeping.
     [[nodiscard]] bool insertTaskArr(int unused);                  ///< The game never calls it.
     void deleteTaskArr(int id);                                    ///< The game never calls it.

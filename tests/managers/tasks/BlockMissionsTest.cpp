@@ -6,6 +6,7 @@
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LockedSave.h"
 
 using namespace engine;
 
@@ -100,6 +101,19 @@ TEST_F(BlockMissions, ACompletionIdlesTheMissionDrawsAnotherAndCountsTheDraw) {
     EXPECT_EQ(std::ranges::count(workingIds(), finished), 0);
     EXPECT_EQ(workingIds().size(), 5u) << "a replacement came in its place";
     EXPECT_EQ(stored(100002, "_taskDes"), 1) << "one draw in block 1, whose threshold is 6";
+}
+
+// A completion whose commit another program's read holds off answers so, and the save keeps the mission drawn.
+TEST_F(BlockMissions, ACompletionThatAnotherProgramHoldsOffAnswersHeldAndLeavesTheMissionDrawn) {
+    missions().initTable();
+    const int finished = workingIds()[2];
+    {
+        const LockedSave reading(LockedSave::Reading);
+        EXPECT_EQ(missions().completeSingleTask(finished), sql::Commit::Held);
+    }
+    EXPECT_NE(stored(finished, "_taskStatus"), -1);
+    EXPECT_EQ(missions().initLocalData(), sql::Commit::Kept);
+    EXPECT_EQ(std::ranges::count(workingIds(), finished), 1) << "drawn still";
 }
 
 TEST_F(BlockMissions, TheReachedBlockTakesOverWhenItLiesAhead) {
