@@ -150,10 +150,15 @@ void LevelRewardManager::setUpFromDB() {
         // rather than be taken for a save without its table and drawn anew from the configuration, all to collect.
         rows = sql::tryRead(sql::select(kTable));
         if (!rows) return;
-        if (rows->empty() && !DBUtil::tableIsExist(kTable)) {
-            // Made by the start-up's upgrade unless that failed; then here, as the town loads.
-            notActedOn(saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table"), "retried");
-            return;
+        if (rows->empty()) {
+            const std::optional<bool> exists = DBUtil::tableExists(kTable);
+            if (!exists) return;
+            if (!*exists) {
+                // Made by the start-up's upgrade unless that failed; then here, as the town loads.
+                notActedOn(saveCycle::keptOrLogged([this] { return initTable(); }, "the level rewards' table"),
+                           "retried");
+                return;
+            }
         }
     }
     rewards_.clear();
