@@ -209,7 +209,7 @@ void NotesTaskCellLayer::leave(std::function<void()> then) {
 void NotesTaskCellLayer::getRemoveTask() {
     const int id = missionId_;
     leave([id] {
-        const sql::Commit kept = missions().completeSingleTask(id);
+        const auto kept = missions().completeSingleTask(id);
         tellRefused(kept);
         // The day's replacement is spent only on a mission that the save let go.
         if (kept) DataController::setLastTaskTime(clock::nowSeconds());
