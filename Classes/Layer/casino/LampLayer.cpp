@@ -131,6 +131,7 @@ void LampLayer::drawGoodsLogic() {
             return;
         }
         case SignDataManage::Collection::NotSaved: tellNotSaved(); return;
+        case SignDataManage::Collection::Held: tellSaveHeld(); return;
         case SignDataManage::Collection::NotLit:
         case SignDataManage::Collection::Unreadable: return;
     }

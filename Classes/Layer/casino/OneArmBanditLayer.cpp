@@ -262,7 +262,8 @@ void OneArmBanditLayer::showPlay(const SlotPlay& result) {
         case SlotPlay::Played: break;
         case SlotPlay::BagFull: TipsLayer::createSingle(localText(kBagFullText), "", {})->show(); return;
         // The player has been told; the coins and the counts stand as the save holds them.
-        case SlotPlay::NotSaved: refreshView(); return;
+        case SlotPlay::NotSaved:
+        case SlotPlay::Held: refreshView(); return;
         case SlotPlay::TooFewCoins:
         case SlotPlay::Unreadable: return;
     }

@@ -25,6 +25,7 @@ void SpinnerLayer::againRotateMenuCallback() {
             return;
         case SpinPurchase::TooFewDiamonds: return offerStoreForDiamonds();
         case SpinPurchase::NotSaved: tellNotSaved(); return;
+        case SpinPurchase::Held: tellSaveHeld(); return;
         case SpinPurchase::Unreadable: return;
         case SpinPurchase::Bought: break;
     }
@@ -39,6 +40,7 @@ void SpinnerLayer::adRotateMenuCallback() {
     UPManager::getInstance()->checkADReady(AdEventType::SpinWheel, kVideoPlace, [shown = WeakRef<SpinnerLayer>(this)] {
         const UPManager::VideoReward given = UPManager::giveCounted(AdEventType::SpinWheel, DailyWheel::grantVideoSpin);
         if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+        if (given == UPManager::VideoReward::Held) tellSaveHeld();
         if (given != UPManager::VideoReward::Given) return;
         if (!shown) return;
         shown->runAction(act::after(0.1f, [shown] {

@@ -139,6 +139,7 @@ int SpinnerLayer::getResult() {
     switch (draw.outcome) {
         case SpinDraw::Drawn: return draw.area;
         case SpinDraw::NotSaved: tellNotSaved(); break;
+        case SpinDraw::Held: tellSaveHeld(); break;
         // The player has been told; the wheel stays as the save last showed it, its spin unused.
         case SpinDraw::Unreadable: break;
         // The wheel was shown spinnable without a spin in the save: it is covered as the save has it.
@@ -184,7 +185,7 @@ void SpinnerLayer::offerRoom() {
                                                         discard(_resultSkeleton);
                                                         enableButtonsAfterResult();
                                                     }
-                                                    if (!DailyWheel::letGo()) tellNotSaved();
+                                                    tellRefused(DailyWheel::letGo());
                                                     _pendingGoods = nullptr;
                                                 }))
         ->show();

@@ -17,7 +17,7 @@ bool SpinnerLayer::initRewardData() {
     // The wheel stays as it was drawn; the player has been told.
     _dayRead = day.readable;
     if (!day.readable) return false;
-    if (!day.saved) tellNotSaved();
+    if (!day.saved) tellRefused(day.saved);
     _areaKinds = std::move(day.areaKinds);
     _rewardGoods = std::move(day.goods);
     return day.built && day.saved;
@@ -31,7 +31,9 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
 bool SpinnerLayer::takeOwedPrize(bool quietly) {
     const SpinPrize prize = DailyWheel::handOver(quietly);
     if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
-    _prizeWaits = prize.outcome == SpinPrize::NotSaved || prize.outcome == SpinPrize::Unreadable;
+    if (prize.outcome == SpinPrize::Held) tellSaveHeld();
+    _prizeWaits = prize.outcome == SpinPrize::NotSaved || prize.outcome == SpinPrize::Held ||
+                  prize.outcome == SpinPrize::Unreadable;
     if (prize.outcome == SpinPrize::Unreadable && !isScheduled(kPrizeRetry))
         schedule(kPrizeRetry, 1, [this](float) {
             if (_prizeWaits && !_isRotating) handOverPrize(true);

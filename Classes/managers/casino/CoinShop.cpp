@@ -56,10 +56,11 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
         },
         [answer] { answer->kept(); });
     answer->awaitingCommit = false;
-    if (purchase.commit()) {
+    const sql::Commit kept = purchase.commit();
+    if (kept) {
         if (answer->doneDue && answer->done) answer->done();
         return answer->answered ? CoinShopPurchase::Bought : CoinShopPurchase::WaitsForRoom;
     }
-    saveCycle::readBackAndTell();
-    return CoinShopPurchase::NotSaved;
+    saveCycle::readBackAndTell(kept);
+    return sql::refusedAs<CoinShopPurchase>(kept);
 }

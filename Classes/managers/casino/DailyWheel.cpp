@@ -103,7 +103,7 @@ SpinDraw DailyWheel::spin() {
         together.abandon();
     // The lamp of the ring, unless all are lit already.
     notActedOn(SignDataManage::getInstance()->lightForSpin(), "transaction");
-    if (!together.commit()) draw.outcome = SpinDraw::NotSaved;
+    if (const sql::Commit kept = together.commit(); !kept) draw.outcome = sql::refusedAs<SpinDraw::Outcome>(kept);
     return draw;
 }
 
@@ -163,8 +163,8 @@ SpinPrize DailyWheel::handOver(bool quietly) {
         }
         if (!SpinnerRecord::settle()) together.abandon();
     }
-    if (!saveCycle::committed(together)) {
-        prize.outcome = SpinPrize::NotSaved;
+    if (const sql::Commit kept = saveCycle::committed(together); !kept) {
+        prize.outcome = sql::refusedAs<SpinPrize::Outcome>(kept);
         return prize;
     }
     prize.counted = uncounted > 0;
@@ -172,10 +172,10 @@ SpinPrize DailyWheel::handOver(bool quietly) {
     return prize;
 }
 
-bool DailyWheel::letGo() {
+sql::Commit DailyWheel::letGo() {
     sql::Transaction together;
     if (!SpinnerRecord::settle()) together.abandon();
-    return saveCycle::committed(together).kept();
+    return saveCycle::committed(together);
 }
 
 SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
@@ -190,9 +190,9 @@ namespace {
 
 /// Makes a spin ready in the commit of `together`, in which it was decided, with its price, paid by `pay`, and the
 /// day's count of bought spins.
-[[nodiscard]] bool openSpin(sql::Transaction& together, int boughtToday, const std::function<bool()>& pay) {
+sql::Commit openSpin(sql::Transaction& together, int boughtToday, const std::function<bool()>& pay) {
     if (!SpinnerRecord::setCanRotate(true) || !pay() || !SpinnerRecord::setSpins(boughtToday)) together.abandon();
-    return saveCycle::committed(together).kept();
+    return saveCycle::committed(together);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ SpinPurchase DailyWheel::buySpin() {
         }
     }
 
-    const bool kept = openSpin(together, bought + 1, [&] {
+    const sql::Commit kept = openSpin(together, bought + 1, [&] {
         switch (purchase.price.currency) {
             case SpinPrice::Tickets: return inventory->useItem(stack, amount);
             case SpinPrice::Diamonds: return GameController::addDiamond(-amount);
@@ -225,7 +225,7 @@ SpinPurchase DailyWheel::buySpin() {
         return false;
     });
     if (!kept) {
-        purchase.outcome = SpinPurchase::NotSaved;
+        purchase.outcome = sql::refusedAs<SpinPurchase::Outcome>(kept);
     } else if (purchase.price.currency == SpinPrice::Diamonds) {
         UMengUtil::useCrystal(COST_CRYSTAL::Spin, 1, amount);
     }
@@ -236,7 +236,7 @@ bool DailyWheel::grantVideoSpin() {
     // Part of the video's reward, whose operation answers whether the save could take it.
     sql::Transaction together;
     const int bought = SpinnerRecord::spins();
-    return openSpin(together, bought, [] { return true; });
+    return openSpin(together, bought, [] { return true; }).kept();
 }
 
 GoodsData* DailyWheel::makePrize(int goodsId, bool golden) {

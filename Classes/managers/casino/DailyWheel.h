@@ -7,6 +7,7 @@
 
 #include "data/GoodsTypes.h"
 #include "engine/core/Ref.h"
+#include "foundation/Sql.h"
 
 class GoodsData;
 
@@ -30,6 +31,7 @@ struct [[nodiscard]] SpinDraw {
         Drawn,
         NoSpin,      ///< the save holds no spin left; nothing was drawn
         NotSaved,    ///< the save did not keep the spin; nothing was drawn
+        Held,        ///< another program held the save as the spin was kept; nothing was drawn
         Unreadable,  ///< the save could not be read just now; nothing was drawn, and the player has been told
     };
     Outcome outcome = Drawn;
@@ -46,8 +48,9 @@ struct SpinPrice {
 
 /// What buying a spin did.
 struct [[nodiscard]] SpinPurchase {
-    /// `Unreadable`: what decides the price could not be read from the save just now; the player has been told.
-    enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved, Unreadable};
+    /// `Held`: another program held the save as the purchase was kept, and nothing was paid. `Unreadable`: what
+    /// decides the price could not be read from the save just now; the player has been told.
+    enum [[nodiscard]] Outcome{Bought, TooLittleGold, TooFewDiamonds, NotSaved, Held, Unreadable};
     Outcome outcome = Bought;
     SpinPrice price{};
 };
@@ -59,6 +62,7 @@ struct [[nodiscard]] SpinPrize {
         Granted,     ///< the prize is the player's
         NeedsRoom,   ///< goods that the bag has no room for; they stay owed
         NotSaved,    ///< the save did not keep the hand-over; the prize is still owed
+        Held,        ///< another program held the save as the hand-over was kept; the prize is still owed
         Unreadable,  ///< the save could not be read just now; the prize is still owed, and the player has been told
     };
     Outcome outcome = None;
@@ -75,8 +79,9 @@ using WheelGoods = std::map<int, engine::RefPtr<GoodsData>>;
 struct WheelDay {
     std::vector<int> areaKinds;
     WheelGoods goods;
-    bool built = false;    ///< drawn anew for a new day
-    bool saved = true;     ///< false when the new day's wheel could not be saved; the wheel as it was is read back
+    bool built = false;  ///< drawn anew for a new day
+    /// Refused when the new day's wheel could not be saved, and why; the wheel as it was is read back.
+    sql::Commit saved = sql::Commit::Kept;
     bool readable = true;  ///< false when the save could not tell the wheel's day just now: nothing was drawn or read
 };
 
@@ -116,8 +121,8 @@ public:
     /// at once, goods when the bag has room for them. While the save cannot be read just now the prize stays owed and
     /// the player is told so, unless `quietly`, as of a prize shown won whose hand-over is tried again.
     [[nodiscard]] static SpinPrize handOver(bool quietly = false);
-    /// The player lets the owed goods go; false when the save did not keep that.
-    [[nodiscard]] static bool letGo();
+    /// The player lets the owed goods go; the commit that kept it, or why the save did not.
+    static sql::Commit letGo();
     /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
     static SpinPrice spinPrice(int boughtToday, int tickets);
     /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one

@@ -125,8 +125,9 @@ WheelDay DailyWheel::today(long long now) {
     WheelDay day{.goods = drawPrizes(), .built = true};
     if (!build(day, now)) wheel.abandon();
     // The kept goods in memory are read again from the save, with the rest of the town.
-    if (saveCycle::committed(wheel)) return day;
+    const sql::Commit kept = saveCycle::committed(wheel);
+    if (kept) return day;
     day = readBack();
-    day.saved = false;
+    day.saved = kept;
     return day;
 }

@@ -262,10 +262,10 @@ SlotPlay OneArmBanditManager::playWithCoins(int count) {
         const bool paid = game->addSlotMachine(TOLM_MODE_NORMAL, -count);
         drawn = randomOneArmBandit(count, true);
         if (!paid || !drawn) together.abandon();
-        if (!together.commit()) {
+        if (const sql::Commit kept = together.commit(); !kept) {
             putBack(before, rewardBefore);
-            tellNotSaved();
-            return {.outcome = SlotPlay::NotSaved};
+            tellRefused(kept);
+            return {.outcome = sql::refusedAs<SlotPlay::Outcome>(kept)};
         }
     }
     offerOwedPrizes(owedRow_);
@@ -303,9 +303,12 @@ void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<voi
             if (onClaimed) onClaimed();
             const std::string claimed = record_.rewardBoxId;
             record_.rewardBoxId += (claimed.empty() ? "" : ";") + id;
-            if (commitDataToDB()) return;
+            sql::Transaction mark;
+            if (!commitDataToDB()) mark.abandon();
+            const sql::Commit kept = mark.commit();
+            if (kept) return;
             record_.rewardBoxId = claimed;
-            tellNotSaved();
+            tellRefused(kept);
         });
     // A mark that its own save refused has been put back and told already.
     const bool marked = isRewardWeekBox(id);

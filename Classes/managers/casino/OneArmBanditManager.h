@@ -29,6 +29,7 @@ struct [[nodiscard]] SlotPlay {
         BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken
         TooFewCoins,  ///< the machine's coins do not pay for it; nothing is taken
         NotSaved,     ///< the save could not keep it; the player has been told, and the game is as it was
+        Held,         ///< another program held the save as it was kept; told, and the game is as it was
         Unreadable,   ///< the save could not tell the coins or the room just now; the player has been told
     };
     Outcome outcome = Played;
@@ -42,6 +43,7 @@ enum class [[nodiscard]] CoinShopPurchase{
     WaitsForRoom,  ///< the bag is full: the player is asked, and the goods and the coins go once he answers
     TooFewCoins,   ///< nothing is taken
     NotSaved,      ///< the save could not keep it; the player has been told, and the game is read again
+    Held,          ///< the same, for a commit that another program held the save against
     Unreadable,    ///< the save could not tell the coins just now; the player has been told, and nothing is taken
 };
 

@@ -164,8 +164,9 @@ SignDataManage::Collection SignDataManage::collectReward() {
     if (reward.kind == kDiamonds && reward.count > 0 && !GameController::addDiamond(reward.count)) together.abandon();
     if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
     if (!setSignLampNumber()) together.abandon();
-    if (together.commit()) return Collection::Collected;
+    const sql::Commit kept = together.commit();
+    if (kept) return Collection::Collected;
     // What went to memory before the commit failed is read again from the save.
     saveCycle::loadForTown(TOLM_MODE_NORMAL);
-    return Collection::NotSaved;
+    return sql::refusedAs<Collection>(kept);
 }

@@ -54,7 +54,7 @@ public:
     static engine::Table rewardTable();
     /// Draws the reward that waits at the end of the next ring; answers whether the save took it.
     [[nodiscard]] bool drawReward();
-    enum class [[nodiscard]] Collection{Collected, NotLit, BagFull, NotSaved, Unreadable};
+    enum class [[nodiscard]] Collection{Collected, NotLit, BagFull, NotSaved, Held, Unreadable};
     /// With every lamp lit, grants the waiting reward, draws the next and puts the lamps out, in one commit. On a full
     /// bag or a commit that fails nothing is granted nor marked; nor while the save cannot be read, which is told.
     [[nodiscard]] Collection collectReward();
