@@ -85,7 +85,8 @@ DravestSDKUtil::Reward DravestSDKUtil::givePhoneBindingReward() {
     sql::Transaction diamonds;
     if (!saveCycle::openedOrTold(diamonds)) return Reward::Unreadable;
     if (!GameController::addDiamond(kPhoneBindingDiamonds)) diamonds.abandon();
-    return saveCycle::committed(diamonds) ? Reward::Given : Reward::NotSaved;
+    const sql::Commit kept = saveCycle::committed(diamonds);
+    return kept ? Reward::Given : sql::refusedAs<Reward>(kept);
 }
 
 int DravestSDKUtil::channelIndex(std::string_view kitNumber) {

@@ -64,9 +64,10 @@ public:
     static void sendPhoneBindInfo();
     /// A phone bound to the account is worth this many diamonds.
     static constexpr int kPhoneBindingDiamonds = 1000;
-    /// `NotSaved`: memory follows the save; `Unreadable`: the save could not be read just now, which the player was
-    /// told, and nothing is given.
-    enum class [[nodiscard]] Reward{Given, NotSaved, Unreadable};
+    /// `NotSaved`: memory follows the save; `Held`: another program held the save as the diamonds were kept, and
+    /// memory follows the save; `Unreadable`: the save could not be read just now, which the player was told, and
+    /// nothing is given.
+    enum class [[nodiscard]] Reward{Given, NotSaved, Held, Unreadable};
     /// Gives the diamonds of a phone bound, in one commit.
     static Reward givePhoneBindingReward();
 

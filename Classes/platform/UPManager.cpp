@@ -158,19 +158,20 @@ void UPManager::playAds(const std::string& place) { CommonUtils::showRewardedVid
 void UPManager::loadAds(const std::string& place) { CommonUtils::loadRewardedAd(place); }
 void UPManager::loadAdsAll() { CommonUtils::loadAdsAll(); }
 
-bool UPManager::giveOfferWallDiamonds(int amount) {
-    if (amount <= 0) return false;
-    sql::Transaction kept;
-    if (!GameController::addDiamond(amount)) kept.abandon();
-    if (!kept.commit()) return false;
-    UMengUtil::reward(REWARD::OfferWall, amount);
-    return true;
+sql::Commit UPManager::giveOfferWallDiamonds(int amount) {
+    if (amount <= 0) return sql::Commit::NotSaved;
+    sql::Transaction given;
+    if (!GameController::addDiamond(amount)) given.abandon();
+    const sql::Commit kept = given.commit();
+    if (kept) UMengUtil::reward(REWARD::OfferWall, amount);
+    return kept;
 }
 
 UPManager::VideoReward UPManager::giveVideoDiamonds() {
     sql::Transaction diamonds;
     if (!GameController::addDiamond(kVideoDiamonds)) diamonds.abandon();
-    return saveCycle::committed(diamonds) ? VideoReward::Given : VideoReward::NotSaved;
+    const sql::Commit kept = saveCycle::committed(diamonds);
+    return kept ? VideoReward::Given : sql::refusedAs<VideoReward>(kept);
 }
 
 UPManager::VideoReward UPManager::giveTownVideoDiamonds() {
@@ -192,9 +193,10 @@ UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::funct
     if (!daily.underWay) {
         // Counted, if its kind is, as the reward returns, and only when the save kept what it gave.
         if (!give()) given.abandon();
-        if (saveCycle::committed(given)) return VideoReward::Given;
+        const sql::Commit kept = saveCycle::committed(given);
+        if (kept) return VideoReward::Given;
         getInstance()->forgoView();
-        return VideoReward::NotSaved;
+        return sql::refusedAs<VideoReward>(kept);
     }
     // Counted here, with what it gave, and not as the reward returns.
     getInstance()->forgoView();
@@ -203,9 +205,9 @@ UPManager::VideoReward UPManager::giveCounted(AdEventType kind, const std::funct
     const std::int64_t video = town ? GameController::getVideoKept() + 1 : videoInRun;
     daily.underWay->set(fmt::format("{} {}", video, DataController::DB_NAME));
     if (!give() || !GameController::setVideoKept(video)) given.abandon();
-    if (!saveCycle::committed(given)) {
+    if (const sql::Commit kept = saveCycle::committed(given); !kept) {
         daily.underWay->set("");
-        return VideoReward::NotSaved;
+        return sql::refusedAs<VideoReward>(kept);
     }
     countKept(daily);
     return VideoReward::Given;

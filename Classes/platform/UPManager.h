@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/AdEventType.h"
+#include "foundation/Sql.h"
 
 /// Rewarded videos: their daily caps, the choice of a network, and silence while one plays.
 class UPManager {
@@ -27,6 +28,7 @@ public:
     enum class [[nodiscard]] VideoReward{
         Given,
         NotSaved,    ///< the save kept nothing, and the view is not counted; memory follows the save
+        Held,        ///< another program held the save as it was kept: the same, and it is told for that
         Unreadable,  ///< the save could not be read just now, which the player was told: nothing is given or counted
     };
     /// Gives the diamonds of a video watched for them through the channel's kit, which no daily cap counts, in one
@@ -43,9 +45,9 @@ public:
     /// At a start, before the day's counts are read: counts each video whose count a kill cut short when the save
     /// kept what it gave, and otherwise forgets it.
     static void finishVideosAtStart();
-    /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end; false when there are
-    /// none or the save could not keep them, and then nothing is given.
-    [[nodiscard]] static bool giveOfferWallDiamonds(int amount);
+    /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end, and answers whether the
+    /// save kept them, and why not; refused when there are none, and then nothing is given.
+    static sql::Commit giveOfferWallDiamonds(int amount);
     void ADCount();
     void updateNum();
 

@@ -41,9 +41,11 @@ void Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount() {
 }
 
 void Java_com_orvane_game_account_UCSDKUtil_destoryVideo() {
-    if (UPManager::giveVideoDiamonds() == UPManager::VideoReward::NotSaved) {
-        tellNotSaved();
-        return;
+    switch (UPManager::giveVideoDiamonds()) {
+        case UPManager::VideoReward::Given: break;
+        case UPManager::VideoReward::NotSaved: tellNotSaved(); return;
+        case UPManager::VideoReward::Held: tellSaveHeld(); return;
+        case UPManager::VideoReward::Unreadable: return;
     }
     RefPtr<TipsLayer> box(TipsLayer::createSingle(
         XqUtils::formatString(localText(kVideoRewardText), UPManager::kVideoDiamonds), "", {}, "CENTER"));

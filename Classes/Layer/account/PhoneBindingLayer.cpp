@@ -116,6 +116,7 @@ PhoneBindingLayer* PhoneBindingLayer::findOpen() {
 void PhoneBindingLayer::grantReward(PhoneBindingLayer* shown) {
     const DravestSDKUtil::Reward reward = DravestSDKUtil::givePhoneBindingReward();
     if (reward == DravestSDKUtil::Reward::NotSaved) tellNotSaved();
+    if (reward == DravestSDKUtil::Reward::Held) tellSaveHeld();
     if (reward != DravestSDKUtil::Reward::Given) return;
     TipsLayer* box = TipsLayer::createProductShotNotFull({}, 0, kReward, [form = RefPtr<PhoneBindingLayer>(shown)] {
         if (form && form->getParent()) form->removeFromParent();

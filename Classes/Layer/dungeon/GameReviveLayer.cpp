@@ -176,11 +176,13 @@ void GameReviveLayer::adReviveCallback() {
         if (decided_) return;
         Hero& hero = *GameLogic::getInstance()->getHero();
         // The video counts with the revival that it gives, which the save keeps before he rises.
-        if (UPManager::giveCounted(AdEventType::Revive, [&hero] { return hero.keepRevivalForVideo(); }) ==
-            UPManager::VideoReward::NotSaved) {
+        const UPManager::VideoReward given =
+            UPManager::giveCounted(AdEventType::Revive, [&hero] { return hero.keepRevivalForVideo(); });
+        if (given == UPManager::VideoReward::NotSaved || given == UPManager::VideoReward::Held) {
             hero.forgoRevivalForVideo();
             // The count-down waits for the notice, as for any other box.
-            tellNotSaved(whileAlive(this, [this] { initTimeOut(); }));
+            const auto resume = whileAlive(this, [this] { initTimeOut(); });
+            given == UPManager::VideoReward::Held ? tellSaveHeld(resume) : tellNotSaved(resume);
             return;
         }
         game().isVideoRevive = true;

@@ -50,6 +50,7 @@ void applyVideoRefresh(AdEventType video, bool dungeon, Vec2 coord) {
     const UPManager::VideoReward given =
         UPManager::giveCounted(video, [pond] { return FishManager::refreshByVideo(pond); });
     if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+    if (given == UPManager::VideoReward::Held) tellSaveHeld();
     if (given != UPManager::VideoReward::Given) return;
     events::post(dungeon ? kFishPondLookEvent : kFishPondRefreshedEvent);
     SoundController::PlaySoundWithType(kRefreshSound);
@@ -120,6 +121,7 @@ void FishTipsLayer::accelerateCallback() {
     switch (dungeon ? FishManager::restockDungeonPond(*pond) : FishManager::restockTownPond()) {
         case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
         case FishManager::Restock::NotSaved: tellNotSaved(); return;
+        case FishManager::Restock::Held: tellSaveHeld(); return;
         case FishManager::Restock::Unreadable: return;
         case FishManager::Restock::Restocked: break;
     }

@@ -128,6 +128,7 @@ void DiscoveryLayer::moreGameClick(MenuItem* sender) {
             if (const auto bonus = moreGames().collectInstallBonus(diamonds);
                 bonus != DiscoveryDataManager::Bonus::Given) {
                 if (bonus == DiscoveryDataManager::Bonus::NotSaved) tellNotSaved();
+                if (bonus == DiscoveryDataManager::Bonus::Held) tellSaveHeld();
                 return;
             }
             TipsLayer::createSingle(localText(kRewardText, diamonds), {}, {}, "CENTER")->show();

@@ -373,6 +373,7 @@ void PetExploreLayer::watchVideo() {
         const UPManager::VideoReward given = UPManager::giveCounted(
             AdEventType::PetExpedition, [] { return PetExploreManager::getInstance()->giveBackFreeRefresh(); });
         if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+        if (given == UPManager::VideoReward::Held) tellSaveHeld();
         if (given != UPManager::VideoReward::Given) return;
         SoundController::PlaySoundWithType(kRewardSound);
         if (PetExploreLayer* map = screen.get()) map->runAction(act::after(0.1f, [map] { map->askTime(); }));

@@ -104,9 +104,9 @@ void CampShopLayer::handleADRefresh() {
         // All that the video gives, and its view is counted with it.
         const UPManager::VideoReward given =
             UPManager::giveCounted(AdEventType::ShopRefresh, [] { return shops().discountCampByVideo(); });
-        if (given == UPManager::VideoReward::NotSaved) {
+        if (given == UPManager::VideoReward::NotSaved || given == UPManager::VideoReward::Held) {
             shops().readCampSaveData();
-            tellNotSaved();
+            given == UPManager::VideoReward::Held ? tellSaveHeld() : tellNotSaved();
         }
         updateShop(false);
     };

@@ -86,6 +86,7 @@ void openTab(int tab) {
             TipsLayer::ask(localText(kTooFewDiamondsText), [] { openTab(kExchangeTab); });
             return false;
         case PackPurchase::Unreadable: return false;
+        case PackPurchase::Held: tellSaveHeld(); return false;
         default: tellNotSaved(); return false;
     }
 }
@@ -107,6 +108,7 @@ void claim(const StorePack& pack, const CardSteps& card) {
     switch (claimChargeGift(pack)) {
         case PackPurchase::NotDue: TipsLayer::tell(localText(kNotClaimable)); return;
         case PackPurchase::NotSaved: tellNotSaved(); return;
+        case PackPurchase::Held: tellSaveHeld(); return;
         case PackPurchase::Unreadable: return;
         default: break;
     }

@@ -50,12 +50,12 @@ bool areComicsDue() { return game().getCompleteMaxTolmLevel() >= kFloorsForComic
 void showOpeningEpisodes() {
     std::vector<int> episodes;
     for (int id = kLastEpisode; id >= kFirstEpisode; --id) episodes.push_back(id);
-    const std::optional<std::vector<int>> seen = CartoonManager::getInstance()->collectEpisodes(episodes);
-    if (!seen) {
-        tellNotSaved();
+    const CartoonManager::EpisodesSeen seen = CartoonManager::getInstance()->collectEpisodes(episodes);
+    if (!seen.kept) {
+        tellRefused(seen.kept);
         return;
     }
-    for (const int id : *seen) screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
+    for (const int id : seen.ids) screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ void WealthStatusLayer::offerFreeGems() {
 void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
     const UPManager::VideoReward given = UPManager::giveTownVideoDiamonds();
     if (given == UPManager::VideoReward::NotSaved) tellNotSaved();
+    if (given == UPManager::VideoReward::Held) tellSaveHeld();
     if (given != UPManager::VideoReward::Given) return;
     tellDiamondsGained(0.1f, UPManager::kVideoDiamonds);
     if (!bar || UPManager::getInstance()->isReady(AdEventType::Town)) return;
@@ -221,8 +222,8 @@ void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
 void WealthStatusLayer::openVideoOfferWall() {
     VideoAdManagerWrapper::getInstance()->playVideo([](bool completed, int amount) {
         if (!completed || amount <= 0) return;
-        if (!UPManager::giveOfferWallDiamonds(amount)) {
-            tellNotSaved();
+        if (const auto kept = UPManager::giveOfferWallDiamonds(amount); !kept) {
+            tellRefused(kept);
             return;
         }
         logInfo("{} diamond rewards for completely watching video AD ", amount);

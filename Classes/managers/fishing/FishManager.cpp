@@ -112,7 +112,7 @@ FishManager::Restock FishManager::restockTownPond() {
         return Restock::TooFewDiamonds;
     }
     if (!GameController::addDiamond(-price) || !storeCatches(0, countNow().countedAt)) together.abandon();
-    if (!saveCycle::committed(together)) return Restock::NotSaved;
+    if (const sql::Commit kept = saveCycle::committed(together); !kept) return sql::refusedAs<Restock>(kept);
     DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
     return Restock::Restocked;
 }
@@ -131,10 +131,11 @@ FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     ++pond.fishPondRefreshNumber;
     // Diamonds are stored as they are spent; the pond is kept by the run's save.
     if (!gameServices().commitAllDataToDb()) together.abandon();
-    if (together.commit()) return Restock::Restocked;
+    const sql::Commit kept = together.commit();
+    if (kept) return Restock::Restocked;
     pond.fishingNumber = before.fishingNumber;
     pond.fishPondRefreshNumber = before.fishPondRefreshNumber;
-    return Restock::NotSaved;
+    return sql::refusedAs<Restock>(kept);
 }
 
 bool FishManager::refreshByVideo(TileData* dungeonPond) {

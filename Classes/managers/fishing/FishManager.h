@@ -75,8 +75,9 @@ public:
     /// be saved: the player has been told, and neither the fish nor the count is taken.
     [[nodiscard]] bool landCatch();
 
-    /// `Unreadable`: the diamonds could not be read from the save just now; the player has been told.
-    enum class [[nodiscard]] Restock{Restocked, TooFewDiamonds, NotSaved, Unreadable};
+    /// `Held`: another program held the save as the restock was kept; nothing was kept. `Unreadable`: the diamonds
+    /// could not be read from the save just now; the player has been told.
+    enum class [[nodiscard]] Restock{Restocked, TooFewDiamonds, NotSaved, Held, Unreadable};
     /// A restock of the town's pond costs 200 diamonds, and 100 more for each one paid before it that day; one of a
     /// dungeon pond, which is restocked once, costs 50.
     static constexpr int kTownRestockPrice = 200, kTownRestockPriceRise = 100, kDungeonRestockPrice = 50;
@@ -91,7 +92,7 @@ public:
     /// then counted among the day's paid ones.
     [[nodiscard]] static Restock restockTownPond();
     /// Stocks a dungeon pond afresh for its price: the diamonds in one commit with the run's save, which keeps the
-    /// pond. On NotSaved the pond is as it was.
+    /// pond. On NotSaved or Held the pond is as it was.
     [[nodiscard]] static Restock restockDungeonPond(TileData& pond);
     /// A watched video gives the town's pond, or the dungeon pond `dungeonPond`, `kVideoCatches` back; a dungeon pond
     /// keeps at least none caught, and has had its refresh. The town's count is kept in a commit of its own, a dungeon

@@ -71,8 +71,8 @@ void ShareUtil::contentPassive() {
             !GameController::setIsGotGiveCommentReward(true))
             rating.abandon();
         AchievementManager::getInstance()->doAchieveGiveComment();
-        if (!saveCycle::committed(rating)) {
-            tellNotSaved();
+        if (const sql::Commit kept = saveCycle::committed(rating); !kept) {
+            tellRefused(kept);
             return;
         }
         if (rewarded) UMengUtil::reward(REWARD::Rating, kRatingReward);
@@ -91,8 +91,9 @@ bool ShareUtil::markRatingOffered(long long now) {
         return false;
     }
     if (!GameController::setIsGotGiveCommentReward(true) || !GameController::setCommentTime(now)) offered.abandon();
-    if (offered.commit()) return true;
-    if (!offered.nested()) saveCycle::readBackAndTell();
+    const sql::Commit kept = offered.commit();
+    if (kept) return true;
+    if (!offered.nested()) saveCycle::readBackAndTell(kept);
     return false;
 }
 
@@ -116,8 +117,8 @@ void MyShareLibs::sharedSuccess(SHARE_TYPE target) {
     const bool rewarded = GameController::getInstance()->isShareOpen && newDay;
     if ((rewarded && !GameController::addDiamond(kShareReward)) || !GameController::setShareTime(now)) share.abandon();
     AchievementManager::getInstance()->doAchieveShare();
-    if (!saveCycle::committed(share)) {
-        tellNotSaved();
+    if (const sql::Commit kept = saveCycle::committed(share); !kept) {
+        tellRefused(kept);
         return;
     }
     if (!rewarded) {

@@ -107,7 +107,9 @@ void PackGrants::grantOwed() {
         else if (owed::owe(owed::Source::Pack, reward, given.detail) == 0)
             together.abandon();
         // The pack stays owed, to be given at the next chance.
-        if (!together.commit() || !marked) return saveCycle::readBackAndTell();
+        const sql::Commit kept = together.commit();
+        if (!kept) return saveCycle::readBackAndTell(kept);
+        if (!marked) return saveCycle::readBackAndTell();
     }
     OwedGoods::getInstance()->offerOwed();
 }

@@ -26,7 +26,8 @@ PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
         pack.server ? GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id)
                     : IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
     if (!(paid && counted && PackGrants::owe(pack.id))) together.abandon();
-    return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
+    const sql::Commit kept = together.commit();
+    return kept ? PackPurchase::Bought : sql::refusedAs<PackPurchase>(kept);
 }
 
 PackPurchase claimChargeGift(const StorePack& pack) {
@@ -42,7 +43,8 @@ PackPurchase claimChargeGift(const StorePack& pack) {
         return PackPurchase::NotDue;
     }
     if (!IapShopDataManage::getInstance()->setDrawTime() || !PackGrants::owe(pack.id)) together.abandon();
-    return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
+    const sql::Commit kept = together.commit();
+    return kept ? PackPurchase::Bought : sql::refusedAs<PackPurchase>(kept);
 }
 
 }  // namespace store

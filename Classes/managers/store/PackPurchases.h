@@ -4,7 +4,8 @@
 
 namespace store {
 
-enum class [[nodiscard]] PackPurchase{Bought, TooFewDiamonds, NotDue, NotSaved, Unreadable};
+/// `Held`: another program held the save as the purchase was kept; nothing was kept.
+enum class [[nodiscard]] PackPurchase{Bought, TooFewDiamonds, NotDue, NotSaved, Held, Unreadable};
 
 /// Counts a pack bought and owes its goods, with the diamonds that it cost, in one commit; the goods are then granted
 /// from what is owed. While the save cannot read the diamonds just now nothing is written, and the player is told so.

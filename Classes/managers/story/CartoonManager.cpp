@@ -22,19 +22,20 @@ void CartoonManager::updateTable() {
     if (!StoryStore::updateTable()) notActedOn(initTable(), "transaction");
 }
 
-std::optional<std::vector<int>> CartoonManager::collectEpisodes(const std::vector<int>& ids) {
-    std::vector<int> collected;
+CartoonManager::EpisodesSeen CartoonManager::collectEpisodes(const std::vector<int>& ids) {
+    EpisodesSeen collected;
     for (const int id : ids) {
-        if (collect(id)) collected.push_back(id);
+        if (collect(id)) collected.ids.push_back(id);
     }
-    if (collected.empty()) return collected;
+    if (collected.ids.empty()) return collected;
     {
         sql::Transaction seen;
         if (!commitDataToDB()) seen.abandon();
-        if (seen.commit()) return collected;
+        collected.kept = seen.commit();
+        if (collected.kept) return collected;
     }
     setUpFromDB(false);
-    return std::nullopt;
+    return {.kept = collected.kept};
 }
 
 void CartoonManager::setUpCartoonMap() {

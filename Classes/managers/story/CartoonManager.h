@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "foundation/Sql.h"
 #include "managers/story/CartoonData.h"
 #include "managers/story/StoryStore.h"
 
@@ -20,9 +20,14 @@ public:
     const std::vector<engine::RefPtr<MainCartoonData>>& getChapters() const { return chapters_; }
 
     void collectCartoonWithID(int id) { collect(id); }
-    /// Marks as seen, in one commit, those of the episodes that were not yet, and answers them in the order given;
-    /// nullopt when the save did not keep them, the episodes then read again from the save.
-    [[nodiscard]] std::optional<std::vector<int>> collectEpisodes(const std::vector<int>& ids);
+    /// What marking episodes seen answered: those that were not yet, in the order given, and the commit that kept
+    /// them. When it did not, none are answered, and the episodes are read again from the save.
+    struct [[nodiscard]] EpisodesSeen {
+        std::vector<int> ids;
+        sql::Commit kept = sql::Commit::Kept;
+    };
+    /// Marks as seen, in one commit, those of the episodes that were not yet.
+    EpisodesSeen collectEpisodes(const std::vector<int>& ids);
     void readCartoonWithID(int id) { markRead(id); }
     void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }  ///< The game never calls it.
 

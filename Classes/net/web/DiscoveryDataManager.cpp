@@ -144,7 +144,7 @@ DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamo
     }
     MoreGameItemData* featured = featuredIn(moreGameArr);
     if (!GameController::addDiamond(featured->value) || !updateMoreGameReceiveVersion(featured)) together.abandon();
-    if (!together.commit()) return Bonus::NotSaved;
+    if (const sql::Commit kept = together.commit(); !kept) return sql::refusedAs<Bonus>(kept);
     diamonds = featured->value;
     return Bonus::Given;
 }

@@ -32,7 +32,7 @@ public:
     /// Notes the entry's offer as taken once its app is installed.
     [[nodiscard]] bool updateMoreGameReceiveVersion(MoreGameItemData* item);
     /// `Unreadable`: the save could not be read just now; the player has been told, and nothing is given.
-    enum class [[nodiscard]] Bonus{Given, NotOffered, NotSaved, Unreadable};
+    enum class [[nodiscard]] Bonus{Given, NotOffered, NotSaved, Held, Unreadable};
     /// With the featured entry's app installed and its offer not yet taken, gives its diamonds and notes the offer as
     /// taken, in one commit; `diamonds` is then what was given.
     [[nodiscard]] Bonus collectInstallBonus(int& diamonds);

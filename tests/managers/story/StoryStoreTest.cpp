@@ -131,15 +131,19 @@ TEST_F(StoryProgress, EpisodesAreSeenTogetherInOneCommitAndOnlyThoseNotSeenBefor
     }
     {
         const RefusedWrites full;
-        EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), std::nullopt);
+        const CartoonManager::EpisodesSeen refused = comics.collectEpisodes({90103, 90102, 90101});
+        EXPECT_EQ(refused.kept, sql::Commit::NotSaved);
+        EXPECT_EQ(refused.ids, std::vector<int>{});
     }
     EXPECT_FALSE(comics.getCartoonDataWithID(90101)->collected) << "read again from the save";
     EXPECT_EQ(stored("cartoon", 90103), "0 0");
 
-    EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), (std::vector{90103, 90101}));
+    EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}).ids, (std::vector{90103, 90101}));
     EXPECT_EQ(stored("cartoon", 90103), "1 1");
     EXPECT_EQ(stored("cartoon", 90101), "1 1");
-    EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), std::vector<int>{}) << "all seen";
+    const CartoonManager::EpisodesSeen allSeen = comics.collectEpisodes({90103, 90102, 90101});
+    EXPECT_EQ(allSeen.ids, std::vector<int>{}) << "all seen";
+    EXPECT_EQ(allSeen.kept, sql::Commit::Kept);
 }
 
 TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {

@@ -253,7 +253,7 @@ bool settleTown() {
 bool seeOpeningComics() {
     std::vector<int> episodes;
     for (int id = kFirstOpeningEpisode; id <= kLastOpeningEpisode; ++id) episodes.push_back(id);
-    return CartoonManager::getInstance()->collectEpisodes(episodes).has_value();
+    return CartoonManager::getInstance()->collectEpisodes(episodes).kept.kept();
 }
 
 /// He has caught today's fish already, so that the town's pond first offers him more.
