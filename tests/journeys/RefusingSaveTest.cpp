@@ -310,6 +310,20 @@ const Refusal kRefusals[] = {
          barber->updataHeroView(FacePart::Hair, 1);
          barber->getStartCallTest();
      }},
+    {"a spin of the wheel",
+     [](Driver& driver) {
+         // The day's wheel with its free spin.
+         runningScene()->addChild(SpinnerLayer::create(), zorder::kScreen);
+         driver.wait(1);
+     },
+     [](Driver& driver) {
+         auto* wheel = dynamic_cast<SpinnerLayer*>(driver.find("SpinnerLayer"));
+         ASSERT_NE(wheel, nullptr) << driver.tree();
+         // A quick quarter turn of a finger on the wheel.
+         const Vec2 centre{320, 628};
+         driver.drag(centre + Vec2{150, 0}, centre + Vec2{0, -150}, 0.1f);
+         driver.wait(0.5f);
+     }},
     {"a spin of the wheel bought with tickets",
      [](Driver& driver) {
          gain(DailyWheel::kTicketId, 3);
