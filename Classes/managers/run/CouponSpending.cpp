@@ -121,7 +121,7 @@ Given oweRelicGoods(const std::string& detail) {
 
 Given playSlotMachine(const std::string& detail) {
     const SlotPlay play = OneArmBanditManager::getInstance()->playPaid(toInt(detail));
-    if (play.outcome == SlotPlay::NotSaved) return std::nullopt;
+    if (play.outcome == SlotPlay::NotSaved || play.outcome == SlotPlay::Held) return std::nullopt;
     std::string given;
     for (const std::string& result : play.drawn) given += (given.empty() ? "" : ";") + result;
     return given;
