@@ -497,7 +497,9 @@ INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInARun,
                              runRowsUnderALock(),
                              {"a golden touch", "an enchantment at the desk", "a relic's goods bought with coupons",
                               "a revival bought with coupons", "the summary's return to town",
-                              "the return to town by wings", "the return to town by the portal"})),
+                              "the return to town by wings", "the return to town by the portal",
+                              "a ware bought from the merchant for gold", "an explorer hired",
+                              "a boost drunk in a run"})),
                          [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace

@@ -938,6 +938,13 @@ INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInTown,
                                                                   "a bound phone rewarded",
                                                                   "the town's video watched for diamonds",
                                                                   "the bonus of an installed game collected",
+                                                                  "a town event's result",
+                                                                  "goods bought at the town's shop",
+                                                                  "goods sold at the town's shop",
+                                                                  "the town shop's stock renewed for diamonds",
+                                                                  "a boost drunk at the town's potion counter",
+                                                                  "an expedition's party reward collected",
+                                                                  "an expedition's box opened",
                                                               })),
                          [](const auto& row) { return testName(row.param.name); });
 

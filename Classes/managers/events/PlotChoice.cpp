@@ -1,8 +1,8 @@
-#include <functional>
 #include <utility>
 
 #include "foundation/Answers.h"
 #include "foundation/Screens.h"
+#include "foundation/Sql.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
@@ -69,21 +69,13 @@ void startGame(MiniGame game) {
 }  // namespace
 
 TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
-    if (openCommit_) return drawPlotResult(cell, plotTrendId, false);
-    // The option is one operation, opened before its result is drawn and kept open while the result is applied: while
-    // another program holds the save the dialogue does not move on, and the option stays, to be chosen again.
-    Outcome drawn = Outcome::Applied;
-    const Outcome settled = inOneCommit([&] { drawn = drawPlotResult(cell, plotTrendId, true); });
-    return settled == Outcome::Applied ? drawn : settled;
-}
-
-TolmEventManager::Outcome TolmEventManager::drawPlotResult(Vec2 cell, int plotTrendId, bool ownCommit) {
-    // A result shown, or a game started, by the option's own operation follows it once it has closed: neither changes
-    // what the save holds. Within a settlement's commit the result shown is the town's event that the commit moves to.
-    const auto once = [this, ownCommit](std::function<void()> then) {
-        if (ownCommit) return whenKept(std::move(then));
-        then();
-    };
+    // The dialogue does not move on to a result while another program holds the save, which would refuse the result
+    // as it is applied: the option stays, to be chosen again. Within a result's commit the commit has asked.
+    if (!openCommit_) {
+        sql::Transaction asking;
+        if (!saveCycle::openedOrTold(asking)) return Outcome::Unreadable;
+        notActedOn(asking.commit(), "unchanged");
+    }
     const int buttonTypeBefore = std::exchange(lastButtonType, kNoButtonType);
     const Table trend = plotTrendTable[plotTrendId];
     if (!trend) return Outcome::Applied;
@@ -105,14 +97,14 @@ TolmEventManager::Outcome TolmEventManager::drawPlotResult(Vec2 cell, int plotTr
         case RefreshType::TellAndShake:
         case RefreshType::TellAndReact:
             tell(result, ClickControl::CloseFirst);
-            once([cell, resultId, buttonTypeBefore] { markAsCurrent(cell, resultId, buttonTypeBefore); });
+            markAsCurrent(cell, resultId, buttonTypeBefore);
             if (refresh == RefreshType::TellAndShake) shakeView();
             if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
             return Outcome::Applied;
         case RefreshType::TellAndGoOn: tell(result, ClickControl::Rebuild); return Outcome::Applied;
-        case RefreshType::CardPairs: once([] { startGame(MiniGame::CardPairs); }); return Outcome::Applied;
-        case RefreshType::PrizeWheel: once([] { startGame(MiniGame::PrizeWheel); }); return Outcome::Applied;
-        case RefreshType::PicturePuzzle: once([] { startGame(MiniGame::PicturePuzzle); }); return Outcome::Applied;
+        case RefreshType::CardPairs: startGame(MiniGame::CardPairs); return Outcome::Applied;
+        case RefreshType::PrizeWheel: startGame(MiniGame::PrizeWheel); return Outcome::Applied;
+        case RefreshType::PicturePuzzle: startGame(MiniGame::PicturePuzzle); return Outcome::Applied;
         default: return analysisPlotResult(cell, resultId);
     }
 }

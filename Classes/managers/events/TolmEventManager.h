@@ -150,8 +150,6 @@ private:
 
     TolmEventManager();
 
-    /// `choosePlotTrend` within the operation that the option opened (`ownCommit`) or joined.
-    Outcome drawPlotResult(engine::Vec2 cell, int plotTrendId, bool ownCommit);
     void loadSide(bool runCopy, bool append);
     int drawEvent(EventType plain, EventType chained, int floor) const;
     /// The count of the town's results whose event change the permanent table holds.
