@@ -224,7 +224,6 @@ bool openedOrTold(sql::Transaction& operation, sql::Needs needs) {
     return false;
 }
 
-
 bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
     if (!write()) alone.abandon();
