@@ -194,13 +194,22 @@ void carryRunHome(TOLM_MODE mode) {
     return true;
 }
 
-void giveUpRun(int step) {
+/// False while another program holds the save, as the give-up opened or against its commit: nothing was let go, the
+/// player has been told, and the loading waits to give the run up once the save is free. Reading the town under that
+/// hold would take every value for its fallback.
+[[nodiscard]] bool giveUpRun(int step) {
     if (step == 1) {
         game().isAbandonRun = false;
-        // A give-up that the save did not keep has told the player. Its commit marks the run copy as spent, so the
+        // A give-up that the device did not keep has told the player. Its commit marks the run copy as spent, so the
         // steps after it ask the save whether the run was let go.
-        if (run_give_up::giveUp(run_give_up::From::RunToTown) == run_give_up::GiveUp::NotSaved)
-            engine::logError("The run was not given up; the town offers it again.");
+        switch (run_give_up::giveUp(run_give_up::From::RunToTown)) {
+            case run_give_up::GiveUp::Given: break;
+            case run_give_up::GiveUp::Held:
+            case run_give_up::GiveUp::Unreadable: return false;
+            case run_give_up::GiveUp::NotSaved:
+                engine::logError("The run was not given up; the town offers it again.");
+                break;
+        }
     } else if (step == 2) {
         // The town always reads its own tables; a run that the save still holds waits there to be continued.
         if (isRunCopySpent()) forgetInterruptedRun();
@@ -210,6 +219,7 @@ void giveUpRun(int step) {
         TolmShopManager::getInstance()->leaveWares();
         MapManager::getInstance()->cleanUpAllMapCaches();
     }
+    return true;
 }
 
 // Into the town
@@ -276,7 +286,9 @@ bool run(LOADING_TYPE type, int step) {
         case LOADING_TYPE::KeepRun:
             if (!keepRun(step, mode)) return false;
             break;
-        case LOADING_TYPE::GiveUpRun: giveUpRun(step); break;
+        case LOADING_TYPE::GiveUpRun:
+            if (!giveUpRun(step)) return false;
+            break;
         case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
         case LOADING_TYPE::LogOut: GameController::removeTolmArchivePoint(); return true;
         default: return true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,8 @@ using namespace refusal_tables;
 
 constexpr int kGoldBoost = 110020;
 
-/// The run's rows that still fail under a lock.
-constexpr WaitingForAMend kWaitingForAMend[] = {
-    {Refusing::Locked, "a run given up after a death",
-     "the loading goes on past the refused give-up and reads the town under the lock: the check build stops in "
-     "the bag's read (handover: the give-up's loading step)"},
-    {Refusing::Writing, "a run given up after a death",
-     "the loading goes on past the refused give-up: he arrives in town with the run not given up, told twice "
-     "(handover: the give-up's loading step)"},
-    {Refusing::Writing, "the stairs taken by their button",
-     "the floor changes in memory, with its counts, while the save keeps the floor that he left, and nothing is "
-     "told: the floor change does not yet learn as it opens that the save takes no writes (runfaults, with the "
-     "door)"},
-};
+/// The run's rows that still fail under a lock: none.
+constexpr std::span<const WaitingForAMend> kWaitingForAMend;
 
 class RefusingSaveInARun;
 
@@ -242,8 +232,8 @@ public:
     /// The hero fallen, his first revival spent, gives the run up from the screen that offers a revival.
     void giveUp() {
         if (driver.sees("ui_btn_gaming_dead_giveup.png")) ASSERT_TRUE(driver.tap("ui_btn_gaming_dead_giveup.png"));
-        // The run's summing up comes first, tapped on as a player does.
-        for (int taps = 0; taps < 20 && !driver.sees("LoadingLayer") && !driver.sees("TipsLayer"); ++taps) {
+        // The run's summing up comes first, tapped on as a player does; a give-up refused shows none.
+        for (int taps = 0; taps < 20 && driver.sees("BlackTextLayer") && !driver.sees("LoadingLayer"); ++taps) {
             driver.tap(windowCentre());
             driver.wait(0.5f);
         }

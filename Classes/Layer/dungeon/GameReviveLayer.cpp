@@ -14,6 +14,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/CouponSpending.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
 #include "map/model/MapManager.h"
 #include "platform/UPManager.h"
 #include "roles/hero/Hero.h"
@@ -230,7 +231,11 @@ void GameReviveLayer::menuGiveUpClick() {
 }
 
 void GameReviveLayer::toExitGame() {
-    if (std::exchange(decided_, true)) return;
+    if (decided_) return;
+    // Asked before the run is let go, as at the summary's return: while another program holds the save he is told
+    // once and lies here as before, with the count-down begun again, so that he can choose again.
+    if (!handOverCanOpen()) return initTimeOut();
+    decided_ = true;
     SoundController::PlaySoundWithType(kGiveUpSound);
     const int prompt = canReturnToArchivePoint() ? kArchivePointPrompt : kBackToTownPrompt;
     addChild(screens().makeInterlude(

@@ -67,11 +67,11 @@ GiveUp giveUp(From from) {
         if (!DataController::setDailyDungeonStyleIndex(-1)) whole.abandon();
     }
     if (!markRunCopySpent()) whole.abandon();
-    if (!whole.commit()) {
+    if (const sql::Commit kept = whole.commit(); !kept) {
         bag.putBackBoosts(boostsBefore);
         buffs.putBack(buffsBefore);
-        saveCycle::readBackAndTell();
-        return GiveUp::NotSaved;
+        saveCycle::readBackAndTell(kept);
+        return sql::refusedAs<GiveUp>(kept);
     }
     // The next stairs' cards belong to the run, which waits with them while the save has not let it go.
     DataController::setNextTolmRewardIDs("");

@@ -23,8 +23,12 @@ enum class From {
 /// What a run given up answers.
 enum class [[nodiscard]] GiveUp{
     Given,
-    /// The save could not keep it: the run waits as it did, the player has been told, and the town is read again.
+    /// The device could not keep it (full or failing): the run waits as it did, the player has been told, and the
+    /// town is read again.
     NotSaved,
+    /// Another program kept the commit out, as with a read of its own that outlasted the wait: the run waits as it
+    /// did, the player has been told that the save is held, and the same give-up goes through once it is free.
+    Held,
     /// The save could not be read just now, as while another program holds it: nothing was let go or changed, and the
     /// player has been told; the run waits as it did, to be given up once the save can be read.
     Unreadable,

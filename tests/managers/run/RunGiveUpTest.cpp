@@ -155,3 +155,35 @@ TEST_F(RunGiveUp, AGiveUpWhileTheSaveIsLockedLetsNothingGoAndTellsOnce) {
     EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Given);
     EXPECT_TRUE(isRunCopySpent());
 }
+
+// A run given up on its way home while another program holds the save, locked or writing: the loading's first step
+// lets nothing go and answers that the loading must wait, told once, and the same step gives the run up once the hold
+// has gone. Going on would read the town from a save that refuses it, or leave the run waiting in a town reached.
+TEST_F(RunGiveUp, TheLoadingsGiveUpUnderAnotherProgramsHoldWaitsAndLetsTheRunGoOnceItHasGone) {
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
+        SCOPED_TRACE(kind == LockedSave::Writing ? "a write under way" : "a lock");
+        enterDungeon(3, TOLM_MODE_NORMAL);
+        EquipmentManager& bag = *EquipmentManager::getInstance();
+        bag.drinkItem(bag.createEquipmentOrItem(TOLM_MODE_NORMAL, sample::kGoldBoost));
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
+        run().destroyHero();
+        run().clearAll();
+        const Save before = wholeSave();
+        AgreeingPlayer player;
+        serveNotices(&player);
+        {
+            const LockedSave locked(kind);
+            EXPECT_TRUE(runLoadingStep(LOADING_TYPE::GiveUpRun, 0));
+            EXPECT_FALSE(runLoadingStep(LOADING_TYPE::GiveUpRun, 1)) << "the loading waits";
+        }
+        serveNotices(nullptr);
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+        EXPECT_EQ(wholeSave(), before);
+        EXPECT_FALSE(isRunCopySpent());
+        EXPECT_FALSE(bag.getGoodsVec(GOODS_TYPE::ItemPlus).empty()) << "the boost drunk";
+
+        EXPECT_TRUE(runLoadingStep(LOADING_TYPE::GiveUpRun, 1));
+        EXPECT_TRUE(isRunCopySpent());
+        EXPECT_TRUE(bag.getGoodsVec(GOODS_TYPE::ItemPlus).empty());
+    }
+}
