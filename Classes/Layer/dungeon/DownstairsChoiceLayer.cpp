@@ -32,6 +32,19 @@ void showBuffs(const std::vector<int>& buffs) {
     for (const int id : buffs) TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, id, 0);
 }
 
+/// A take whose commit did not hold is told for what kept it out, and the cards wait for another try: answers whether
+/// it was one.
+bool toldRefused(stairs_reward::Outcome outcome) {
+    if (outcome == stairs_reward::Outcome::Held) {
+        tellSaveHeld();
+    } else if (outcome == stairs_reward::Outcome::NotSaved) {
+        tellNotSaved();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DownstairsChoiceLayer* DownstairsChoiceLayer::create(const std::string& rewards, int price, Callback proceed,
@@ -166,10 +179,7 @@ void DownstairsChoiceLayer::giveReward() {
     const stairs_reward::Reward reward = stairs_reward::take(chosenCards());
     // Held by another program, it was told as the take opened; the cards wait for another try.
     if (reward.outcome == stairs_reward::Outcome::Unreadable) return;
-    if (reward.outcome == stairs_reward::Outcome::NotSaved) {
-        tellNotSaved();
-        return;
-    }
+    if (toldRefused(reward.outcome)) return;
     if (reward.outcome == stairs_reward::Outcome::BagFull) return askForRoom(reward);
 
     showBuffs(reward.buffs);
@@ -188,11 +198,7 @@ void DownstairsChoiceLayer::askForRoom(const stairs_reward::Reward& reward) {
     const auto forfeit = [this] {
         GameLayer::getInstance()->hideAnimGoodsLayer();
         const stairs_reward::Reward buffsAlone = stairs_reward::take(chosenCards(), true);
-        if (buffsAlone.outcome == stairs_reward::Outcome::Unreadable) return;
-        if (buffsAlone.outcome == stairs_reward::Outcome::NotSaved) {
-            tellNotSaved();
-            return;
-        }
+        if (buffsAlone.outcome == stairs_reward::Outcome::Unreadable || toldRefused(buffsAlone.outcome)) return;
         showBuffs(buffsAlone.buffs);
         leave(proceed_);
     };

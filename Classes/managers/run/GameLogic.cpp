@@ -242,11 +242,12 @@ bool GameLogic::continueNextLevel() {
     // Taken out first, so that the commit does not come back here.
     const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
     const bool runWritten = commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
-    if (whole->commit() && runWritten) return true;
+    const sql::Commit kept = whole->commit();
+    if (kept && runWritten) return true;
     // The new floor exists only in memory: the hero goes back to the floor that the save holds, as a game started
-    // again would find him, and the player is told that nothing changed.
+    // again would find him, and the player is told that nothing changed, and why.
     const bool readable = readRunBack();
-    if (readable) tellNotSaved();
+    if (readable) tellRefused(kept ? sql::Commit::refusal(sql::Commit::NotSaved) : kept);
     if (!readable) floorChangeStep_ = FloorChangeStep::ReadBack;
     return true;
 }

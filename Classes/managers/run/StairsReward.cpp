@@ -175,7 +175,8 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     grantRewardCurrencies(reward.amounts);
     markTaken(true);
     if (!gameServices().commitAllDataToDb()) whole.abandon();
-    if (whole.commit()) {
+    const sql::Commit kept = whole.commit();
+    if (kept) {
         DataController::setNextTolmRewardIDs("");
         return reward;
     }
@@ -185,7 +186,7 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     buffsBefore.putBack(reward.buffs);
     currenciesBefore.putBack();
     counts.putBack();
-    reward.outcome = Outcome::NotSaved;
+    reward.outcome = sql::refusedAs<Outcome>(kept);
     return reward;
 }
 

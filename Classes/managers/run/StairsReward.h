@@ -23,7 +23,7 @@ std::string cardsToOffer();
 /// Whether the floor's cards were taken: the stored ones are then no longer offered.
 bool taken();
 
-enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved, Unreadable};
+enum class [[nodiscard]] Outcome{Granted, BagFull, NotSaved, Held, Unreadable};
 
 struct [[nodiscard]] Reward {
     Outcome outcome = Outcome::Granted;
@@ -39,8 +39,9 @@ struct [[nodiscard]] Reward {
 
 /// Grants the chosen cards, and forgets the stored ones. Goods that do not all fit into the bag grant nothing and
 /// answer `BagFull`; with `forfeitGoods` their goods and currencies are given up, and only the buffs are granted. A
-/// save that keeps none of it leaves the run in memory as it was and answers `NotSaved`; one that another program
-/// holds is told so as the take opens, and it answers `Unreadable` with nothing changed.
+/// commit that did not hold leaves the run in memory as it was and answers `NotSaved` when the device refused it, or
+/// `Held` when another program kept it out, which the caller tells; a save that another program holds as the take
+/// opens is told so then, and it answers `Unreadable` with nothing changed.
 [[nodiscard]] Reward take(const std::vector<Card>& chosen, bool forfeitGoods = false);
 
 /// The currency kinds of the reward dialog, from gold to pet books.

@@ -220,7 +220,7 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     showPetMenu(true);
     // The run goes on from memory when the save refused it, and its next commit writes him again.
     if (!gameServices().commitAllDataToDb()) revival.abandon();
-    if (!revival.commit()) tellNotSaved();
+    tellRefused(revival.commit());
     if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
         for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
 }
