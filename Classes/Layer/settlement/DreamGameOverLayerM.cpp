@@ -50,8 +50,6 @@ bool DreamGameOverLayerM::init() {
     const int floor = GameController::getReachDreamLandFloor();
     const bool cleared = GameController::getCompleteDreamLand();
     if (!settle(floor, cleared)) {
-        // The board comes again at the next visit to the town.
-        tellNotSaved();
         runAction(act::after(0, [this] { removeFromParent(); }));
         return true;
     }
@@ -63,7 +61,11 @@ bool DreamGameOverLayerM::init() {
 
 bool DreamGameOverLayerM::settle(int floor, bool cleared) {
     const DreamSettlement settled = settleDream(floor, cleared);
-    if (!settled.saved) return false;
+    if (!settled.saved) {
+        // The board comes again at the next visit to the town.
+        tellRefused(settled.saved);
+        return false;
+    }
     rewards_ = settled.rewards;
     granted_ = settled.granted;
     survived_ = settled.survived;

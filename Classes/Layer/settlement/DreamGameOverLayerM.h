@@ -22,7 +22,7 @@ private:
     /// What a tap does next.
     enum class Stage { Boxes, Bonus, Closable, Leaving };
 
-    /// False when the save could not keep it.
+    /// False when the save could not keep it, which the player has been told.
     [[nodiscard]] bool settle(int floor, bool cleared);
     /// False when the rewards do not fit into the bag or the save did not take them.
     [[nodiscard]] bool grantRewards();

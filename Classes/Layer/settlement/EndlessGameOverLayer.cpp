@@ -40,7 +40,7 @@ bool EndlessGameOverLayer::init() {
 void EndlessGameOverLayer::settle() {
     const EndlessSettlement settled = settleEndless();
     if (!settled.saved) {
-        tellNotSaved(whileAlive(this, [this] { removeFromParent(); }));
+        tellRefused(settled.saved, whileAlive(this, [this] { removeFromParent(); }));
         return;
     }
     reward_ = settled.reward;

@@ -56,7 +56,7 @@ DreamSettlement settleDream(int floor, bool cleared) {
         whole.abandon();
     // The difficulty's feat is counted with the settlement that clears it.
     if (cleared) reportCleared(difficulty);
-    settled.saved = saveCycle::committed(whole).kept();
+    settled.saved = saveCycle::committed(whole);
     if (!settled.saved) return settled;
     if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
     return settled;
@@ -82,7 +82,7 @@ EndlessSettlement settleEndless() {
         whole.abandon();
     if (!DataController::setEndlessDifficulty(1) || !DataController::setDailyDungeonStyleIndex(kNoStyle))
         whole.abandon();
-    settled.saved = saveCycle::committed(whole).kept();
+    settled.saved = saveCycle::committed(whole);
     // The save holds the mode as it was; only memory is put back.
     if (!settled.saved) notActedOn(game().setChooseTolmMode(chosenBefore), "memory");
     return settled;

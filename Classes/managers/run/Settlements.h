@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Sql.h"
 #include "managers/run/RunRewards.h"
 
 /// A finished dream run, settled in town as its board opens.
@@ -10,8 +11,9 @@ struct DreamSettlement {
     bool survived = false;
     int score = 0;
     int bonus = 0;
-    /// False when the save could not keep the settlement: then nothing of it happened, and the board comes again.
-    bool saved = false;
+    /// What the save answered of the settlement: when it did not keep it nothing of it happened, and the board comes
+    /// again.
+    sql::Commit saved = sql::Commit::NotSaved;
 };
 
 /// The best floor, the score with the survivor's bonus, the goods drawn (in the bag when they fit) and the mark that
@@ -24,7 +26,8 @@ struct DreamSettlement {
 struct EndlessSettlement {
     EndlessReward reward;
     bool granted = false;
-    bool saved = false;
+    /// As the dream's.
+    sql::Commit saved = sql::Commit::NotSaved;
 };
 
 /// The reward drawn (in the bag with its rune score and pet books when it fits), the normal mode chosen again and the

@@ -156,12 +156,15 @@ TEST_F(RunGiveUp, AGiveUpWhileTheSaveIsLockedLetsNothingGoAndTellsOnce) {
     EXPECT_TRUE(isRunCopySpent());
 }
 
-// A run given up on its way home while another program holds the save, locked or writing: the loading's first step
-// lets nothing go and answers that the loading must wait, told once, and the same step gives the run up once the hold
-// has gone. Going on would read the town from a save that refuses it, or leave the run waiting in a town reached.
+// A run given up on its way home while another program holds the save, locked, writing, or reading through the
+// give-up's commit: the loading's first step lets nothing go and answers that the loading must wait, told once that
+// the save is held, and the same step gives the run up once the hold has gone. Going on would read the town from a
+// save that refuses it, or leave the run waiting in a town reached.
 TEST_F(RunGiveUp, TheLoadingsGiveUpUnderAnotherProgramsHoldWaitsAndLetsTheRunGoOnceItHasGone) {
-    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing}) {
-        SCOPED_TRACE(kind == LockedSave::Writing ? "a write under way" : "a lock");
+    for (const LockedSave::Kind kind : {LockedSave::Exclusive, LockedSave::Writing, LockedSave::Reading}) {
+        SCOPED_TRACE(kind == LockedSave::Writing   ? "a write under way"
+                     : kind == LockedSave::Reading ? "a read"
+                                                   : "a lock");
         enterDungeon(3, TOLM_MODE_NORMAL);
         EquipmentManager& bag = *EquipmentManager::getInstance();
         bag.drinkItem(bag.createEquipmentOrItem(TOLM_MODE_NORMAL, sample::kGoldBoost));
