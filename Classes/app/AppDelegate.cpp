@@ -181,7 +181,7 @@ void AppDelegate::applicationDidEnterBackground() {
     if (game->currentScene == GameScene::Dungeon && !game->isAbandonRun) {
         // Until the floor is up there is no hero, and a commit would wipe what a resumed run has saved of him.
         // One that the save refused is told to the player when he comes back; the run goes on from memory.
-        if (!LoadingLayer::isShowing() && !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) tellNotSaved();
+        if (!LoadingLayer::isShowing()) tellRefused(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     } else if (game->currentScene == GameScene::Town) {
         CloudStorageManager::getInstance()->saveCurrentPlayer([] {
             if (usesGameServer()) NetworkManager::getInstance()->disconnect();

@@ -70,7 +70,7 @@ public:
         return hero && hero->getHeroStatus() != HERO_STATUS::Free;
     }
 
-    bool commitAllDataToDb() override { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
+    sql::Commit commitAllDataToDb() override { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
 
     void dropHero() override { GameLogic::getInstance()->destroyHero(); }
 

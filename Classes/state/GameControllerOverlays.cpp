@@ -70,10 +70,10 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
 
     // The run is saved first, as the application ends with the box. When the save refused it, the player reads so
     // over the box before he ends the game, and the next start continues from the run's last commit that held.
-    const bool runKept = !inDungeon || isAbandonRun || gameServices().commitAllDataToDb();
+    const sql::Commit runKept = !inDungeon || isAbandonRun ? sql::Commit::Kept : gameServices().commitAllDataToDb();
     gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
-    if (!runKept) tellNotSaved();
+    tellRefused(runKept);
 }
 
 void GameController::showFirstAATips() {

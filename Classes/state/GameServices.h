@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "foundation/GameModes.h"
 #include "foundation/Served.h"
+#include "foundation/Sql.h"
 
 enum class AdEventType;
 
@@ -21,9 +22,9 @@ public:
 
     /// Whether the hero is in the middle of a move or a fight.
     virtual bool isHeroBusy() { return false; }
-    /// Writes the whole run, its floor included, to the save, and answers whether the save kept it; without a run there
-    /// is nothing to lose.
-    [[nodiscard]] virtual bool commitAllDataToDb() { return true; }
+    /// Writes the whole run, its floor included, to the save, and answers whether the save kept it, and why not;
+    /// without a run there is nothing to lose.
+    [[nodiscard]] virtual sql::Commit commitAllDataToDb() { return sql::Commit::Kept; }
     /// Drops the hero of the run, so that the next loading builds him anew.
     virtual void dropHero() {}
     /// The mode of the floor on screen; none without one.

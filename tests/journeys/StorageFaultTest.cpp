@@ -168,7 +168,7 @@ TEST_F(StorageFault, ACommitThatRunsOutOfRoomAtAnyWriteIsLoggedAndChangesNothing
         {
             DiskTap disk;
             fillUp(disk, writesLeft);
-            kept = GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+            kept = GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor).kept();
         }
         if (GameController::DB_getGold(kNormal, true) == gold + 50) break;
         ASSERT_FALSE(kept) << writesLeft;

@@ -50,9 +50,9 @@ struct RecordedRequests final : WebServices {
 struct RecordedRun final : GameServices {
     void goldChanged(int amount) override { changes.push_back(amount); }
     std::string nameOfItemOrBuff(int id) override { return "goods " + std::to_string(id); }
-    bool commitAllDataToDb() override {
+    sql::Commit commitAllDataToDb() override {
         ++commits;
-        return kept;
+        return kept ? sql::Commit::Kept : sql::Commit::NotSaved;
     }
     std::optional<TOLM_MODE> floorMode() override { return mode; }
 

@@ -42,9 +42,9 @@ public:
     RefusedRunCommits(const RefusedRunCommits&) = delete;
     ~RefusedRunCommits() override { serveGameServices(&before_); }
 
-    bool commitAllDataToDb() override {
+    sql::Commit commitAllDataToDb() override {
         ++asked;
-        return false;
+        return sql::Commit::NotSaved;
     }
 
     int asked = 0;

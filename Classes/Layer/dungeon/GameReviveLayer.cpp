@@ -178,7 +178,7 @@ void GameReviveLayer::adReviveCallback() {
         Hero& hero = *GameLogic::getInstance()->getHero();
         // The video counts with the revival that it gives, which the save keeps before he rises.
         const UPManager::VideoReward given =
-            UPManager::giveCounted(AdEventType::Revive, [&hero] { return hero.keepRevivalForVideo(); });
+            UPManager::giveCounted(AdEventType::Revive, [&hero] { return hero.keepRevivalForVideo().kept(); });
         if (given == UPManager::VideoReward::NotSaved || given == UPManager::VideoReward::Held) {
             hero.forgoRevivalForVideo();
             // The count-down waits for the notice, as for any other box.
@@ -212,8 +212,9 @@ void GameReviveLayer::handleRivive() {
 /// Kept before he rises: one that the save refused leaves him lying, with the first still free.
 void GameReviveLayer::reviveFirstForFree() {
     if (!Hero::revivalCanBeKept(whileAlive(this, [this] { initTimeOut(); }))) return;
-    if (GameLogic::getInstance()->getHero()->keepFirstRevival()) return reviveHero();
-    tellNotSaved(whileAlive(this, [this] { initTimeOut(); }));
+    const auto kept = GameLogic::getInstance()->getHero()->keepFirstRevival();
+    if (kept) return reviveHero();
+    tellRefused(kept, whileAlive(this, [this] { initTimeOut(); }));
 }
 
 void GameReviveLayer::reviveHero() {

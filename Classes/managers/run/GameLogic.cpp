@@ -241,13 +241,13 @@ bool GameLogic::continueNextLevel() {
     floorChangeStep_ = FloorChangeStep::None;
     // Taken out first, so that the commit does not come back here.
     const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
-    const bool runWritten = commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    const sql::Commit runWritten = commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
     const sql::Commit kept = whole->commit();
     if (kept && runWritten) return true;
     // The new floor exists only in memory: the hero goes back to the floor that the save holds, as a game started
     // again would find him, and the player is told that nothing changed, and why.
     const bool readable = readRunBack();
-    if (readable) tellRefused(kept ? sql::Commit::refusal(sql::Commit::NotSaved) : kept);
+    if (readable) tellRefused(kept ? runWritten : kept);
     if (!readable) floorChangeStep_ = FloorChangeStep::ReadBack;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "managers/run/RunHandover.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapTypes.h"
@@ -23,9 +24,6 @@ class Pet;
 class TreasureItem;
 class TriggerObjectNode;
 class MapData;
-namespace sql {
-class Transaction;
-}
 
 /// The occasion of a commit. Only `WithFloor` also saves the current floor.
 enum class COMMIT_DATA_TYPE { WithFloor = 1, NextFloor = 2, EndOfRun = 3 };
@@ -82,8 +80,8 @@ public:
     /// True when the merchant floor became the mode's checkpoint and the save kept it.
     [[nodiscard]] bool doCheckPoint();
     /// Writes every manager's state, and with `WithFloor` the floor's, in one transaction; answers whether the save
-    /// kept it.
-    [[nodiscard]] static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
+    /// kept it, and why not, which a caller that tells the player tells from (`tellRefused`).
+    [[nodiscard]] static sql::Commit commitAllDataToDb(COMMIT_DATA_TYPE type);
 
     // Floor numbers (GameLogic.cpp).
     int getNextLevel(int floor);

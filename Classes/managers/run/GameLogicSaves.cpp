@@ -70,7 +70,7 @@ void GameLogic::initCrashData() {
     saveCycle::writeThrough(false);
 }
 
-bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
+sql::Commit GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
     // A commit while the stairs are still saving the next floor comes after theirs.
     getInstance()->finishNextLevel();
     // A process killed half way must not leave the gold spent and the goods unsaved.
@@ -78,5 +78,5 @@ bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
     const bool written = saveCycle::commitToSave(chosenMode()) &&
                          (type != COMMIT_DATA_TYPE::WithFloor || MapManager::getInstance()->commitDataToDB(true));
     if (!written) whole.abandon();
-    return whole.commit().kept();
+    return whole.commit();
 }

@@ -248,7 +248,7 @@ bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || 
     const EquipmentManager::Held bagBefore = bag.held();
     if (!consumeOne(boost)) drink.abandon();
     buffs->addBuff(buffId);
-    if (!(inDungeon() ? gameServices().commitAllDataToDb() : buffs->commitDataToDB())) drink.abandon();
+    if (!(inDungeon() ? gameServices().commitAllDataToDb().kept() : buffs->commitDataToDB())) drink.abandon();
     if (const sql::Commit kept = drink.commit(); !kept) {
         buffs->removeBuff(buffId);
         if (inDungeon()) bag.putBack(bagBefore);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Sql.h"
 #include "map/model/Direction.h"
 #include "roles/RoleBase.h"
 #include "roles/hero/HeroBlood.h"
@@ -179,16 +180,16 @@ public:
     void againstDeath(EquipmentSuitData* suit) override;
     void revive(bool byEquipment, bool byBuff);
     /// The revival that a video gives, kept before he rises: his health and mana made whole and the revival counted,
-    /// in the run's commit. False when the save did not keep it; `forgoRevivalForVideo` then puts him back as he lay,
-    /// also after a commit around it that did not hold.
-    [[nodiscard]] bool keepRevivalForVideo();
+    /// in the run's commit, which it answers. When the save did not keep it, `forgoRevivalForVideo` puts him back as he
+    /// lay, also after a commit around it that did not hold.
+    [[nodiscard]] sql::Commit keepRevivalForVideo();
     /// Whether a revival could be kept just now, asked before one is tried or a video shown for it: while another
     /// program holds the save the player is told so once, `onToldOk` following his OK, and it answers false.
     [[nodiscard]] static bool revivalCanBeKept(std::function<void()> onToldOk);
     void forgoRevivalForVideo();
     /// The free first revival, kept the same way in a commit of its own, and the first no longer free once it held.
-    /// False, with him lying as before and the first still free, when the save did not keep it.
-    [[nodiscard]] bool keepFirstRevival();
+    /// Answers its commit: when the save did not keep it, he lies as before and the first is still free.
+    [[nodiscard]] sql::Commit keepFirstRevival();
     bool backTown(ItemData* item, bool noExplorer);
     void handleExit(engine::Vec2 cell, Direction direction, float stepTime);
     void exitSpecificOperation();

@@ -147,19 +147,19 @@ void Hero::revive(bool byEquipment, bool byBuff) {
     runAction(act::after(kRevivalEffectDelay, [=, this] { playRevivalEffect(byEquipment, byBuff); }));
 }
 
-bool Hero::keepRevivalForVideo() {
+sql::Commit Hero::keepRevivalForVideo() {
     HeroManager& record = stored();
     hpAsHeLay_ = record.nowHp;
     mpAsHeLay_ = record.nowMp;
     // The count that it adds to is read only once the operation knows that the save can be read and written: one
     // held by another program changes nothing, is told, and he lies as he fell.
     sql::Transaction revival;
-    if (!saveCycle::openedOrTold(revival)) return false;
+    if (!saveCycle::openedOrTold(revival)) return sql::Commit::Held;
     // Only the record: the numbers and the heal show as he rises.
     notActedOn(record.addNowHp(getMaxHp()), "memory");
     notActedOn(record.addNowMp(getMaxMp()), "memory");
     if (!countRevival() || !gameServices().commitAllDataToDb()) revival.abandon();
-    return revival.commit().kept();
+    return revival.commit();
 }
 
 bool Hero::revivalCanBeKept(std::function<void()> onToldOk) {
@@ -179,17 +179,17 @@ void Hero::forgoRevivalForVideo() {
     record.nowMp = mpAsHeLay_;
 }
 
-bool Hero::keepFirstRevival() {
-    const bool kept = keepRevivalForVideo();
+sql::Commit Hero::keepFirstRevival() {
+    const sql::Commit kept = keepRevivalForVideo();
     game().isFirstRebirthRevive = false;
     if (!kept) {
         forgoRevivalForVideo();
-        return false;
+        return kept;
     }
     // The settings cannot change with the save: spent once the save holds the revival.
     DataController::setFirstRebirth(false);
     revivalKept_ = true;
-    return true;
+    return kept;
 }
 
 void Hero::playRevivalEffect(bool byEquipment, bool byBuff) {

@@ -222,7 +222,7 @@ TEST_F(Merchant, AKillAtAnyWriteOfAPurchaseForGoldKeepsWhatThePassCountsExactlyW
             return (paid == 0 || paid == 3 * kPotionPrice) && goldSpentOnThePass() == paid;
         },
         // As on any floor, the run has been saved in this process before the merchant is met.
-        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); });
+        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor).kept(); });
     EXPECT_GE(kills, 1);
 }
 

@@ -380,7 +380,7 @@ TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePrice
             return GameController::DB_getDiamond(DataController::DB_NAME) == (opened ? 0 : price);
         },
         // As on any floor, the run has been saved in this process before the chest is met.
-        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); });
+        [] { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor).kept(); });
     EXPECT_GE(kills, 1);
 }
 
