@@ -482,14 +482,15 @@ TEST_P(ReadLockedSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
         *this, GetParam(), [this] { return heldInTheRun(); }, Refusing::Reading);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReadLockedSaveInARun,
-                         testing::ValuesIn(rowsNamed<RunRefusal>(
-                             runRowsUnderALock(),
-                             {"a golden touch", "an enchantment at the desk", "a relic's goods bought with coupons",
-                              "a revival bought with coupons", "the summary's return to town",
-                              "the return to town by wings", "the return to town by the portal",
-                              "a ware bought from the merchant for gold", "an explorer hired",
-                              "a boost drunk in a run"})),
-                         [](const auto& row) { return testName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , ReadLockedSaveInARun,
+    testing::ValuesIn(rowsNamed<RunRefusal>(
+        runRowsUnderALock(),
+        {"a golden touch", "an enchantment at the desk", "a relic's goods bought with coupons",
+         "a revival bought with coupons", "the summary's return to town", "the return to town by wings",
+         "the return to town by the portal", "a ware bought from the merchant for gold", "an explorer hired",
+         "a boost drunk in a run", "a stairs' first card taken", "both of a stairs' cards taken for a video",
+         "the first revival, which is free", "a foe slain", "a death", "a run given up after a death"})),
+    [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace
