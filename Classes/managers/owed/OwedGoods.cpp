@@ -290,12 +290,12 @@ void OwedGoods::offerOwed() {
     offerNext();
 }
 
-void OwedGoods::offerNext() {
+void OwedGoods::offerNext(bool told) {
     if (!offering_.expired() || waitingOffer_) return;
     // What is owed is read from the save: while it cannot be read, it all stays owed for the next offer.
     const std::optional<std::vector<Entry>> bundles = rewardQueue.knownBundles();
     if (!bundles) {
-        tellRefused(sql::Commit::refusal(sql::Commit::Held));
+        if (told) tellRefused(sql::Commit::refusal(sql::Commit::Held));
         return;
     }
     for (const Entry& entry : *bundles) {
@@ -406,7 +406,7 @@ void OwedGoods::finished(long long row) {
     shown_.erase(row);
     offering_.reset();
     currentReward.reset();
-    offerNext();
+    offerNext(false);
 }
 
 void OwedGoods::openBag() {

@@ -93,8 +93,10 @@ private:
     };
 
     OwedGoods() = default;
-    /// Offers the oldest row that the player has not let go in this offer's round.
-    void offerNext();
+    /// Offers the oldest row that the player has not let go in this offer's round. While the save cannot tell what is
+    /// owed, the player is told when he asked for the offer (`told`); after a hand-over or a letting go, whose end he
+    /// has seen, the rest waits silently for the next offer.
+    void offerNext(bool told = true);
     /// Hands over what the row owes when it fits the bag, or asks the player to make room or let it go.
     void checkBagIsFull(const owed::Entry& entry);
     /// Grants what the row owes and ends its debt in one commit, when its goods fit the bag. Nothing changes when they

@@ -118,8 +118,9 @@ TEST_F(OwedGoodsRules, GoodsLeftAtTheBagFullQuestionReachTheBagOnceWhenItClosesW
 }
 
 // Another program locks the save while the player looks at what he received: his OK offers the next debt, which the
-// save cannot tell, so he is told once and everything owed stays owed, with no read taken for an empty queue or a full
-// bag. The next offer once the lock has gone hands it over, once.
+// save cannot tell. What he received is his, so no box says that nothing has changed; the rest stays owed, with no read
+// taken for an empty queue or a full bag, and an offer that he asks for under the lock tells him once. The next offer
+// once the lock has gone hands it over, once.
 TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoodsOverOnce) {
     {
         sql::Transaction owing;
@@ -134,10 +135,10 @@ TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoo
     {
         const LockedSave locked;
         std::exchange(player.shownOk, {})();
-        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)});
+        EXPECT_TRUE(player.told.empty()) << "the goods shown were given";
         EXPECT_FALSE(player.shownOk);
         goods().offerOwed();
-        EXPECT_EQ(player.told.size(), 2u) << "an offer asked again under the lock tells again";
+        EXPECT_EQ(player.told, std::vector{localText(kUnreadableText)}) << "an offer asked under the lock";
     }
     EXPECT_EQ(OwedGoods::owedCount(), 1);
     EXPECT_EQ(bag().getUseItemNum(sample::kMap), 0);
@@ -150,7 +151,7 @@ TEST_F(OwedGoodsRules, AnOfferWhileTheSaveIsLockedTellsOnceAndTheNextHandsTheGoo
     takeAllOwed();
     EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2) << "handed over once";
     EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1) << "handed over once";
-    EXPECT_EQ(player.told.size(), 2u);
+    EXPECT_EQ(player.told.size(), 1u);
 }
 
 // A row paid for and offered by itself (a relic's goods, a play's prizes) while another program holds the save: he is
