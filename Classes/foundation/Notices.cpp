@@ -127,9 +127,7 @@ void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }
 
 Notice tellNotSaved(Notices::Answer onOk) {
     if (notedForCatchUp(onOk)) return {};
-    // A caller that tells a commit that another program held from an outcome without a word for it.
-    const int text = sql::Commit::lastRefusalHeld() ? kUnreadableText : kNotSavedText;
-    return tellOnce(text, lastRefusal(), std::move(onOk));
+    return tellOnce(kNotSavedText, lastRefusal(), std::move(onOk));
 }
 
 Notice tellSaveHeld(Notices::Answer onOk) { return tellOnce(kUnreadableText, lastRefusal(), std::move(onOk)); }

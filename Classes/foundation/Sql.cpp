@@ -99,19 +99,16 @@ Commit Transaction::commit() {
 
 namespace {
 std::uint64_t refusals = 0;
-bool lastHeld = false;
 }  // namespace
 
 Commit Commit::refusal(Answer why) {
     Commit refused(why);
     if (why == Kept) return refused;
     refused.serial_ = ++refusals;
-    lastHeld = why == Held;
     return refused;
 }
 
 std::uint64_t Commit::refusalsMet() { return refusals; }
-bool Commit::lastRefusalHeld() { return lastHeld; }
 
 void PrintTo(Commit commit, std::ostream* out) {
     constexpr const char* kNames[] = {"Kept", "NotSaved", "Held"};

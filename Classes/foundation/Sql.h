@@ -58,9 +58,6 @@ public:
     static Commit refusal(Answer why);
     /// The count of the refusals met so far (`refusal`): a tell that is given no commit tells the last of them.
     static std::uint64_t refusalsMet();
-    /// Whether the last refusal met was held by another program. Only `tellNotSaved` asks it, for the callers that
-    /// still tell a refused commit from an outcome that has no word for it; it goes once each tells from the answer.
-    static bool lastRefusalHeld();
 
     explicit operator bool() const { return answer_ == Kept; }
     bool kept() const { return answer_ == Kept; }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
@@ -91,6 +92,21 @@ TEST_F(Telling, OneRefusalIsToldOnceInTheWordsOfItsCommit) {
     tellRefused(sql::Commit::refusal(sql::Commit::NotSaved));
     tellSaveHeld();
     EXPECT_EQ(player.told, (std::vector{localText(kUnreadableText), localText(kNotSavedText)}));
+    serveNotices(nullptr);
+}
+
+// A tell given no commit says only that it was not saved. A refusal that another program held, met by an earlier
+// operation and told then, lends it none of its words: the held text is told from a commit that was held.
+TEST_F(Telling, ATellWithoutACommitSaysNotSavedWhateverAnEarlierOperationMet) {
+    QuickPlayer player;
+    serveNotices(&player);
+    tellRefused(sql::Commit::refusal(sql::Commit::Held));
+    engine::Director::getInstance()->step();
+    tellNotSaved();
+    engine::Director::getInstance()->step();
+    tellRefused(sql::Commit::refusal(sql::Commit::Held));
+    EXPECT_EQ(player.told,
+              (std::vector{localText(kUnreadableText), localText(kNotSavedText), localText(kUnreadableText)}));
     serveNotices(nullptr);
 }
 
