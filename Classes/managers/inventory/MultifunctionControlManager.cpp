@@ -139,8 +139,9 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             }
             if (!grant(reward)) withTheAnswer.abandon();
             request.answer(true);
-            if (withTheAnswer.commit()) return request.kept();
-            if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
+            const sql::Commit kept = withTheAnswer.commit();
+            if (kept) return request.kept();
+            if (!withTheAnswer.nested()) saveCycle::readBackAndTell(kept);
             return;
         }
 
@@ -149,8 +150,8 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
                 SoundController::PlaySoundWithType(kRewardSound);
                 if (!grant(reward)) withTheAnswer.abandon();
                 request.answer(true);
-                if (!withTheAnswer.commit()) {
-                    if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
+                if (const sql::Commit kept = withTheAnswer.commit(); !kept) {
+                    if (!withTheAnswer.nested()) saveCycle::readBackAndTell(kept);
                     return;
                 }
                 request.kept();
